@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dom/XMLNode.h"
+
+namespace XMLParser {
+
+class TXMLAttr : public TXMLNode {
+public:
+  // Normalizes the value at once (as an undeclared attribute: it has no
+  // parent yet).
+  TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard = false);
+
+  std::string name() const { return Name; }
+  std::string value() const { return Value; }
+  bool specified() const { return !Value.empty(); }
+  bool StandardAttribute() const { return StandardAttributeFlag; }
+  // Declared type code; ':' (CDATA) when undeclared or without a parent.
+  std::uint8_t GetAttrType() const;
+
+  void Write(TStream* stream, int level) override;
+  void Normalize() override;
+  TXMLAttr* cloneNode() const override;
+
+  bool StandardAttributeFlag;
+
+protected:
+  bool hasCheckedName() const override { return true; }
+
+private:
+  struct CopyTag {};
+  // Copy without normalizing again; the standard flag is not copied.
+  TXMLAttr(CopyTag, const TXMLAttr& source);
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "dom/NodeList.h"
+#include "dom/XMLNode.h"
+
+namespace XMLParser {
+
+class TXMLAttr;
+class TXMLComment;
+class TXMLPI;
+
+// A node that holds other nodes: attributes, comments, processing
+// instructions, text, CDATA sections, references and child elements stand in
+// ONE list in insertion order; typed operations filter it by node type code.
+class TContainer : public TXMLNode {
+public:
+  TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document);
+  ~TContainer() override;
+
+  TXMLNode* getFirstNode() const;
+
+  std::string getAttribute(const std::string& name) const;
+  bool hasAttribute() const;
+  void setAttribute(const std::string& name, const std::string& value);
+  TXMLAttr* removeAttribute(const std::string& name);
+  TXMLAttr* getAttributeNode(const std::string& name) const;
+  TXMLAttr* setAttributeNode(TXMLAttr* attr);
+  TXMLAttr* getFirstAttribute() const;
+  void getAttributes(TNodeList* list) const;
+  TXMLAttr* removeAttributeNode(TXMLAttr* attr);
+
+  TXMLNode* removeNode(TXMLNode* node);
+  void insertNode(TXMLNode* node, TXMLNode* ref);
+
+  void setComment(TXMLComment* comment);
+  TXMLComment* getFirstComment() const;
+  void getComments(TNodeList* list) const;
+  bool hasComment() const;
+  TXMLNode* removeComment(TXMLComment* comment);
+
+  void setPI(TXMLPI* pi);
+  TXMLPI* getFirstPI() const;
+  void getPIs(TNodeList* list) const;
+  bool hasPI() const;
+  TXMLNode* removePI(TXMLPI* pi);
+  TXMLPI* removePI(const std::string& target);
+
+  void getTypeList(TNodeList* list, std::uint8_t type) const;
+
+  std::unique_ptr<TNodeList> Nodes;
+
+protected:
+  // Construction with the XML name test (elements).
+  TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+namespace XMLParser {
+
+namespace detail {
+template <typename T>
+decltype(auto) FormatArg(const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return value.c_str();
+  } else {
+    return value;
+  }
+}
+std::string FormatV(const char* format, ...);
+}  // namespace detail
+
+// printf-style formatting; std::string arguments may be passed for %s.
+template <typename... Args>
+std::string Format(const char* format, const Args&... args) {
+  return detail::FormatV(format, detail::FormatArg(args)...);
+}
+
+// ASCII letters compared without case; other bytes exactly.
+int CompareText(const std::string& a, const std::string& b);
+bool SameText(const std::string& a, const std::string& b);
+char UpCase(char c);
+char LowCase(char c);
+std::string UpperCase(const std::string& s);
+std::string LowerCase(const std::string& s);
+
+// Trimming removes characters up to and including the blank (codes 0..32).
+std::string Trim(const std::string& s);
+std::string TrimLeft(const std::string& s);
+std::string TrimRight(const std::string& s);
+
+std::string IntToStr(long long value);
+// Decimal (optionally signed) or, with a leading '$' or "0x", hexadecimal;
+// raises EConvertError for anything else or on overflow of 32 bits.
+int StrToInt(const std::string& s);
+int StrToIntDef(const std::string& s, int defaultValue);
+bool TryStrToInt(const std::string& s, int& value);
+
+bool FileExists(const std::string& fileName);
+
+// Hash and equality that ignore the case of ASCII letters, for look-up tables
+// keyed by names compared that way.
+struct CaseInsensitiveHash {
+  std::size_t operator()(const std::string& s) const noexcept;
+};
+struct CaseInsensitiveEqual {
+  bool operator()(const std::string& a, const std::string& b) const noexcept { return SameText(a, b); }
+};
+
+}  // namespace XMLParser

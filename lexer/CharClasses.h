@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace XMLParser {
+
+// The end mark: it ends the input wherever it stands.
+constexpr char EndMark = '\x03';
+
+// Character classes of the lexers, one table look-up per character.
+namespace CharClass {
+constexpr std::uint8_t NameStart = 1;   // may begin a name
+constexpr std::uint8_t Name = 2;        // may continue a name
+constexpr std::uint8_t White = 4;       // skipped between tokens
+constexpr std::uint8_t CharData = 8;    // may begin character data
+}  // namespace CharClass
+
+namespace detail {
+constexpr std::array<std::uint8_t, 256> MakeCharClasses() {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool latin1Letter = (c >= 192 && c <= 214) || (c >= 216 && c <= 246) || c >= 248;
+    const bool nameStart = letter || latin1Letter || c == '_' || c == ':';
+    const bool digit = c >= '0' && c <= '9';
+    std::uint8_t bits = 0;
+    if (nameStart) bits |= CharClass::NameStart | CharClass::Name;
+    if (digit || c == '-' || c == '.') bits |= CharClass::Name;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') bits |= CharClass::White;
+    if (c == '\t' || c == '\n' || c == '\r' || (c >= 32 && c != '<')) bits |= CharClass::CharData;
+    table[c] = bits;
+  }
+  return table;
+}
+
+// Marks the characters at which a bulk scan has to stop: the end mark (which
+// also stands in every block's boundary cell), the line feed (it is counted)
+// and the given closing characters.
+template <char... Stops>
+constexpr std::array<bool, 256> MakeStopSet() {
+  std::array<bool, 256> table{};
+  table[static_cast<unsigned char>(EndMark)] = true;
+  table['\n'] = true;
+  ((table[static_cast<unsigned char>(Stops)] = true), ...);
+  return table;
+}
+}  // namespace detail
+
+inline constexpr std::array<std::uint8_t, 256> CharClasses = detail::MakeCharClasses();
+
+inline bool HasClass(char c, std::uint8_t charClass) {
+  return (CharClasses[static_cast<unsigned char>(c)] & charClass) != 0;
+}
+
+}  // namespace XMLParser

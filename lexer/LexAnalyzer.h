@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Component.h"
+#include "lexer/AnalyzerState.h"
+#include "lexer/InputBuffer.h"
+#include "lexer/STEntry.h"
+#include "lexer/SymTab.h"
+
+namespace XMLParser {
+
+class TXMLDocument;
+class TXMLStack;
+
+// Base of the document, DTD and content-model parsers: the lexing objects of
+// one parse, the matching primitives, the splitters that cut token texts out
+// of the input and the sub-parsers the grammars share.
+class TLexAnalyzer : public TComponent {
+public:
+  explicit TLexAnalyzer(TComponent* owner);
+  ~TLexAnalyzer() override;
+
+  // Creates / frees the lexing objects of one parse.
+  void Init();
+  void Finalize();
+
+  void GetAnalyzerState(TAnalyzerState& state) const;
+  void SetAnalyzerState(const TAnalyzerState& state);
+  void ChangeBuffers();
+  int GetLineNumber() const { return LineNumber; }
+
+  virtual void Match(int token);
+  virtual void Match(const std::string& text);
+  virtual void Match(int token1, int token2);
+  void RMatch(int token);
+  void RMatch(const std::string& text);
+  void RMatch(int token1, int token2);
+  bool Equal(int current, int expected);
+  bool Equal(const std::string& current, const std::string& expected);
+  void SkipEmpty();
+
+  virtual void LexAn() = 0;
+  virtual void Emit(int code, const std::string& text) = 0;
+  virtual void Emit(int code, const std::string& first, const std::string& second) = 0;
+
+  // Sub-parsers shared by the document and DTD grammars.
+  void ParseComment();
+  void ParsePI();
+  void ParseExternalId();
+  bool ParseAttribute(const std::string& name);
+  void ParseTextDecl();
+  void ParseReference();
+
+  // Splitters. Each starts from CurrentChar (already consumed) and puts back
+  // what belongs to the next token. The delimiter splitters return the token
+  // code of what they cut; the others return the cut text, which lives in
+  // the symbol table's text storage.
+  int SplitSTag();
+  int SplitETag();
+  int SplitPredefined();
+  std::string& SplitName();
+  std::string& SplitLiteral();
+  std::string& SplitCharData();
+  std::string& SplitComment();
+  std::string& SplitCDSec();
+
+  TInputBuffer* CurrentBuffer = nullptr;
+  TInputBuffer* MainBuffer = nullptr;
+  TInputBuffer* SecondBuffer = nullptr;
+  TSymTab* SymbolTable = nullptr;
+  TSTEntry* PreviousToken = nullptr;
+  TSTEntry* CurrentToken = nullptr;
+  char CurrentChar = 0;
+  TXMLStack* OpenNodes = nullptr;
+  int LineNumber = 1;
+  std::string FileName;
+  TXMLDocument* Document = nullptr;
+
+protected:
+  // Raises EXMLParserError with the message, FileName and LineNumber.
+  [[noreturn]] void Error(const std::string& message) const;
+  // Format("Illegal occurence of \"%s\"", current lexeme), or "Unexpected
+  // end of file." when the main input has ended.
+  [[noreturn]] void MismatchError() const;
+
+  // Skips blanks, tabs, carriage returns and line feeds (counting these)
+  // and returns the first other character.
+  char SkipWhiteSpace();
+  // The token rules both document and DTD lexers share: '#' keywords,
+  // closing delimiters, literals, names, the end of input and single
+  // characters. With nameTokens a run of name characters that starts with
+  // no name-start character is a tkNameToken, else it is single characters.
+  void LexCommonToken(char c, bool nameTokens);
+
+  void SetDelimiterToken(int token);
+  void SetTextToken(int token, const std::string& text);
+  void SetCharToken(char c);
+  void SetEndToken();
+
+private:
+  // Reads characters and compares them with keyword, ignoring ASCII case.
+  bool ReadKeyword(const char* keyword);
+  // Appends the run of characters up to the next stop character to text,
+  // counting line feeds when they are stop characters but kept in the run.
+  void AppendRun(std::string& text, const std::array<bool, 256>& stops);
+  void AppendNameChars(std::string& text);
+  bool MatchesToken(int token) const { return CurrentToken->Token == token; }
+  bool MatchesText(const std::string& text) const;
+  void ReturnFromReplacementText();
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,51 @@
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace XMLParserTest {
+
+namespace {
+
+std::string CurrentTestName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info == nullptr ? "no-test" : std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string TestDir() {
+  static std::string preparedFor;
+  const std::string name = CurrentTestName();
+  const std::filesystem::path dir = std::filesystem::current_path() / name;
+  if (preparedFor != name) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    preparedFor = name;
+  }
+  return dir.string();
+}
+
+std::string TestFile(const std::string& name) { return (std::filesystem::path(TestDir()) / name).string(); }
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << contents;
+  if (!out) throw std::runtime_error("cannot write test file " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read test file " + path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace XMLParserTest

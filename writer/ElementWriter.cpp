@@ -1,0 +1,98 @@
+// An element and everything below it. The walk keeps the open elements on
+// an explicit stack, so the depth of a tree is bounded by memory, not by
+// the call stack.
+
+#include <typeinfo>
+#include <vector>
+
+#include "dom/Element.h"
+#include "dom/NodeList.h"
+#include "dom/NodeTypes.h"
+#include "writer/WriteBuffer.h"
+
+namespace XMLParser {
+
+namespace {
+
+// The kinds of node that give an element a content (and so an end tag).
+bool IsContent(std::uint8_t type) {
+  return type == ELEMENT_NODE || type == TEXT_NODE || type == CDATA_SECTION_NODE || type == COMMENT_NODE ||
+         type == PROCESSING_INSTRUCTION_NODE;
+}
+
+// Elements of a class with a writer of its own are left to that writer.
+TXMLElement* AsPlainElement(TXMLNode* node) {
+  return node->NodeType == ELEMENT_NODE && typeid(*node) == typeid(TXMLElement) ? static_cast<TXMLElement*>(node)
+                                                                                 : nullptr;
+}
+
+class TElementWriter {
+public:
+  explicit TElementWriter(TWriteBuffer& out) : Out(out) {}
+
+  void Write(TXMLElement& root, int level) {
+    Open(root, level);
+    while (!Stack.empty()) Step();
+  }
+
+private:
+  struct Frame {
+    TXMLElement* Element;
+    TXMLNode* Next;  // the next node of Element to write
+    int Level;
+  };
+
+  // The start tag with its attributes; an element with content stays open.
+  void Open(TXMLElement& element, int level) {
+    Out.PutIndent(level);
+    Out << '<' << element.Name;
+    bool hasContent = false;
+    for (TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+      if (node->NodeType == ATTRIBUTE_NODE) {
+        node->Write(&Out, level);
+      } else {
+        hasContent = hasContent || IsContent(node->NodeType);
+      }
+    }
+    if (!hasContent) {
+      Out << "/>\r\n";
+      return;
+    }
+    Out << ">\r\n";
+    Stack.push_back(Frame{&element, element.Nodes->getFirst(), level});
+  }
+
+  // Writes the next node of the innermost open element, or closes it.
+  void Step() {
+    Frame& top = Stack.back();
+    TXMLNode* node = top.Next;
+    while (node != nullptr && node->NodeType == ATTRIBUTE_NODE) node = node->NextNode;
+    if (node == nullptr) {
+      Out.PutIndent(top.Level);
+      Out << "</" << top.Element->Name << ">\r\n";
+      Stack.pop_back();
+    } else {
+      top.Next = node->NextNode;
+      const int level = top.Level + 1;
+      if (TXMLElement* child = AsPlainElement(node)) {
+        Open(*child, level);
+      } else {
+        node->Write(&Out, level);
+      }
+    }
+    Out.FlushIfFull();
+  }
+
+  TWriteBuffer& Out;
+  std::vector<Frame> Stack;
+};
+
+}  // namespace
+
+void TXMLElement::Write(TStream* stream, int level) {
+  TWriteSession session(stream);
+  TElementWriter(session.Out()).Write(*this, level);
+  session.Finish();
+}
+
+}  // namespace XMLParser

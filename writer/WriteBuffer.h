@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/Stream.h"
+
+namespace XMLParser {
+
+class TFileTransaction;
+
+// The stream every node writes into during one write: it collects the text
+// and hands it to the target stream in chunks of about 64 KiB, so a node
+// costs appends to a string rather than a call of the target per piece.
+// A strict buffer (over an output file) raises EWriteError when the target
+// takes fewer bytes than offered; otherwise such a loss goes unnoticed, as
+// with any stream writer.
+class TWriteBuffer final : public TStream {
+public:
+  explicit TWriteBuffer(TStream* target, TFileTransaction* transaction = nullptr, bool strict = false);
+  TWriteBuffer(const TWriteBuffer&) = delete;
+  TWriteBuffer& operator=(const TWriteBuffer&) = delete;
+
+  // The buffer a stream is, or nullptr when it is another kind of stream.
+  static TWriteBuffer* Of(TStream* stream);
+
+  TWriteBuffer& operator<<(std::string_view text) {
+    Pending.append(text.data(), text.size());
+    return *this;
+  }
+  TWriteBuffer& operator<<(char ch) {
+    Pending += ch;
+    return *this;
+  }
+  void PutIndent(int level) {
+    if (level > 0) Pending.append(static_cast<std::size_t>(level), ' ');
+  }
+  // The collected text, for appenders that build into it directly.
+  std::string& Text() { return Pending; }
+
+  // Hands the text over once enough has been collected.
+  void FlushIfFull() {
+    if (Pending.size() >= kChunk) Flush();
+  }
+  void Flush();
+
+  // Files written for this write that are put in place when it succeeds;
+  // nullptr when each file is put in place at once.
+  TFileTransaction* Transaction() const { return Files; }
+
+  int Read(void* buffer, int count) override;
+  int Write(const void* buffer, int count) override;
+  std::int64_t Seek(std::int64_t offset, int origin) override;
+  void SetSize(std::int64_t newSize) override;
+
+private:
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  TStream* Target;
+  TFileTransaction* Files;
+  bool Strict;
+  std::string Pending;
+};
+
+// The buffer of one node's write: the stream itself when it is a buffer
+// already (a node written by its container), else a buffer of its own over
+// the stream, flushed by Finish, or, when the write is left by an
+// exception, by the destructor, so the stream holds what was written so far.
+class TWriteSession {
+public:
+  explicit TWriteSession(TStream* stream);
+  ~TWriteSession();
+  TWriteSession(const TWriteSession&) = delete;
+  TWriteSession& operator=(const TWriteSession&) = delete;
+
+  TWriteBuffer& Out() { return *Buffer; }
+  void Finish();
+
+private:
+  std::optional<TWriteBuffer> Own;
+  TWriteBuffer* Buffer;
+  bool Finished = false;
+};
+
+}  // namespace XMLParser
