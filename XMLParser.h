@@ -18,6 +18,10 @@
 #include "dom/ProcessingInstruction.h"
 #include "dom/WriteMode.h"
 #include "dom/XMLNode.h"
+
+#include "writer/HandleStream.h"
+#include "writer/TextFormat.h"
+
 #include "dtd/AttDef.h"
 #include "dtd/AttListDecl.h"
 #include "dtd/ContentModel.h"

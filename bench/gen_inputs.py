@@ -222,7 +222,7 @@ def main():
     for count, label in ((1000, "1k"), (10000, "10k"), (100000, "100k")):
         emit("ids-%s.xml" % label, id_document(rng, count), "parse,validate")
     write(args.out, "dtd-decls.dtd", declarations_dtd(rng, 10000))
-    emit("dtd-decls.xml", DECLARATIONS_DOC, "dtd")
+    emit("dtd-decls.xml", DECLARATIONS_DOC, "dtd dtd-decls.dtd")
 
     write(args.out, "manifest.txt", "\n".join(manifest) + "\n")
 

@@ -7,9 +7,11 @@ namespace XMLParser {
 namespace {
 
 // Offset rule of reading and deleting: the offset must name a character.
-bool namesCharacter(int offset, int count, int length) { return offset >= 0 && offset < length && count >= 0; }
+bool namesCharacter(int offset, int count, int length) {
+  return offset >= 0 && offset < length && count >= 0;
+}
 
-std::size_t index(int offset) { return static_cast<std::size_t>(offset); }
+std::size_t toSize(int offset) { return static_cast<std::size_t>(offset); }
 
 // A copy of a text-like node: same class, name, type code, document and text.
 template <class T>
@@ -30,7 +32,7 @@ std::string TCharacterData::substringData(int offset, int count) const {
   if (!namesCharacter(offset, count, length())) {
     throw EDOMException(INDEX_SIZE_ERR, "TCharacterData.substring: invalid offset/count values");
   }
-  return Value.substr(index(offset), index(count));
+  return Value.substr(toSize(offset), toSize(count));
 }
 
 void TCharacterData::appendData(const std::string& s) { Value += s; }
@@ -39,14 +41,14 @@ void TCharacterData::insertData(int offset, const std::string& s) {
   if (offset < 0 || offset > length()) {
     throw EDOMException(INDEX_SIZE_ERR, "TCharacterData.insertData: invalid offset value");
   }
-  Value.insert(index(offset), s);
+  Value.insert(toSize(offset), s);
 }
 
 void TCharacterData::deleteData(int offset, int count) {
   if (!namesCharacter(offset, count, length())) {
     throw EDOMException(INDEX_SIZE_ERR, "TCharacterData.deleteData: invalid offset/count values");
   }
-  Value.erase(index(offset), index(count));
+  Value.erase(toSize(offset), toSize(count));
 }
 
 void TCharacterData::replaceData(int offset, int count, const std::string& s) {
@@ -65,8 +67,8 @@ TXMLText* TXMLText::splitText(int offset) {
   if (offset < 0 || offset > length()) {
     throw EDOMException(INDEX_SIZE_ERR, "TXMLText.splitText: invalid offset value");
   }
-  auto* rest = new TXMLText(Value.substr(index(offset)), OwnerDocument);
-  Value.resize(index(offset));
+  auto* rest = new TXMLText(Value.substr(toSize(offset)), OwnerDocument);
+  Value.resize(toSize(offset));
   return rest;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dom/NodeList.h"
 #include "dom/XMLNode.h"
@@ -17,7 +18,7 @@ class TXMLPI;
 // instructions, text, CDATA sections, references and child elements stand in
 // ONE list in insertion order; typed operations filter it by node type code.
 class TContainer : public TXMLNode {
-public:
+ public:
   TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document);
   ~TContainer() override;
 
@@ -49,13 +50,32 @@ public:
   TXMLNode* removePI(TXMLPI* pi);
   TXMLPI* removePI(const std::string& target);
 
+  // Appends copies of the nodes of that type code; the other get...(list)
+  // operations use it. A nil list collects nothing.
   void getTypeList(TNodeList* list, std::uint8_t type) const;
+
+  // The first node of the chain from `from` on that has the type code and is
+  // of class T, or nil. Checking the class too keeps the typed accessors safe
+  // when setType gave another kind of node that code.
+  template <class T>
+  static T* firstOfType(TXMLNode* from, std::uint8_t type) {
+    for (TXMLNode* node = from; node != nullptr; node = node->NextNode) {
+      if (node->NodeType != type) continue;
+      if (auto* typed = dynamic_cast<T*>(node)) return typed;
+    }
+    return nullptr;
+  }
 
   std::unique_ptr<TNodeList> Nodes;
 
-protected:
+ protected:
   // Construction with the XML name test (elements).
   TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
+
+  // Appends a copy of each node to list (nothing when list is nil). Searches
+  // gather their nodes before the first copy is linked, so a list inside the
+  // searched tree cannot feed the search.
+  static void appendCopies(const std::vector<const TXMLNode*>& nodes, TNodeList* list);
 };
 
 }  // namespace XMLParser

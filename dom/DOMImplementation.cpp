@@ -9,7 +9,8 @@ namespace XMLParser {
 // "version" attribute makes a query for "1.0" true whatever the feature.
 bool TDOMImplementation::hasFeature(const std::string& /*feature*/, const std::string& version) const {
   if (Document == nullptr) return false;
-  for (TXMLNode* attr = Document->Nodes->getRoot(ATTRIBUTE_NODE); attr != nullptr; attr = attr->nextSibling()) {
+  for (TXMLNode* attr = Document->Nodes->getRoot(ATTRIBUTE_NODE); attr != nullptr;
+       attr = attr->nextSibling()) {
     if (attr->Value == version) return true;
   }
   return false;

@@ -16,14 +16,16 @@ TXMLNode* TNamedNodeMap::getNamedItem(const std::string& name) const { return It
 // the same name and type is replaced and destroyed.
 TXMLNode* TNamedNodeMap::setNamedItem(TXMLNode* node) {
   if (node == nullptr) {
-    throw EDOMException(INVALID_POINTER_ERR, "TNamedNodeMap.setNamedItem: you are trying to set not exist item");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNamedNodeMap.setNamedItem: you are trying to set not exist item");
   }
   if (node->OwnerDocument != Document) {
     throw EDOMException(WRONG_DOCUMENT_ERR, "TNamedNodeMap.setNamedItem: wrong document error");
   }
   const bool inMap = Items->contains(node);
   if (node->ParentNode != nullptr || (node->isLinked() && !inMap)) {
-    throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNamedNodeMap.setNamedItem: attribute already in use (use clone)");
+    throw EDOMException(INUSE_ATTRIBUTE_ERR,
+                        "TNamedNodeMap.setNamedItem: attribute already in use (use clone)");
   }
   if (inMap) Items->unlink(node);
   TXMLNode* old = Items->getChild(node->Name, node->NodeType);

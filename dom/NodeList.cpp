@@ -15,7 +15,8 @@ TXMLNode* nextOfSameType(TXMLNode* node) { return node->TXMLNode::nextSibling();
 
 void refuseNil(const TXMLNode* node, const char* operation) {
   if (node == nullptr) {
-    throw EDOMException(INVALID_POINTER_ERR, Format("TNodeList.%s: you are trying to insert not exist child", operation));
+    throw EDOMException(INVALID_POINTER_ERR,
+                        Format("TNodeList.%s: you are trying to insert not exist child", operation));
   }
 }
 
@@ -25,9 +26,11 @@ void refuseNil(const TXMLNode* node, const char* operation) {
 // (appends while a tree is built stay constant-time).
 void refuseOwnDescendant(const TXMLNode* node, const TXMLNode* owner, const char* operation) {
   const auto* container = dynamic_cast<const TContainer*>(node);
-  const bool holdsNodes = container != nullptr && container->Nodes != nullptr && container->Nodes->hasChildNodes();
+  const bool holdsNodes =
+      container != nullptr && container->Nodes != nullptr && container->Nodes->hasChildNodes();
   if (node == owner || (owner != nullptr && holdsNodes && owner->isAncestor(node))) {
-    throw EDOMException(HIERARCHY_REQUEST_ERR, Format("TNodeList.%s: a node cannot be linked below itself", operation));
+    throw EDOMException(HIERARCHY_REQUEST_ERR,
+                        Format("TNodeList.%s: a node cannot be linked below itself", operation));
   }
 }
 
@@ -68,11 +71,13 @@ bool TNodeList::contains(const TXMLNode* node) const { return node != nullptr &&
 
 void TNodeList::appendChild(TXMLNode* node) {
   if (node == nullptr) {
-    throw EDOMException(INVALID_POINTER_ERR, "TNodeList.appendChild: you are trying to append not exist child");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNodeList.appendChild: you are trying to append not exist child");
   }
   if (node->ParentNode != nullptr || node->isLinked()) {
-    throw EDOMException(INUSE_ATTRIBUTE_ERR,
-          Format("TNamedNodeMap.setNamedItem: attribute \"%s\" already in use (use clone)", node->Name));
+    throw EDOMException(
+        INUSE_ATTRIBUTE_ERR,
+        Format("TNamedNodeMap.setNamedItem: attribute \"%s\" already in use (use clone)", node->Name));
   }
   refuseOwnDescendant(node, OwnerNode, "appendChild");
   link(node, LastNode, nullptr);
@@ -88,7 +93,9 @@ void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
     appendChild(node);
     return;
   }
-  if (!contains(ref)) throw EDOMException(NOT_FOUND_ERR, "TNodeList.insertBefore: the reference node is not a child of this list");
+  if (!contains(ref))
+    throw EDOMException(NOT_FOUND_ERR,
+                        "TNodeList.insertBefore: the reference node is not a child of this list");
   refuseOwnDescendant(node, OwnerNode, "insertBefore");
   link(node, ref->PreviousNode, ref);
 }
@@ -102,20 +109,24 @@ void TNodeList::insertAfter(TXMLNode* node, TXMLNode* ref) {
     appendChild(node);
     return;
   }
-  if (!contains(ref)) throw EDOMException(NOT_FOUND_ERR, "TNodeList.insertAfter: the reference node is not a child of this list");
+  if (!contains(ref))
+    throw EDOMException(NOT_FOUND_ERR,
+                        "TNodeList.insertAfter: the reference node is not a child of this list");
   refuseOwnDescendant(node, OwnerNode, "insertAfter");
   link(node, ref, ref->NextNode);
 }
 
 TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
   if (newNode == nullptr || oldNode == nullptr) {
-    throw EDOMException(INVALID_POINTER_ERR, "TNodeList.replaceChild: you are trying to replace not exist child");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNodeList.replaceChild: you are trying to replace not exist child");
   }
   if (Document != newNode->OwnerDocument) throw EDOMException(WRONG_DOCUMENT_ERR, "different documents");
   if (newNode->ParentNode != nullptr || newNode->isLinked()) {
     throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNodeList.replaceChild: attribute already in use (use clone)");
   }
-  if (!contains(oldNode)) throw EDOMException(NOT_FOUND_ERR, "TNodeList.replaceChild: the old node is not a child of this list");
+  if (!contains(oldNode))
+    throw EDOMException(NOT_FOUND_ERR, "TNodeList.replaceChild: the old node is not a child of this list");
   refuseOwnDescendant(newNode, OwnerNode, "replaceChild");
   TXMLNode* previous = oldNode->PreviousNode;
   TXMLNode* following = oldNode->NextNode;
@@ -126,12 +137,15 @@ TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
 
 TXMLNode* TNodeList::removeChild(TXMLNode* node) {
   if (node == nullptr) {
-    throw EDOMException(INVALID_POINTER_ERR, "TNodeList.removeChild: you are trying to remove not exist child");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNodeList.removeChild: you are trying to remove not exist child");
   }
   if (node->ParentNode == nullptr) {
-    throw EDOMException(INVALID_POINTER_ERR, "TNodeList.removeChild: you are trying to remove child out of list.");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNodeList.removeChild: you are trying to remove child out of list.");
   }
-  if (!contains(node)) throw EDOMException(NOT_FOUND_ERR, "TNodeList.removeChild: the node is not a child of this list");
+  if (!contains(node))
+    throw EDOMException(NOT_FOUND_ERR, "TNodeList.removeChild: the node is not a child of this list");
   unlink(node);
   return node;
 }
@@ -146,14 +160,13 @@ TXMLNode* TNodeList::removeChild(const std::string& name, std::uint8_t type) {
 void TNodeList::addList(TNodeList* list) {
   if (list == nullptr || list == this) return;
   for (const TXMLNode* above = OwnerNode; above != nullptr; above = above->ParentNode) {
-    if (above->List == list) throw EDOMException(HIERARCHY_REQUEST_ERR, "TNodeList.addList: a node cannot be linked below itself");
+    if (above->List == list)
+      throw EDOMException(HIERARCHY_REQUEST_ERR, "TNodeList.addList: a node cannot be linked below itself");
   }
   while (list->FirstNode != nullptr) appendChild(list->removeChild(list->FirstNode));
 }
 
-void TNodeList::Clear() {
-  delete releaseChain();
-}
+void TNodeList::Clear() { delete releaseChain(); }
 
 TXMLNode* TNodeList::releaseChain() {
   TXMLNode* chain = FirstNode;

@@ -13,7 +13,7 @@ class TXMLNode;
 // Intrusive doubly linked list of nodes. The list owns its first node and so
 // the whole chain; removal unlinks without destroying.
 class TNodeList : public TObject {
-public:
+ public:
   explicit TNodeList(TXMLDocument* document);
   TNodeList(TXMLDocument* document, TXMLNode* owner);
   ~TNodeList() override;
@@ -27,12 +27,17 @@ public:
   virtual int length() const;
   TXMLNode* getChild(const std::string& name, std::uint8_t type) const;
   bool hasChildNodes() const { return FirstNode != nullptr; }
+  // Every refusal raises EDOMException before any link changes: a node that
+  // is linked in any list (code 10), a reference or old node of another list
+  // (code 8), a node linked below itself (code 3), nil (code 12).
   void appendChild(TXMLNode* node);
   void insertBefore(TXMLNode* node, TXMLNode* ref);
   void insertAfter(TXMLNode* node, TXMLNode* ref);
   TXMLNode* replaceChild(TXMLNode* newNode, TXMLNode* oldNode);
   virtual TXMLNode* removeChild(TXMLNode* node);
   virtual TXMLNode* removeChild(const std::string& name, std::uint8_t type);
+  // Moves every node of list to the end of this one (list needs an owner
+  // node); adding nil or the list itself changes nothing.
   void addList(TNodeList* list);
   void Clear();
 
@@ -47,7 +52,7 @@ public:
   TXMLNode* OwnerNode;
   TXMLDocument* Document;
 
-private:
+ private:
   friend class TNamedNodeMap;
   friend class TXMLElement;
   void unlink(TXMLNode* node);

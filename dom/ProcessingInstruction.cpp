@@ -11,7 +11,8 @@ namespace {
 // Tested before the base construction, whose own name test cannot fail then.
 const std::string& checkedTarget(const std::string& target, const std::string& data) {
   if (!isValidPIData(target, data)) {
-    throw EDOMException(INVALID_CHARACTER_ERR, "TXMLDocument.createProcessingInstruction: invalid character for name");
+    throw EDOMException(INVALID_CHARACTER_ERR,
+                        "TXMLDocument.createProcessingInstruction: invalid character for name");
   }
   return target;
 }

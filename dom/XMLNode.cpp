@@ -19,19 +19,32 @@ const std::string& checkedName(const std::string& name) {
 
 std::string typeName(std::uint8_t type) {
   switch (type) {
-    case ELEMENT_NODE: return "ELEMENT_NODE";
-    case ATTRIBUTE_NODE: return "ATTRIBUTE_NODE";
-    case TEXT_NODE: return "TEXT_NODE";
-    case CDATA_SECTION_NODE: return "CDATA_SECTION_NODE";
-    case COMMENT_NODE: return "COMMENT_NODE";
-    case PROCESSING_INSTRUCTION_NODE: return "PROCESSING_INSTRUCTION_NODE";
-    case ENTITY_REFERENCE_NODE: return "ENTITY_REFERENCE_NODE";
-    case ENTITY_NODE: return "ENTITY_NODE";
-    case NOTATION_NODE: return "NOTATION_NODE";
-    case DOCUMENT_TYPE_NODE: return "DOCUMENT_TYPE_NODE";
-    case DOCUMENT_NODE: return "DOCUMENT_NODE";
-    case DOCUMENT_FRAGMENT_NODE: return "DOCUMENT_FRAGMENT_NODE";
-    default: return "UNKNOWN_NODE";
+    case ELEMENT_NODE:
+      return "ELEMENT_NODE";
+    case ATTRIBUTE_NODE:
+      return "ATTRIBUTE_NODE";
+    case TEXT_NODE:
+      return "TEXT_NODE";
+    case CDATA_SECTION_NODE:
+      return "CDATA_SECTION_NODE";
+    case COMMENT_NODE:
+      return "COMMENT_NODE";
+    case PROCESSING_INSTRUCTION_NODE:
+      return "PROCESSING_INSTRUCTION_NODE";
+    case ENTITY_REFERENCE_NODE:
+      return "ENTITY_REFERENCE_NODE";
+    case ENTITY_NODE:
+      return "ENTITY_NODE";
+    case NOTATION_NODE:
+      return "NOTATION_NODE";
+    case DOCUMENT_TYPE_NODE:
+      return "DOCUMENT_TYPE_NODE";
+    case DOCUMENT_NODE:
+      return "DOCUMENT_NODE";
+    case DOCUMENT_FRAGMENT_NODE:
+      return "DOCUMENT_FRAGMENT_NODE";
+    default:
+      return "UNKNOWN_NODE";
   }
 }
 
@@ -42,8 +55,10 @@ bool isContentType(std::uint8_t type) {
     case CDATA_SECTION_NODE:
     case COMMENT_NODE:
     case PROCESSING_INSTRUCTION_NODE:
-    case ENTITY_REFERENCE_NODE: return true;
-    default: return false;
+    case ENTITY_REFERENCE_NODE:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -120,10 +135,14 @@ bool TXMLNode::childTypeAllowed(const TXMLNode* child) const {
     case ELEMENT_NODE:
     case ENTITY_REFERENCE_NODE:
     case ENTITY_NODE:
-    case DOCUMENT_FRAGMENT_NODE: return isContentType(child->NodeType);
-    case ATTRIBUTE_NODE: return child->NodeType == TEXT_NODE || child->NodeType == ENTITY_REFERENCE_NODE;
-    case DOCUMENT_NODE: return isDocumentChildType(child->NodeType);
-    default: return false;
+    case DOCUMENT_FRAGMENT_NODE:
+      return isContentType(child->NodeType);
+    case ATTRIBUTE_NODE:
+      return child->NodeType == TEXT_NODE || child->NodeType == ENTITY_REFERENCE_NODE;
+    case DOCUMENT_NODE:
+      return isDocumentChildType(child->NodeType);
+    default:
+      return false;
   }
 }
 

@@ -15,7 +15,7 @@ class TXMLDocument;
 // A node is linked into at most one TNodeList at a time and owns the node
 // that follows it: destroying a node destroys the rest of its chain.
 class TXMLNode : public TObject {
-public:
+ public:
   // Plain construction: no name test.
   TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* document);
   // Destroys the following nodes of the chain (iteratively), then itself.
@@ -58,7 +58,7 @@ public:
   TXMLNode* PreviousNode = nullptr;
   TXMLDocument* OwnerDocument;
 
-protected:
+ protected:
   // Construction of the classes whose names must be XML names: raises
   // EDOMException code 5 before any field is set.
   struct CheckedName {};
@@ -67,7 +67,7 @@ protected:
   // with CheckedName).
   virtual bool hasCheckedName() const { return false; }
 
-private:
+ private:
   friend class TNodeList;
   // The list the node is linked in; lets the list operations refuse nodes of
   // other lists before any link changes.

@@ -9,6 +9,7 @@
 namespace XMLParser {
 
 class TAttDef;
+class TDeclarationIndex;
 class TXMLElement;
 
 // The attribute definitions declared for one element type.
@@ -29,6 +30,10 @@ public:
 
 protected:
   bool hasCheckedName() const override { return true; }
+
+private:
+  // Keeps GetAtt and AddAtt constant-time for long attribute lists.
+  std::unique_ptr<TDeclarationIndex> Index;
 };
 
 }  // namespace XMLParser

@@ -9,6 +9,8 @@
 
 namespace XMLParser {
 
+class TDeclarationIndex;
+
 // A content specification, or a parenthesised group inside one. Children
 // are leaves (plain nodes named by an element name) and nested groups; every
 // particle keeps its occurrence code in NodeType.
@@ -34,6 +36,13 @@ public:
   std::unique_ptr<TNodeList> Elements;
   std::uint8_t ContentType;
   char Delimiter = ',';
+
+private:
+  void takeOver(TContentModel& parsed);
+
+  // Finds duplicates in mixed content by name and occurrence code; made on
+  // the first leaf added to a mixed content model.
+  std::unique_ptr<TDeclarationIndex> MixedNames;
 };
 
 }  // namespace XMLParser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
   void SetComment(TXMLComment* comment);
   void SetPI(TXMLPI* pi);
   void SetNotationDecl(TNotation* notation);
+  // Appends and retrieves the reference, then reads its text as DTD text
+  // (only when attached to its document: see Retrieve).
   void SetPReference(TPEntityReference* ref);
 
   TElementDecl* getElementDecl(const std::string& name) const;
@@ -49,19 +52,37 @@ public:
   void insertNode(TXMLNode* node, TXMLNode* refNode);
   void RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode);
 
+  // Loads the external DTD named by the literals. A document type that is
+  // not (yet) the document type of its owner document does nothing: no file
+  // is looked for and OnFileNotFound is not fired.
   void Retrieve() override;
   void Validate() override;
   void Write(TStream* stream, int level) override;
 
   std::unique_ptr<TNodeList> ContentList;
 
+  // What normalizing this document's values has read so far, and what the
+  // expansion of entities in them has cost; the expansion limit is measured
+  // against it (see NormalizeExpansion.cpp).
+  struct TExpansionAccount {
+    std::uint64_t Input = 0;
+    std::uint64_t Expanded = 0;
+  };
+
 private:
+  friend class TNormalizationScope;
+
+  // Whether this node is the document type of its owner document: only then
+  // can a DTD parser add what it reads to it.
+  bool isAttached() const;
+
   // First entry of a type and name, through an index kept in step with
   // ContentList (rebuilt when the list was changed behind its back).
   TXMLNode* findEntry(std::uint8_t type, const std::string& name) const;
   void appendEntry(TXMLNode* node);
 
   std::unique_ptr<TDeclarationIndex> Index;
+  TExpansionAccount Expansion;
 };
 
 }  // namespace XMLParser

@@ -43,7 +43,8 @@ public:
   bool Unparsed;
 };
 
-// A parameter entity.
+// A parameter entity. It has no notation and never becomes unparsed: an
+// NDATA part written after its external identifier is not kept.
 class TPEntityDecl : public TCustomEntityDecl {
 public:
   TPEntityDecl(const std::string& name, TXMLDocument* document);

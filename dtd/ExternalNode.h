@@ -28,7 +28,9 @@ protected:
   // The external literal: the public one when not empty, else the system one.
   std::string ExternalLiteral() const { return PublicLiteral.empty() ? SystemLiteral : PublicLiteral; }
   // The literal naming an existing file (public first), or empty. When
-  // neither does, fires the bound parser's OnFileNotFound with this node.
+  // neither does, fires the bound parser's OnFileNotFound with this node as
+  // Sender and, as FileName, the system literal (the public one when the
+  // system literal is empty): the system literal is what names a file in XML.
   std::string FindExternalFile();
 };
 

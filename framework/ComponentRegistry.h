@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/Component.h"
@@ -14,7 +15,7 @@ namespace XMLParser {
 
 // A class name that is unknown, or already taken by another class.
 class EComponentError : public Exception {
- public:
+public:
   using Exception::Exception;
 };
 

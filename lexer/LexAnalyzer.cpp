@@ -76,16 +76,20 @@ void TLexAnalyzer::MismatchError() const {
 }
 
 char TLexAnalyzer::SkipWhiteSpace() {
-  for (;;) {
-    const char c = CurrentBuffer->GetChar();
-    if (!HasClass(c, CharClass::White)) return c;
-    if (c == '\n') ++LineNumber;
+  TInputBuffer& input = *CurrentBuffer;
+  int lines = 0;
+  char c = input.GetChar();
+  while (HasClass(c, CharClass::White)) {
+    lines += c == '\n';
+    c = input.GetChar();
   }
+  LineNumber += lines;
+  return c;
 }
 
 void TLexAnalyzer::SetDelimiterToken(int token) {
   const int index = DelimiterIndex(token);
-  CurrentToken->SetValues(token, SymbolTable->GetText(index), index);
+  CurrentToken->SetValues(token, SymbolTable->FixedText(index), index);
 }
 
 void TLexAnalyzer::SetTextToken(int token, const std::string& text) { CurrentToken->SetValues(token, &text, -1); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "framework/Component.h"
@@ -98,16 +99,21 @@ protected:
   void SetCharToken(char c);
   void SetEndToken();
 
+  // The version value of an XML or text declaration must be "1.0".
+  void CheckVersion(const std::string& value) const;
+
 private:
-  // Reads characters and compares them with keyword, ignoring ASCII case.
-  bool ReadKeyword(const char* keyword);
-  // Appends the run of characters up to the next stop character to text,
-  // counting line feeds when they are stop characters but kept in the run.
+  // Reads count characters into chars.
+  void ReadChars(char* chars, int count);
+  int SplitDeclarationOpen();
+  // Appends to text the characters before the next stop character (which
+  // is left unread); the characters after a block boundary are not taken.
   void AppendRun(std::string& text, const std::array<bool, 256>& stops);
   void AppendNameChars(std::string& text);
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   void ReturnFromReplacementText();
+  bool ConsumeOrResolve(bool fits);
 };
 
 }  // namespace XMLParser

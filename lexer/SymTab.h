@@ -32,6 +32,8 @@ public:
   const char* GetLexemPtr(int i) const;
   std::string GetLexem(int i) const;
   const std::string* GetText(int i) const;
+  // GetText without the range test, for the lexers' fixed entries.
+  const std::string* FixedText(int i) const { return EntryTexts[i].get(); }
   std::string GetLexemByToken(int token) const;
   int Count() const { return EntryCount; }
 

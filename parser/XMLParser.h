@@ -9,8 +9,11 @@
 
 namespace XMLParser {
 
+class TContainer;
 class TStream;
 class TXMLDocument;
+class TXMLElement;
+class TAttributeIndex;
 
 // Fired when an external DTD or entity file named by a declaration's
 // literals does not exist; Sender is the declaration or document type.
@@ -33,11 +36,51 @@ public:
   void Emit(int code, const std::string& text) override;
   void Emit(int code, const std::string& first, const std::string& second) override;
 
+  // Elements may nest this deep; deeper input raises EXMLParserError
+  // instead of exhausting the stack of the recursive descent.
+  static constexpr int MaxElementDepth = 20000;
+
   bool StandardXML = false;
   bool ValidateDocument = false;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
   std::unique_ptr<TErrorsList> Errors;
+
+protected:
+  // The document grammar.
+  void ParseProlog();
+  void ParseXMLDecl();
+  void ParseMisc();
+  void ParseDTDStag();
+  void ParseElement();
+  void ParseCDSec();
+  void ParseElCont();
+
+private:
+  // The document grammar's own matching: on a fit the next token, else
+  // "Unexpected end of file." or "Illegal occurence of ...". Unlike the
+  // inherited Match, which the shared sub-parsers use, it never switches
+  // buffers.
+  void MatchToken(int token);
+  void MatchText(const std::string& text);
+  [[noreturn]] void GrammarMismatch() const;
+  [[noreturn]] void DepthError() const;
+  void RunGrammar(TStream* stream);
+  void ParseDocument();
+  void ParseEntityContent();
+  void ParseInternalSubset();
+  void ParseEndTag();
+
+  // Tree building.
+  TContainer* AttributeTarget() const;
+  TXMLElement* HeadElement() const;
+  void AddElement(const std::string& name);
+  void AddAttribute(const std::string& name, const std::string& value);
+  void AddDocumentType(const std::string& name);
+  void SetExternalLiteral(int code, const std::string& literal);
+
+  int ElementDepth = 0;
+  std::unique_ptr<TAttributeIndex> Attributes;
 };
 
 }  // namespace XMLParser

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace XMLParser {
 
@@ -9,17 +10,27 @@ class TNodeList;
 
 // How many entries of a list of ID attributes carry each value. Answers the
 // uniqueness and IDREF questions in constant time where a walk of the list
-// per attribute would make validation quadratic.
+// per attribute would make validation quadratic. An open-addressing table
+// over the entries' own values: one allocation, whatever the number of IDs.
+// The list must outlive the index and stay unchanged while it is used.
 class TIDIndex {
-public:
+ public:
   // ids may be nil (no ID attributes).
   explicit TIDIndex(const TNodeList* ids);
 
   int Count(const std::string& value) const;
   bool Contains(const std::string& value) const { return Count(value) > 0; }
 
-private:
-  std::unordered_map<std::string, int> Counts;
+ private:
+  struct TSlot {
+    const std::string* Value = nullptr;  // nil: free
+    std::size_t Hash = 0;
+    int Count = 0;
+  };
+  // Index of the slot holding value, or of the free slot where it belongs.
+  std::size_t SlotOf(const std::string& value, std::size_t hash) const;
+
+  std::vector<TSlot> Slots;  // size a power of two, at most half full
 };
 
 }  // namespace XMLParser

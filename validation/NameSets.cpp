@@ -22,7 +22,8 @@ TExactNames NamesOfType(const TNodeList* list, std::uint8_t type) {
 TExactNames UnparsedEntityNames(const TDocumentType* documentType) {
   TExactNames names;
   if (!documentType) return names;
-  for (TXMLNode* node = documentType->GetContentList()->getRoot(ENTITY_NODE); node; node = node->nextSibling()) {
+  for (TXMLNode* node = documentType->GetContentList()->getRoot(ENTITY_NODE); node;
+       node = node->nextSibling()) {
     const auto* entity = dynamic_cast<const TGEntityDecl*>(node);
     if (entity && entity->Unparsed) names.insert(entity->Name);
   }
@@ -32,15 +33,15 @@ TExactNames UnparsedEntityNames(const TDocumentType* documentType) {
 // A child with a name is a leaf (or matches by its name); a child without
 // one is a group that is searched in turn. Walked with an explicit stack so
 // that deep nesting costs no call depth.
-TCaseInsensitiveNames ModelElementNames(const TContentModel& model) {
-  TCaseInsensitiveNames names;
+TFoldedNames ModelElementNames(const TContentModel& model) {
+  TFoldedNames names;
   std::vector<const TContentModel*> groups{&model};
   while (!groups.empty()) {
     const TContentModel* group = groups.back();
     groups.pop_back();
     for (const TXMLNode* child = group->Elements->getFirst(); child; child = child->NextNode) {
       if (!child->Name.empty()) {
-        names.insert(child->Name);
+        names.Add(child->Name);
       } else if (const auto* nested = dynamic_cast<const TContentModel*>(child)) {
         groups.push_back(nested);
       }

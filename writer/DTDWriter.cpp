@@ -1,7 +1,53 @@
+// The document type declaration. The write mode of the document decides
+// whether the declarations stand inline, in a DTD file of their own, or
+// only behind a reference to one.
+
+#include "dom/NodeList.h"
 #include "dtd/DocumentType.h"
+#include "writer/ExternalFile.h"
+#include "writer/WriteBuffer.h"
 
 namespace XMLParser {
 
-void TDocumentType::Write(TStream*, int) {}
+namespace {
+
+void WriteDeclarations(const TDocumentType& documentType, TWriteBuffer& out, int level) {
+  for (TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+    node->Write(&out, level);
+  }
+}
+
+bool IsInline(TWriteMode mode, const std::string& externalLiteral) {
+  return mode == wmStandalone || (mode == wmStandard && externalLiteral.empty());
+}
+
+}  // namespace
+
+void TDocumentType::Write(TStream* stream, int) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out << "<!DOCTYPE " << Name;
+    const TWriteMode mode = WriteModeOf(*this);
+    const std::string externalLiteral = ExternalLiteral();
+    if (IsInline(mode, externalLiteral)) {
+      out << " [";
+      if (ContentList->getFirst() != nullptr) {
+        out << "\r\n";
+        WriteDeclarations(*this, out, 3);
+      }
+    } else {
+      const TExternalNames names = ExternalNamesOf(*this, ".dtd");
+      PutExternalId(out, *this, names.FileName);
+      if (mode != wmLinkedDTD) {
+        TExternalFile file(names, out);
+        out << " [";
+        WriteDeclarations(*this, file.Out(), 0);
+        file.Close();
+      } else {
+        out << " [";
+      }
+    }
+    out << "]>\r\n";
+  });
+}
 
 }  // namespace XMLParser

@@ -1,8 +1,39 @@
 #include "dom/Document.h"
+#include "dom/NodeList.h"
+#include "dom/NodeTypes.h"
+#include "framework/Exception.h"
+#include "writer/OutputFile.h"
+#include "writer/WriteBuffer.h"
 
 namespace XMLParser {
 
-void TXMLDocument::Write(TStream*) {}
-void TXMLDocument::Write(const std::string&) {}
+// The XML declaration from the document's attributes, then every other
+// node at level 0.
+void TXMLDocument::Write(TStream* stream) {
+  WriteThrough(stream, [this](TWriteBuffer& out) {
+    out << "<?xml";
+    for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+      if (node->NodeType == ATTRIBUTE_NODE) node->Write(&out, 0);
+    }
+    out << "?>\r\n";
+    for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+      if (node->NodeType != ATTRIBUTE_NODE) node->Write(&out, 0);
+    }
+  });
+}
+
+// The file, and any DTD or entity file the write mode asks for, replace
+// their old versions only once everything is written; on failure every
+// old file stays as it was.
+void TXMLDocument::Write(const std::string& fileName) {
+  TFileTransaction transaction;
+  std::unique_ptr<TOutputFile> file = TOutputFile::Create(fileName);
+  if (!file) throw EFCreateError(FileCreateErrorMessage(fileName));
+  TWriteBuffer out(file->Stream(), &transaction, true);
+  Write(&out);
+  out.Flush();
+  transaction.Add(std::move(file));
+  transaction.CommitAll();
+}
 
 }  // namespace XMLParser

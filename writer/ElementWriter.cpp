@@ -5,9 +5,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "dom/Attr.h"
+#include "dom/CharacterData.h"
 #include "dom/Element.h"
 #include "dom/NodeList.h"
 #include "dom/NodeTypes.h"
+#include "writer/NodeForms.h"
 #include "writer/WriteBuffer.h"
 
 namespace XMLParser {
@@ -20,14 +23,27 @@ bool IsContent(std::uint8_t type) {
          type == PROCESSING_INSTRUCTION_NODE;
 }
 
-// Elements of a class with a writer of its own are left to that writer.
-TXMLElement* AsPlainElement(TXMLNode* node) {
-  return node->NodeType == ELEMENT_NODE && typeid(*node) == typeid(TXMLElement) ? static_cast<TXMLElement*>(node)
-                                                                                 : nullptr;
+// Whether the node is of the library's class T for its type code, and not
+// of a subclass that may write itself otherwise.
+template <typename T>
+bool IsPlain(const TXMLNode& node, std::uint8_t type) {
+  return node.NodeType == type && typeid(node) == typeid(T);
+}
+
+// Attributes and texts, the bulk of a tree, are put directly; every other
+// node writes itself.
+void PutNode(TWriteBuffer& out, TXMLNode& node, int level) {
+  if (IsPlain<TXMLText>(node, TEXT_NODE)) {
+    PutText(out, node, level);
+  } else if (IsPlain<TXMLAttr>(node, ATTRIBUTE_NODE)) {
+    PutAttribute(out, node);
+  } else {
+    node.Write(&out, level);
+  }
 }
 
 class TElementWriter {
-public:
+ public:
   explicit TElementWriter(TWriteBuffer& out) : Out(out) {}
 
   void Write(TXMLElement& root, int level) {
@@ -35,7 +51,7 @@ public:
     while (!Stack.empty()) Step();
   }
 
-private:
+ private:
   struct Frame {
     TXMLElement* Element;
     TXMLNode* Next;  // the next node of Element to write
@@ -49,7 +65,7 @@ private:
     bool hasContent = false;
     for (TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
       if (node->NodeType == ATTRIBUTE_NODE) {
-        node->Write(&Out, level);
+        PutNode(Out, *node, level);
       } else {
         hasContent = hasContent || IsContent(node->NodeType);
       }
@@ -74,13 +90,12 @@ private:
     } else {
       top.Next = node->NextNode;
       const int level = top.Level + 1;
-      if (TXMLElement* child = AsPlainElement(node)) {
-        Open(*child, level);
+      if (IsPlain<TXMLElement>(*node, ELEMENT_NODE)) {
+        Open(static_cast<TXMLElement&>(*node), level);
       } else {
-        node->Write(&Out, level);
+        PutNode(Out, *node, level);
       }
     }
-    Out.FlushIfFull();
   }
 
   TWriteBuffer& Out;
@@ -90,9 +105,7 @@ private:
 }  // namespace
 
 void TXMLElement::Write(TStream* stream, int level) {
-  TWriteSession session(stream);
-  TElementWriter(session.Out()).Write(*this, level);
-  session.Finish();
+  WriteThrough(stream, [this, level](TWriteBuffer& out) { TElementWriter(out).Write(*this, level); });
 }
 
 }  // namespace XMLParser

@@ -23,9 +23,12 @@ int AccessFlags(std::uint32_t desiredAccess) {
 
 int DispositionFlags(std::uint32_t creationDisposition) {
   switch (creationDisposition) {
-    case CREATE_ALWAYS: return O_CREAT | O_TRUNC;
-    case OPEN_EXISTING: return 0;
-    default: return -1;
+    case CREATE_ALWAYS:
+      return O_CREAT | O_TRUNC;
+    case OPEN_EXISTING:
+      return 0;
+    default:
+      return -1;
   }
 }
 

@@ -18,13 +18,13 @@ constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x00000080u;
 
 // A stream over an open file descriptor, which it does not own.
 class TXMLHandleStream : public TStream {
-public:
+ public:
   explicit TXMLHandleStream(int handle) : Handle(handle) {}
 
   // Seeks to newSize and ends the file there; raises EOSError on failure.
   void SetSize(std::int64_t newSize) override;
-  int Read(void* buffer, int count) override;    // 0 on failure
-  int Write(const void* buffer, int count) override;  // 0 on failure
+  int Read(void* buffer, int count) override;                   // 0 on failure
+  int Write(const void* buffer, int count) override;            // 0 on failure
   std::int64_t Seek(std::int64_t offset, int origin) override;  // -1 on failure
 
   int Handle;
@@ -34,7 +34,7 @@ public:
 // destruction. Raises EFCreateError ("Error creating file stream for " and
 // the name) when the file cannot be opened or created.
 class TXMLFileStream : public TXMLHandleStream {
-public:
+ public:
   TXMLFileStream(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
                  std::uint32_t creationDisposition, std::uint32_t flagsAndAttributes);
   ~TXMLFileStream() override;

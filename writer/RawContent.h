@@ -1,27 +1,28 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace XMLParser {
+
+class TWriteBuffer;
 
 // Content that is written without references (comments, CDATA sections,
 // processing-instruction data, literals) must still not end its markup
 // early. Each appender changes only what would.
 
 // Comment text: a blank between two hyphens and after a final hyphen.
-void AppendCommentText(std::string& out, std::string_view text);
+void PutCommentText(TWriteBuffer& out, std::string_view text);
 
 // CDATA content, given as the part after "<![CDATA[": a "]]>" inside is split
 // over two sections ("]]" ends the first, ">" begins the next).
-void AppendCDataContent(std::string& out, std::string_view text);
+void PutCDataContent(TWriteBuffer& out, std::string_view text);
 
 // A quoted literal: between quotation marks, or between apostrophes when
 // the text holds a quotation mark and no apostrophe.
-void AppendQuoted(std::string& out, std::string_view text);
+void PutQuoted(TWriteBuffer& out, std::string_view text);
 
 // Processing-instruction data as a quoted literal, with a blank between
 // each "?" and ">" that would close the instruction.
-void AppendQuotedPIData(std::string& out, std::string_view text);
+void PutQuotedPIData(TWriteBuffer& out, std::string_view text);
 
 }  // namespace XMLParser

@@ -6,15 +6,23 @@ namespace XMLParser {
 
 namespace {
 
+struct TStringSink {
+  std::string& Text;
+  void Put(const char* text, std::size_t size) { Text.append(text, size); }
+};
+
+// The escaping that replaces ch alone; 0 for a character without a
+// predefined reference.
 unsigned EscapeFlagOf(char ch) {
-  switch (ch) {
-    case '&': return escAmpersand;
-    case '<': return escLessThan;
-    case '"': return escQuote;
-    case '\'': return escApostrophe;
-    case '>': return escGreaterThan;
-    default: return 0;
+  static constexpr struct {
+    char Ch;
+    unsigned Flag;
+  } kFlags[] = {
+      {'&', escAmpersand}, {'<', escLessThan}, {'"', escQuote}, {'\'', escApostrophe}, {'>', escGreaterThan}};
+  for (const auto& entry : kFlags) {
+    if (entry.Ch == ch) return entry.Flag;
   }
+  return 0;
 }
 
 }  // namespace
@@ -26,7 +34,8 @@ void CharToReference(std::string& buffer, char ch) {
   if (flag == 0 || buffer.find(ch) == std::string::npos) return;
   std::string escaped;
   escaped.reserve(buffer.size() + buffer.size() / 8 + 8);
-  AppendEscaped(escaped, buffer, flag);
+  TStringSink sink{escaped};
+  AppendEscaped(sink, buffer, flag, SpecialBytes(flag));
   buffer.swap(escaped);
 }
 

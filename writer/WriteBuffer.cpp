@@ -15,24 +15,28 @@ TWriteBuffer::TWriteBuffer(TStream* target, TFileTransaction* transaction, bool 
 
 TWriteBuffer* TWriteBuffer::Of(TStream* stream) {
   // The class is final, so comparing the dynamic type is exact and cheap.
-  return stream != nullptr && typeid(*stream) == typeid(TWriteBuffer) ? static_cast<TWriteBuffer*>(stream) : nullptr;
+  return stream != nullptr && typeid(*stream) == typeid(TWriteBuffer) ? static_cast<TWriteBuffer*>(stream)
+                                                                      : nullptr;
+}
+
+void TWriteBuffer::MakeRoom(std::size_t size) {
+  Flush();
+  if (size <= Capacity) return;
+  Capacity = std::max(size, kChunk);
+  Data.reset(new char[Capacity]);
 }
 
 void TWriteBuffer::Flush() {
   std::size_t done = 0;
-  while (done < Pending.size()) {
-    const int chunk = static_cast<int>(std::min<std::size_t>(Pending.size() - done, INT_MAX));
-    const int written = Target->Write(Pending.data() + done, chunk);
-    if (written != chunk) {
-      if (Strict) {
-        Pending.clear();
-        throw EWriteError("Stream write error");
-      }
-      if (written <= 0) break;
-    }
-    done += static_cast<std::size_t>(std::max(written, 0));
+  while (done < Used) {
+    const int chunk = static_cast<int>(std::min<std::size_t>(Used - done, INT_MAX));
+    const int written = Target->Write(Data.get() + done, chunk);
+    if (written <= 0 || written > chunk) break;
+    done += static_cast<std::size_t>(written);
   }
-  Pending.clear();
+  const bool lost = done < Used;
+  Used = 0;
+  if (lost && Strict) throw EWriteError("Stream write error");
 }
 
 int TWriteBuffer::Read(void* buffer, int count) {
@@ -42,8 +46,7 @@ int TWriteBuffer::Read(void* buffer, int count) {
 
 int TWriteBuffer::Write(const void* buffer, int count) {
   if (count <= 0) return 0;
-  Pending.append(static_cast<const char*>(buffer), static_cast<std::size_t>(count));
-  FlushIfFull();
+  Put(static_cast<const char*>(buffer), static_cast<std::size_t>(count));
   return count;
 }
 
@@ -72,11 +75,7 @@ TWriteSession::~TWriteSession() {
 
 void TWriteSession::Finish() {
   Finished = true;
-  if (Own) {
-    Own->Flush();
-  } else {
-    Buffer->FlushIfFull();
-  }
+  if (Own) Own->Flush();
 }
 
 }  // namespace XMLParser

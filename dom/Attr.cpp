@@ -1,0 +1,35 @@
+#include "dom/Attr.h"
+
+#include "dom/Document.h"
+#include "dom/NodeTypes.h"
+#include "dtd/AttDef.h"
+#include "dtd/DeclCodes.h"
+#include "dtd/DocumentType.h"
+
+namespace XMLParser {
+
+TXMLAttr::TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard)
+    : TXMLNode(CheckedName{}, name, ATTRIBUTE_NODE, document), StandardAttributeFlag(standard) {
+  Value = value;
+  Normalize();
+}
+
+TXMLAttr::TXMLAttr(CopyTag, const TXMLAttr& source)
+    : TXMLNode(CheckedName{}, source.Name, source.NodeType, source.OwnerDocument),
+      StandardAttributeFlag(false) {
+  Value = source.Value;
+}
+
+// Looked up in the document type as the definition of this name in the
+// attribute-list declaration of the parent's name.
+std::uint8_t TXMLAttr::GetAttrType() const {
+  if (ParentNode == nullptr || OwnerDocument == nullptr) return atCDATA;
+  const TDocumentType* documentType = OwnerDocument->getDocumentType();
+  if (documentType == nullptr) return atCDATA;
+  const TAttDef* definition = documentType->GetAttDef(ParentNode->Name, Name);
+  return definition != nullptr ? definition->AttType : atCDATA;
+}
+
+TXMLAttr* TXMLAttr::cloneNode() const { return new TXMLAttr(CopyTag{}, *this); }
+
+}  // namespace XMLParser

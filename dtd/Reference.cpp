@@ -1,0 +1,116 @@
+#include "dtd/Reference.h"
+
+#include "dom/Document.h"
+#include "dom/Names.h"
+#include "dom/NodeTypes.h"
+#include "dtd/DeclCodes.h"
+#include "dtd/DocumentType.h"
+#include "dtd/EntityDecl.h"
+#include "framework/Exception.h"
+#include "framework/Stream.h"
+#include "framework/SysUtils.h"
+#include "parser/XMLParser.h"
+#include "validation/NormalizeExpansion.h"
+
+namespace XMLParser {
+
+namespace {
+
+TCustomEntityDecl* DeclaredEntity(const TXMLDocument* document, const std::string& name) {
+  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
+  return documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
+}
+
+char DestinationOf(const TCustomEntityDecl* decl) {
+  if (decl == nullptr) return rdUndeclared;
+  if (dynamic_cast<const TPEntityDecl*>(decl) != nullptr) return rdParameterEntity;
+  const auto* general = dynamic_cast<const TGEntityDecl*>(decl);
+  if (general == nullptr) return 0;
+  if (general->Unparsed) return rdUnparsedEntity;
+  return general->Internal ? rdInternalEntity : rdExternalEntity;
+}
+
+// The predefined entities; they win over any declaration of their names.
+bool PredefinedCharacter(const std::string& name, char& character) {
+  static const struct {
+    const char* Name;
+    char Character;
+  } predefined[] = {{"amp", '&'}, {"apos", '\''}, {"quot", '"'}, {"lt", '<'}, {"gt", '>'}};
+  for (const auto& entity : predefined) {
+    if (SameText(name, entity.Name)) {
+      character = entity.Character;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Copies the declared entity's value into ref and normalizes it by ref's own
+// rules while the entity counts as being expanded. Normalizes also when the
+// name is not declared (the value is left as it was then).
+bool RetrieveDeclared(TCustomReference& ref) {
+  const TCustomEntityDecl* decl = DeclaredEntity(ref.OwnerDocument, ref.Name);
+  if (decl != nullptr) ref.Value = decl->Value;
+  TEntityScope scope(ref, decl);
+  ref.Normalize();
+  return decl != nullptr;
+}
+
+}  // namespace
+
+TCustomReference::TCustomReference(const std::string& name, TXMLDocument* document)
+    : TXMLNode(name, ENTITY_REFERENCE_NODE, document) {
+  DestType = (!Name.empty() && Name[0] == '#') ? rdCharacter : DestinationOf(DeclaredEntity(document, Name));
+}
+
+bool TGEntityReference::Retrieve() {
+  char character = 0;
+  if (PredefinedCharacter(Name, character)) {
+    Value = std::string(1, character);
+    return true;
+  }
+  return RetrieveDeclared(*this);
+}
+
+// The parser lives only for this call, so the document it leaves (also after
+// a failure) must not keep pointing at it.
+void TGEntityReference::ParseReference(TXMLDocument*& document) {
+  struct TUnbindParser {
+    TXMLDocument*& Document;
+    ~TUnbindParser() {
+      if (Document != nullptr) Document->Parser = nullptr;
+    }
+  };
+  delete document;
+  document = nullptr;
+  document = new TXMLDocument();
+  TUnbindParser unbind{document};
+  TXMLParser parser(nullptr);
+  parser.SetParserMode('e');
+  TStringStream text(Value);
+  parser.Parse(&text, document);
+}
+
+bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
+
+// Each call removes one more leading character from Name, as the first one
+// drops the '#'.
+bool TCharReference::Retrieve() {
+  Name.erase(0, 1);
+  if (Name.empty()) return false;
+  int code = 0;
+  if (Name[0] == 'x' || Name[0] == 'X') {
+    code = HexStrToInt(Name.substr(1));
+  } else {
+    try {
+      code = StrToInt(Name);
+    } catch (const EConvertError&) {
+      return false;
+    }
+  }
+  // Strings are single-byte: the low eight bits are the character.
+  Value = std::string(1, static_cast<char>(code & 0xFF));
+  return true;
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,176 @@
+// The recursive-descent rules of the document grammar.
+#include "dom/XMLNode.h"
+#include "framework/SysUtils.h"
+#include "lexer/Tokens.h"
+#include "parser/DTDParser.h"
+#include "parser/XMLParser.h"
+#include "parser/XMLStack.h"
+
+namespace XMLParser {
+
+namespace {
+
+// Names compared without regard to ASCII case; mostly they are equal.
+bool SameName(const std::string& a, const std::string& b) { return a.size() == b.size() && (a == b || SameText(a, b)); }
+
+}  // namespace
+
+void TXMLParser::MatchToken(int token) {
+  if (CurrentToken->Token != token) GrammarMismatch();
+  LexAn();
+}
+
+void TXMLParser::MatchText(const std::string& text) {
+  if (!SameText(CurrentToken->LexemString(), text)) GrammarMismatch();
+  LexAn();
+}
+
+void TXMLParser::GrammarMismatch() const {
+  if (CurrentToken->Token == tkEndOfInput) Error("Unexpected end of file.");
+  Error(Format("Illegal occurence of \"%s\"", CurrentToken->LexemString()));
+}
+
+void TXMLParser::ParseProlog() {
+  ParseXMLDecl();
+  ParseMisc();
+  ParseDTDStag();
+}
+
+void TXMLParser::ParseXMLDecl() {
+  if (CurrentToken->Token != tkXMLDeclStart) return;
+  MatchToken(tkXMLDeclStart);
+  if (!ParseAttribute("version")) Error("XML declaration: version declaration required");
+  CheckVersion(PreviousToken->LexemString());
+  if (StandardXML) {
+    ParseAttribute("encoding");
+    if (ParseAttribute("standalone")) {
+      const std::string& standalone = PreviousToken->LexemString();
+      if (!SameText(standalone, "yes") && !SameText(standalone, "no")) {
+        Error("Standalone declaration: incorrect attribute value");
+      }
+    }
+  } else {
+    while (ParseAttribute(CurrentToken->LexemString())) {
+    }
+  }
+  MatchToken(tkPIEnd);
+}
+
+void TXMLParser::ParseMisc() {
+  for (;;) {
+    if (CurrentToken->Token == tkCommentStart) {
+      ParseComment();
+    } else if (CurrentToken->Token == tkPIStart) {
+      ParsePI();
+    } else {
+      return;
+    }
+  }
+}
+
+void TXMLParser::ParseDTDStag() {
+  if (CurrentToken->Token != tkDoctypeStart) return;
+  MatchToken(tkDoctypeStart);
+  MatchToken(tkName);
+  Emit(evDoctype, PreviousToken->LexemString());
+  if (CurrentToken->Token == tkName) ParseExternalId();
+  if (CurrentToken->Token == '[') {
+    MatchText("[");
+    ParseInternalSubset();
+    MatchText("]");
+  }
+  Emit(evDoctype, std::string());
+  MatchToken(tkTagClose);
+  ParseMisc();
+}
+
+// The DTD parser continues on this parser's input and hands it back, also
+// when it fails.
+void TXMLParser::ParseInternalSubset() {
+  TDTDParser dtdParser(nullptr);
+  struct TTakeBack {
+    TXMLParser& Parser;
+    TDTDParser& From;
+    ~TTakeBack() {
+      TAnalyzerState state;
+      From.GetAnalyzerState(state);
+      Parser.SetAnalyzerState(state);
+    }
+  };
+  TAnalyzerState state;
+  GetAnalyzerState(state);
+  TTakeBack takeBack{*this, dtdParser};
+  TXMLDocument* document = Document;
+  dtdParser.Parse(state, document);
+}
+
+void TXMLParser::ParseElement() {
+  if (++ElementDepth > MaxElementDepth) DepthError();
+  MatchToken(tkStartTagOpen);
+  MatchToken(tkName);
+  Emit(evElementStart, PreviousToken->LexemString());
+  while (ParseAttribute(CurrentToken->LexemString())) {
+  }
+  if (CurrentToken->Token == tkEmptyTagClose) {
+    MatchToken(tkEmptyTagClose);
+    Emit(evElementEnd, PreviousToken->LexemString());
+  } else {
+    if (CurrentToken->Token != tkTagClose) GrammarMismatch();
+    MatchToken(tkTagClose);
+    ParseElCont();
+    ParseEndTag();
+  }
+  --ElementDepth;
+}
+
+void TXMLParser::DepthError() const { Error(Format("Elements nested deeper than %d levels.", MaxElementDepth)); }
+
+// Without StandardXML the name may be left out: "</>" closes any element.
+void TXMLParser::ParseEndTag() {
+  MatchToken(tkEndTagOpen);
+  if (CurrentToken->Token == tkName || StandardXML) {
+    MatchToken(tkName);
+    // The open element on top of the stack carries the start-tag name.
+    if (!SameName(PreviousToken->LexemString(), OpenNodes->getHead()->Name)) {
+      Error("Start-tag name does not match end-tag name");
+    }
+  }
+  Emit(evElementEnd, PreviousToken->LexemString());
+  MatchToken(tkTagClose);
+}
+
+void TXMLParser::ParseElCont() {
+  for (;;) {
+    switch (CurrentToken->Token) {
+      case tkCommentStart:
+        ParseComment();
+        break;
+      case tkPIStart:
+        ParsePI();
+        break;
+      case tkCDataStart:
+        ParseCDSec();
+        break;
+      case tkStartTagOpen:
+        ParseElement();
+        break;
+      case tkText:
+      case tkAltText:
+        MatchToken(CurrentToken->Token);
+        Emit(evText, PreviousToken->LexemString());
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+void TXMLParser::ParseCDSec() {
+  if (CurrentToken->Token != tkCDataStart) return;
+  MatchToken(tkCDataStart);
+  MatchToken(tkText);
+  Emit(evCData, PreviousToken->LexemString());
+  MatchToken(tkCDataEnd);
+}
+
+}  // namespace XMLParser

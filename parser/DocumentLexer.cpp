@@ -1,0 +1,36 @@
+// The document lexer: one token of look-ahead for the document grammar.
+#include "lexer/CharClasses.h"
+#include "lexer/Tokens.h"
+#include "parser/XMLParser.h"
+
+namespace XMLParser {
+
+namespace {
+
+// Character data can follow only the end of a tag or of other markup.
+bool EndsMarkup(int token) {
+  return token == tkTagClose || token == tkEmptyTagClose || token == tkCommentEnd || token == tkPIEnd ||
+         token == tkCDataEnd;
+}
+
+}  // namespace
+
+void TXMLParser::LexAn() {
+  PreviousToken->Copy(*CurrentToken);
+  const int previous = PreviousToken->Token;
+  const char c = SkipWhiteSpace();
+  CurrentChar = c;
+  if (previous == tkCDataStart) {
+    SetTextToken(tkText, SplitCDSec());
+  } else if (previous == tkCommentStart) {
+    SetTextToken(tkText, SplitComment());
+  } else if (c == '<') {
+    SetDelimiterToken(SplitSTag());
+  } else if (HasClass(c, CharClass::CharData) && EndsMarkup(previous)) {
+    SetTextToken(tkText, SplitCharData());
+  } else {
+    LexCommonToken(c, false);
+  }
+}
+
+}  // namespace XMLParser

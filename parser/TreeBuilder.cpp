@@ -1,0 +1,133 @@
+// Tree building: the document parser's grammar events become nodes,
+// attached under the node on top of the open-node stack, or to the document
+// when the stack is empty.
+#include <memory>
+
+#include "dom/CharacterData.h"
+#include "dom/Document.h"
+#include "dom/Element.h"
+#include "dom/NodeTypes.h"
+#include "dom/ProcessingInstruction.h"
+#include "dtd/DocumentType.h"
+#include "framework/Exception.h"
+#include "lexer/Tokens.h"
+#include "parser/AttributeIndex.h"
+#include "parser/XMLParser.h"
+#include "parser/XMLStack.h"
+
+namespace XMLParser {
+
+namespace {
+
+[[noreturn]] void InvalidCast() { throw EInvalidCast("Invalid class typecast"); }
+
+// Links a new node with an attach operation that refuses before linking, so
+// the node is freed when the attachment is refused.
+template <typename Node, typename Attach>
+void AttachNew(std::unique_ptr<Node> node, Attach attach) {
+  attach(node.get());
+  node.release();
+}
+
+}  // namespace
+
+void TXMLParser::Emit(int code, const std::string& text) {
+  switch (code) {
+    case evElementStart:
+      AddElement(text);
+      break;
+    case evText:
+      // The element owns the text from the start: normalization may fail
+      // after it was linked.
+      if (OpenNodes->getHead() != nullptr) HeadElement()->setCharData(new TXMLText(text, Document));
+      break;
+    case evCData:
+      if (OpenNodes->getHead() != nullptr) {
+        TXMLElement* element = HeadElement();
+        AttachNew(std::make_unique<TXMLCData>(text, Document), [element](TXMLCData* node) { element->setCData(node); });
+      }
+      break;
+    case evComment: {
+      TContainer* target = OpenNodes->getHead() != nullptr ? static_cast<TContainer*>(HeadElement()) : Document;
+      AttachNew(std::make_unique<TXMLComment>(text, Document), [target](TXMLComment* node) { target->setComment(node); });
+      break;
+    }
+    case evDoctype:
+      if (text.empty()) {
+        OpenNodes->drop();
+      } else {
+        AddDocumentType(text);
+      }
+      break;
+    case evElementEnd:
+      OpenNodes->drop();
+      break;
+    case evSystemLiteral:
+    case evPublicLiteral:
+      SetExternalLiteral(code, text);
+      break;
+    default:
+      break;
+  }
+}
+
+void TXMLParser::Emit(int code, const std::string& first, const std::string& second) {
+  if (code == evAttribute) {
+    Attributes->Set(AttributeTarget(), first, second);
+  } else if (code == evPI) {
+    TContainer* target = AttributeTarget();
+    AttachNew(std::make_unique<TXMLPI>(first, second, Document), [target](TXMLPI* node) { target->setPI(node); });
+  }
+}
+
+// The head as a container (element or document), or the document when the
+// stack is empty.
+TContainer* TXMLParser::AttributeTarget() const {
+  TXMLNode* head = OpenNodes->getHead();
+  if (head == nullptr) return Document;
+  if (head->NodeType != ELEMENT_NODE && head->NodeType != DOCUMENT_NODE) InvalidCast();
+  return static_cast<TContainer*>(head);
+}
+
+TXMLElement* TXMLParser::HeadElement() const {
+  TXMLNode* head = OpenNodes->getHead();
+  if (head == nullptr || head->NodeType != ELEMENT_NODE) InvalidCast();
+  return static_cast<TXMLElement*>(head);
+}
+
+void TXMLParser::AddElement(const std::string& name) {
+  TXMLElement* parent = OpenNodes->getHead() != nullptr ? HeadElement() : nullptr;
+  auto element = std::make_unique<TXMLElement>(name, Document);
+  TXMLElement* node = element.get();
+  if (parent != nullptr) {
+    AttachNew(std::move(element), [parent](TXMLElement* child) { parent->appendChild(child); });
+  } else {
+    AttachNew(std::move(element), [this](TXMLElement* root) { Document->setDocumentElement(root); });
+  }
+  OpenNodes->push(node);
+  Attributes->Reset();
+}
+
+void TXMLParser::AddDocumentType(const std::string& name) {
+  TDocumentType* documentType = Document->getDocumentType();
+  if (documentType != nullptr) {
+    documentType->setName(name);
+  } else {
+    auto created = std::make_unique<TDocumentType>(name, Document);
+    documentType = created.get();
+    AttachNew(std::move(created), [this](TDocumentType* node) { Document->setDocumentType(node); });
+  }
+  OpenNodes->push(documentType);
+}
+
+void TXMLParser::SetExternalLiteral(int code, const std::string& literal) {
+  auto* external = dynamic_cast<TExternalNode*>(OpenNodes->getHead());
+  if (external == nullptr) InvalidCast();
+  if (code == evSystemLiteral) {
+    external->SetSystemLiteral(literal);
+  } else {
+    external->SetPublicLiteral(literal);
+  }
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dom/CharacterData.h"
+#include "dom/DOMException.h"
+#include "dom/NodeTypes.h"
+#include "dom/ProcessingInstruction.h"
+#include "dtd/AttDef.h"
+#include "dtd/AttListDecl.h"
+#include "dtd/DeclCodes.h"
+#include "dtd/ElementDecl.h"
+#include "dtd/DocumentTypeBuilder.h"
+#include "dtd/Notation.h"
+#include "dtd/Reference.h"
+#include "parser/XMLParser.h"
+#include "support/DOMError.h"
+#include "support/TestFiles.h"
+
+using namespace XMLParser;
+using XMLParserTest::DocumentWithDTD;
+using XMLParserTest::DOMErrorOf;
+
+namespace {
+
+std::vector<TXMLNode*> entriesOf(const TDocumentType* dtd) {
+  std::vector<TXMLNode*> entries;
+  for (TXMLNode* node = dtd->getFirstNode(); node != nullptr; node = node->NextNode) entries.push_back(node);
+  return entries;
+}
+
+TElementDecl* declareElement(DocumentWithDTD& d, const std::string& name) {
+  auto* decl = new TElementDecl(name, d.Document.get());
+  d.DTD->setElementDecl(decl);
+  return decl;
+}
+
+TAttListDecl* attList(const std::string& element, TXMLDocument* doc, const std::vector<std::string>& atts) {
+  auto* list = new TAttListDecl(element, doc);
+  for (const std::string& name : atts) list->AddAtt(new TAttDef(name, atCDATA, "", dkImplied));
+  return list;
+}
+
+}  // namespace
+
+TEST(DocumentType, ConstructionRefusesAnInvalidRootName) {
+  TXMLDocument doc;
+  EXPECT_EQ(DOMErrorOf([&] { TDocumentType("1x", &doc); }).Message,
+            "TXMLDocument.TXMLNode.Create('1x'): invalid character(s) for name");
+}
+
+TEST(DocumentType, EntriesGetTheDocumentTypeAsParent) {
+  DocumentWithDTD d;
+  TElementDecl* decl = declareElement(d, "a");
+  EXPECT_EQ(decl->ParentNode, d.DTD);
+  EXPECT_EQ(decl->OwnerDocument, d.Document.get());
+}
+
+TEST(DocumentType, LookUpsIgnoreCaseAndTheFirstEntryWins) {
+  DocumentWithDTD d;
+  TXMLDocument* doc = d.Document.get();
+  TElementDecl* first = declareElement(d, "item");
+  declareElement(d, "ITEM");
+  auto* notation = new TNotation("Gif", doc);
+  d.DTD->SetNotationDecl(notation);
+  d.DTD->SetNotationDecl(new TNotation("gif", doc));
+  auto* pi = new TXMLPI("Target", "data", doc);
+  d.DTD->SetPI(pi);
+  auto* ref = new TPEntityReference("pe", doc);
+  d.DTD->GetContentList()->appendChild(ref);
+
+  EXPECT_EQ(entriesOf(d.DTD).size(), 6u);
+  EXPECT_EQ(d.DTD->getElementDecl("ITEM"), first);
+  EXPECT_EQ(d.DTD->GetNotation("GIF"), notation);
+  EXPECT_EQ(d.DTD->GetPI("target"), pi);
+  EXPECT_EQ(d.DTD->GetPReference("PE"), ref);
+  EXPECT_EQ(d.DTD->getElementDecl("gif"), nullptr);  // another type
+  EXPECT_EQ(d.DTD->getElementDecl("missing"), nullptr);
+}
+
+TEST(DocumentType, EntitiesShareOneNameSpaceAndTheFirstWins) {
+  DocumentWithDTD d;
+  TGEntityDecl* general = d.general("x", "g");
+  auto parameter = std::make_unique<TPEntityDecl>("X", d.Document.get());
+  EXPECT_FALSE(d.DTD->SetEntityDecl(parameter.get()));
+  EXPECT_EQ(parameter->ParentNode, nullptr);
+  EXPECT_EQ(d.DTD->GetEntityDecl("x"), general);
+  EXPECT_EQ(entriesOf(d.DTD).size(), 1u);
+}
+
+TEST(DocumentType, AnAttListDeclForANewElementIsTakenAsItIs) {
+  DocumentWithDTD d;
+  TAttListDecl* list = attList("e", d.Document.get(), {"a"});
+  EXPECT_TRUE(d.DTD->setAttListDecl(list));
+  EXPECT_EQ(d.DTD->getAttListDecl("E"), list);
+  EXPECT_EQ(d.DTD->GetAttDef("E", "A"), list->GetAtt("a"));
+  EXPECT_EQ(d.DTD->GetAttDef("e", "b"), nullptr);
+  EXPECT_EQ(d.DTD->GetAttDef("f", "a"), nullptr);
+}
+
+TEST(DocumentType, AttListDeclsOfOneElementMergeWithClones) {
+  DocumentWithDTD d;
+  TAttListDecl* existing = attList("e", d.Document.get(), {"a"});
+  d.DTD->setAttListDecl(existing);
+  TAttDef* firstA = existing->GetAtt("a");
+  std::unique_ptr<TAttListDecl> later(attList("E", d.Document.get(), {"A", "b"}));
+  later->GetAtt("b")->AttType = atID;
+
+  EXPECT_FALSE(d.DTD->setAttListDecl(later.get()));
+  EXPECT_EQ(later->ParentNode, nullptr);
+  EXPECT_EQ(existing->GetAtt("a"), firstA);
+  TAttDef* b = existing->GetAtt("b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, later->GetAtt("b"));
+  EXPECT_EQ(b->AttType, atID);
+  EXPECT_EQ(b->ParentNode, existing);
+  EXPECT_EQ(existing->AttDefs->getLast(), b);
+  later.reset();  // the clone survives the caller's declaration
+  EXPECT_EQ(existing->GetAtt("B")->Name, "b");
+}
+
+TEST(DocumentType, SetAttDefCreatesTheListAndKeepsTheFirstDefinition) {
+  DocumentWithDTD d;
+  auto* first = new TAttDef("id", atID, "", dkRequired);
+  d.DTD->SetAttDef("e", first);
+  TAttListDecl* list = d.DTD->getAttListDecl("e");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->OwnerDocument, d.Document.get());
+  EXPECT_EQ(list->GetAtt("ID"), first);
+
+  auto second = std::make_unique<TAttDef>("ID", atCDATA, "", dkImplied);
+  d.DTD->SetAttDef("E", second.get());
+  EXPECT_EQ(second->ParentNode, nullptr);
+  EXPECT_EQ(list->AttDefs->length(), 1);
+  EXPECT_EQ(entriesOf(d.DTD).size(), 1u);
+}
+
+TEST(DocumentType, RepleaceDeclarationTakesTheOldPlace) {
+  DocumentWithDTD d;
+  TElementDecl* a = declareElement(d, "a");
+  TElementDecl* b = declareElement(d, "b");
+  TElementDecl* c = declareElement(d, "c");
+  std::unique_ptr<TElementDecl> old(b);
+  auto* replacement = new TElementDecl("b", d.Document.get());
+
+  d.DTD->RepleaceDeclaration(b, replacement);
+  EXPECT_EQ(entriesOf(d.DTD), (std::vector<TXMLNode*>{a, replacement, c}));
+  EXPECT_EQ(old->ParentNode, nullptr);
+  EXPECT_EQ(old->NextNode, nullptr);
+  EXPECT_EQ(old->PreviousNode, nullptr);
+  EXPECT_EQ(d.DTD->getElementDecl("B"), replacement);
+}
+
+TEST(DocumentType, RepleaceDeclarationOfANodeNotInTheListChangesNothing) {
+  DocumentWithDTD d;
+  TElementDecl* a = declareElement(d, "a");
+  auto replacement = std::make_unique<TElementDecl>("b", d.Document.get());
+  auto stranger = std::make_unique<TElementDecl>("c", d.Document.get());
+  EXPECT_EQ(DOMErrorOf([&] { d.DTD->RepleaceDeclaration(nullptr, replacement.get()); }).Code, 12);
+  EXPECT_EQ(DOMErrorOf([&] { d.DTD->RepleaceDeclaration(stranger.get(), replacement.get()); }).Code, 12);
+  EXPECT_EQ(entriesOf(d.DTD), (std::vector<TXMLNode*>{a}));
+  EXPECT_EQ(replacement->ParentNode, nullptr);
+}
+
+// Changes made past the document type's own operations must show in the
+// look-ups just as a walk of the list would see them.
+TEST(DocumentType, LookUpsFollowChangesMadeBehindTheirBack) {
+  DocumentWithDTD d;
+  TXMLDocument* doc = d.Document.get();
+  TElementDecl* first = declareElement(d, "a");
+  TElementDecl* second = declareElement(d, "A");
+  ASSERT_EQ(d.DTD->getElementDecl("a"), first);
+
+  std::unique_ptr<TXMLNode> removed(d.DTD->removeNode(first));
+  EXPECT_EQ(d.DTD->getElementDecl("a"), second);
+
+  d.DTD->insertNode(removed.release(), nullptr);  // appended after second
+  EXPECT_EQ(d.DTD->getElementDecl("a"), second);
+
+  auto* front = new TElementDecl("a", doc);
+  d.DTD->GetContentList()->insertBefore(front, d.DTD->getFirstNode());
+  EXPECT_EQ(d.DTD->getElementDecl("a"), front);
+
+  d.DTD->GetContentList()->Clear();
+  EXPECT_EQ(d.DTD->getElementDecl("a"), nullptr);
+  auto* entity = new TGEntityDecl("a", doc);
+  d.DTD->GetContentList()->appendChild(entity);
+  EXPECT_EQ(d.DTD->GetEntityDecl("a"), entity);
+}
+
+TEST(DocumentType, ARenamedEntryIsNoLongerFoundByItsOldName) {
+  DocumentWithDTD d;
+  TElementDecl* decl = declareElement(d, "old");
+  ASSERT_EQ(d.DTD->getElementDecl("old"), decl);
+  decl->setName("new");
+  EXPECT_EQ(d.DTD->getElementDecl("old"), nullptr);
+  EXPECT_EQ(d.DTD->getElementDecl("new"), decl);
+}
+
+struct FileNotFoundRecorder {
+  std::vector<std::pair<TObject*, std::string>> Calls;
+  TXMLParser Parser{nullptr};
+
+  explicit FileNotFoundRecorder(TXMLDocument* doc) {
+    Parser.OnFileNotFound = [this](TObject* sender, const std::string& fileName) {
+      Calls.emplace_back(sender, fileName);
+    };
+    doc->Parser = &Parser;
+  }
+};
+
+TEST(DocumentType, RetrieveOfMissingFilesFiresOnFileNotFoundOnce) {
+  struct Case {
+    std::string publicLiteral, systemLiteral, reported;
+  };
+  const Case cases[] = {{"", "", ""}, {"", "missing.dtd", "missing.dtd"}, {"pub", "", "pub"}, {"pub", "sys", "sys"}};
+  for (const Case& c : cases) {
+    DocumentWithDTD d;
+    FileNotFoundRecorder recorder(d.Document.get());
+    d.DTD->SetPublicLiteral(c.publicLiteral);
+    EXPECT_TRUE(recorder.Calls.empty());
+    d.DTD->SetSystemLiteral(c.systemLiteral);
+    ASSERT_EQ(recorder.Calls.size(), 1u) << c.systemLiteral;
+    EXPECT_EQ(recorder.Calls[0].first, d.DTD);
+    EXPECT_EQ(recorder.Calls[0].second, c.reported);
+    EXPECT_EQ(d.DTD->getFirstNode(), nullptr);
+  }
+}
+
+TEST(DocumentType, RetrieveWithoutAHandlerIsSilent) {
+  DocumentWithDTD d;
+  TXMLParser parser(nullptr);
+  d.Document->Parser = &parser;
+  EXPECT_NO_THROW(d.DTD->SetSystemLiteral("missing.dtd"));
+  d.Document->Parser = nullptr;
+  EXPECT_NO_THROW(d.DTD->Retrieve());
+}
+
+TEST(DocumentType, ADetachedDocumentTypeRetrievesNothing) {
+  TXMLDocument doc;
+  FileNotFoundRecorder recorder(&doc);
+  TDocumentType detached("root", &doc);
+  detached.SetSystemLiteral("missing.dtd");
+  EXPECT_TRUE(recorder.Calls.empty());
+  EXPECT_EQ(detached.SystemLiteral, "missing.dtd");
+}
+
+TEST(DocumentType, AnExistingPublicLiteralFileIsUsedAndNothingIsReported) {
+  const std::string file = XMLParserTest::TestFile("empty.dtd");
+  XMLParserTest::WriteFile(file, "");
+  DocumentWithDTD d;
+  FileNotFoundRecorder recorder(d.Document.get());
+  d.DTD->SetPublicLiteral(file);
+  d.DTD->SetSystemLiteral("missing.dtd");
+  EXPECT_TRUE(recorder.Calls.empty());
+}

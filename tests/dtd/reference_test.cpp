@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dom/NodeTypes.h"
+#include "dtd/DeclCodes.h"
+#include "dtd/DocumentTypeBuilder.h"
+#include "dtd/Reference.h"
+
+using namespace XMLParser;
+using XMLParserTest::DocumentWithDTD;
+
+TEST(Reference, TheDestinationFollowsTheDeclaration) {
+  DocumentWithDTD d;
+  d.general("internal", "i");
+  d.parameter("param", "p");
+  d.external("ext");
+  d.unparsed("pic");
+  struct Case {
+    std::string name;
+    char destination;
+  };
+  const Case cases[] = {{"internal", rdInternalEntity}, {"INTERNAL", rdInternalEntity}, {"param", rdParameterEntity},
+                        {"ext", rdExternalEntity},      {"pic", rdUnparsedEntity},     {"none", rdUndeclared},
+                        {"#65", rdCharacter},           {"#", rdCharacter}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TGEntityReference(c.name, d.Document.get()).GetDestType(), c.destination) << c.name;
+    EXPECT_EQ(TPEntityReference(c.name, d.Document.get()).GetDestType(), c.destination) << c.name;
+  }
+  TXMLDocument plain;
+  EXPECT_EQ(TGEntityReference("internal", &plain).GetDestType(), rdUndeclared);
+  EXPECT_EQ(TGEntityReference("internal", nullptr).GetDestType(), rdUndeclared);
+  EXPECT_EQ(TGEntityReference("x", nullptr).NodeType, ENTITY_REFERENCE_NODE);
+}
+
+TEST(Reference, TheDestinationIsDecidedOnce) {
+  DocumentWithDTD d;
+  TGEntityReference early("late", d.Document.get());
+  d.general("late", "v");
+  EXPECT_EQ(early.GetDestType(), rdUndeclared);
+  EXPECT_TRUE(early.Retrieve());
+}
+
+TEST(Reference, PredefinedEntitiesWinOverTheDTD) {
+  DocumentWithDTD d;
+  d.general("lt", "x");
+  struct Case {
+    std::string name, value;
+  };
+  const Case cases[] = {{"amp", "&"}, {"AMP", "&"}, {"apos", "'"}, {"quot", "\""}, {"lt", "<"}, {"Gt", ">"}};
+  for (const Case& c : cases) {
+    TGEntityReference ref(c.name, d.Document.get());
+    EXPECT_TRUE(ref.Retrieve()) << c.name;
+    EXPECT_EQ(ref.Value, c.value) << c.name;
+  }
+  TPEntityReference parameter("lt", d.Document.get());
+  EXPECT_TRUE(parameter.Retrieve());
+  EXPECT_EQ(parameter.Value, "x");
+}
+
+TEST(Reference, EntityReferencesRetrieveTheNormalizedValue) {
+  DocumentWithDTD d;
+  d.general("inner", "in");
+  d.general("outer", "a&inner;b");
+  d.parameter("pe", "p");
+
+  TGEntityReference general("OUTER", d.Document.get());
+  EXPECT_TRUE(general.Retrieve());
+  EXPECT_EQ(general.Value, "ainb");
+  TGEntityReference generalToParameter("pe", d.Document.get());
+  EXPECT_EQ(generalToParameter.GetDestType(), rdParameterEntity);
+  EXPECT_TRUE(generalToParameter.Retrieve());
+  EXPECT_EQ(generalToParameter.Value, "p");
+  TPEntityReference parameterToGeneral("outer", d.Document.get());
+  EXPECT_TRUE(parameterToGeneral.Retrieve());
+  EXPECT_EQ(parameterToGeneral.Value, "a&inner;b");  // general references stay in parameter text
+}
+
+TEST(Reference, UndeclaredEntitiesDoNotRetrieve) {
+  DocumentWithDTD d;
+  TXMLDocument plain;
+  for (TXMLDocument* doc : {d.Document.get(), &plain}) {
+    TGEntityReference general("none", doc);
+    TPEntityReference parameter("none", doc);
+    EXPECT_FALSE(general.Retrieve());
+    EXPECT_FALSE(parameter.Retrieve());
+    EXPECT_EQ(general.Value, "");
+  }
+}
+
+TEST(Reference, CharacterReferencesTakeTheLowEightBits) {
+  struct Case {
+    std::string name;
+    bool retrieved;
+    std::string value;
+  };
+  const Case cases[] = {{"#65", true, "A"},        {"#x41", true, "A"},       {"#X41", true, "A"},
+                        {"#321", true, "A"},       {"#256", true, std::string(1, '\0')},
+                        {"#x", true, std::string(1, '\0')}, {"#a", false, ""}, {"#", false, ""}};
+  for (const Case& c : cases) {
+    TCharReference ref(c.name, nullptr);
+    EXPECT_EQ(ref.Retrieve(), c.retrieved) << c.name;
+    EXPECT_EQ(ref.Value, c.value) << c.name;
+  }
+}
+
+TEST(Reference, EachCharacterRetrieveDropsOneLeadingCharacter) {
+  TCharReference ref("#x41", nullptr);
+  EXPECT_TRUE(ref.Retrieve());
+  EXPECT_EQ(ref.Name, "x41");
+  EXPECT_TRUE(ref.Retrieve());  // now read as decimal 41
+  EXPECT_EQ(ref.Value, ")");
+  EXPECT_EQ(ref.Name, "41");
+}

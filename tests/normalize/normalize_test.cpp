@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dom/Attr.h"
+#include "dom/CharacterData.h"
+#include "dom/Element.h"
+#include "dtd/AttDef.h"
+#include "dtd/DeclCodes.h"
+#include "dtd/DocumentTypeBuilder.h"
+#include "dtd/Reference.h"
+#include "parser/XMLParserError.h"
+#include "support/ExceptionMessage.h"
+#include "support/TreeDump.h"
+
+using namespace XMLParser;
+using XMLParserTest::DocumentWithDTD;
+using XMLParserTest::MessageOf;
+
+namespace {
+
+struct Case {
+  std::string raw, normalized;
+};
+
+// Entities the cases below refer to.
+struct Declared : DocumentWithDTD {
+  TXMLElement* Root;
+
+  Declared() {
+    general("e", "[e]");
+    general("nested", "<&e;>");
+    general("empty", "");
+    parameter("pe", "[pe]");
+    external("ext");
+    unparsed("pic");
+    Root = Document->createElement("root");
+    Document->setDocumentElement(Root);
+  }
+
+  std::string text(const std::string& raw) {
+    TXMLText* node = Document->createTextNode(raw);
+    Root->Nodes->appendChild(node);
+    node->Normalize();
+    return node->Value;
+  }
+
+  std::string attribute(const std::string& raw) {
+    std::unique_ptr<TXMLAttr> attr(Document->createAttribute("a", raw));
+    return attr->Value;
+  }
+
+  // Normalized as an attribute of root declared with that type.
+  std::string declaredAttribute(std::uint8_t type, const std::string& raw) {
+    if (DTD->GetAttDef("root", "t") == nullptr) DTD->SetAttDef("root", new TAttDef("t", type, "", dkImplied));
+    DTD->GetAttDef("root", "t")->AttType = type;
+    TXMLAttr* attr = Root->getAttributeNode("t");
+    if (attr == nullptr) attr = Root->setAttributeNode(Document->createAttribute("t", ""));
+    attr->Value = raw;
+    attr->Normalize();
+    return attr->Value;
+  }
+
+  std::string entityValue(const std::string& raw) {
+    TGEntityDecl decl("v", Document.get());
+    decl.SetValue(raw);
+    return decl.Value;
+  }
+
+  std::string parameterText(const std::string& raw) {
+    TPEntityReference ref("r", Document.get());
+    ref.Value = raw;
+    ref.Normalize();
+    return ref.Value;
+  }
+};
+
+}  // namespace
+
+TEST(NormalizeText, WhiteSpaceAndReferences) {
+  const Case cases[] = {
+      {"a\r\nb", "a b"},        {"a\n\rb", "a  b"},       {"a\tb", "a b"},          {"a  b", "a  b"},
+      {"a\rb", "a b"},          {"&e;", "[e]"},           {"x&E;y", "x[e]y"},       {"&none;", "&none;"},
+      {"&#65;&#x41;", "AA"},    {"&#a;", "&#a;"},         {"&lt;&amp;", "<&"},      {"&empty;|", "|"},
+      {"%pe;", "%pe;"},         {"a & b; c", "a & b; c"}, {"&;", "&;"},
+  };
+  Declared d;
+  for (const Case& c : cases) EXPECT_EQ(d.text(c.raw), c.normalized) << c.raw;
+}
+
+TEST(NormalizeText, Errors) {
+  Declared d;
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("a & b"); }), "Illegal character in the text value '&&'.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("&pic;"); }),
+            "Reference to an unparsed entity is not allowed in the character data.");
+  TXMLText* node = d.Document->createTextNode("keep &pic;");
+  d.Root->Nodes->appendChild(node);
+  EXPECT_THROW(node->Normalize(), EXMLParserError);
+  EXPECT_EQ(node->Value, "keep &pic;");
+}
+
+TEST(NormalizeText, MarkupInAnEntityValueBecomesElementContent) {
+  Declared d;
+  d.general("elem", "<b/>");
+  EXPECT_EQ(d.text("x&elem;y"), "xy");
+  EXPECT_EQ(DumpTree(d.Root),
+            "ELEMENT_NODE \"root\" \"\"\n"
+            "  TEXT_NODE \"\" \"xy\"\n"
+            "  ELEMENT_NODE \"b\" \"\"\n");
+}
+
+TEST(NormalizeText, ATextWithoutAnElementKeepsMarkupAsText) {
+  Declared d;
+  TXMLText text("&nested;", d.Document.get());
+  text.Normalize();
+  EXPECT_EQ(text.Value, "<[e]>");
+}
+
+TEST(NormalizeNode, TheBaseRulesExpandAsTextDoes) {
+  Declared d;
+  TXMLNode node("n", 77, d.Document.get());
+  node.Value = "a\r\n&nested;&none;";
+  node.Normalize();
+  EXPECT_EQ(node.Value, "a <[e]>&none;");
+}
+
+TEST(NormalizeAttribute, CDataAndTokenizedWhiteSpace) {
+  Declared d;
+  const std::string raw = "  a \t\r\n b  ";
+  EXPECT_EQ(d.attribute(raw), "  a    b  ");
+  EXPECT_EQ(d.declaredAttribute(atCDATA, raw), "  a    b  ");
+  EXPECT_EQ(d.declaredAttribute(atNMTOKENS, raw), "a b");
+  EXPECT_EQ(d.declaredAttribute(atID, "&e; &#32;x"), "[e]  x");
+}
+
+TEST(NormalizeAttribute, References) {
+  const Case cases[] = {
+      {"&lt;b&gt;", "<b>"}, {"&e;", "[e]"}, {"&nested;", "<[e]>"}, {"&none;", "&none;"}, {"&#9;|&#10;", " | "},
+      {"a&empty;b", "ab"},  {"&pe;", "[pe]"},
+  };
+  Declared d;
+  for (const Case& c : cases) EXPECT_EQ(d.attribute(c.raw), c.normalized) << c.raw;
+}
+
+TEST(NormalizeAttribute, Errors) {
+  struct ErrorCase {
+    std::string raw, message;
+  };
+  const ErrorCase cases[] = {
+      {"a&b", "Illegal character in the attribute value '&&'."},
+      {"a<b", "Illegal character in the attribute value '<'."},
+      {"&pic;", "Reference to an unparsed entity is not allowed in the attribute value."},
+      {"&ext;", "Reference to an external entity is not allowed in the attribute value."},
+  };
+  Declared d;
+  for (const ErrorCase& c : cases) {
+    try {
+      d.attribute(c.raw);
+      ADD_FAILURE() << c.raw;
+    } catch (const EXMLParserError& e) {
+      EXPECT_EQ(e.Message, c.message);
+      EXPECT_EQ(e.LineNumber, 0);
+      EXPECT_EQ(e.FileName, "");
+    }
+  }
+}
+
+TEST(NormalizeEntityValue, ParameterAndCharacterReferencesAreReplaced) {
+  const Case cases[] = {
+      {"%pe;&e;", "[pe]&e;"}, {"&#65;%PE;", "A[pe]"}, {"&none;%none;", "&none;%none;"}, {"&lt;", "&lt;"},
+      {"&ext;", "&ext;"},     {"%e;", "%e;"},         {"a  b", "a b"},                  {"a\t\tb", "a  b"},
+      {" \t", " "},           {"a\r\nb", "a b"},      {"a \r\n", "a "},
+  };
+  Declared d;
+  for (const Case& c : cases) EXPECT_EQ(d.entityValue(c.raw), c.normalized) << c.raw;
+}
+
+TEST(NormalizeEntityValue, Errors) {
+  Declared d;
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.entityValue("%pe"); }),
+            "Illegal character in the the entity value '&&' or '%'.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.entityValue("&pic;"); }),
+            "Reference to an unparsed entity is not allowed in the entity value.");
+}
+
+TEST(NormalizeParameterText, RetrievesAllButGeneralEntities) {
+  const Case cases[] = {
+      {"%pe;&e;&ext;", "[pe]&e;&ext;"}, {"&lt;%none;", "<%none;"}, {"a  b\r\n", "a  b "}, {"&#x41;", "A"},
+  };
+  Declared d;
+  for (const Case& c : cases) EXPECT_EQ(d.parameterText(c.raw), c.normalized) << c.raw;
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.parameterText("&pic;"); }),
+            "Reference to an unparsed entity is not allowed in the entity value.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.parameterText("&e"); }),
+            "Illegal character in the the entity value '&&' or '%'.");
+}

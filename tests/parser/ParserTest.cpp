@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <XMLParser.h>
+
+#include "support/TestFiles.h"
+#include "support/TreeDump.h"
+
+using namespace XMLParser;
+
+namespace {
+
+struct TParsed {
+  std::unique_ptr<TXMLDocument> Document;
+  std::string Error;  // "line: message" of a failure, empty on success
+};
+
+TParsed ParseText(const std::string& text, bool standard = false, char mode = 'd') {
+  TXMLParser parser(nullptr);
+  parser.StandardXML = standard;
+  parser.SetParserMode(mode);
+  TStringStream stream(text);
+  TXMLDocument* document = nullptr;
+  TParsed parsed;
+  try {
+    parser.Parse(&stream, document);
+  } catch (const EXMLParserError& error) {
+    parsed.Error = std::to_string(error.LineNumber) + ": " + error.Message;
+  }
+  parsed.Document.reset(document);
+  return parsed;
+}
+
+std::string Tree(const std::string& text, bool standard = false, char mode = 'd') {
+  const TParsed parsed = ParseText(text, standard, mode);
+  return parsed.Error.empty() ? DumpTree(parsed.Document.get()) : parsed.Error;
+}
+
+const char* const VersionLine = "  ATTRIBUTE_NODE \"version\" \"1.0\"\n";
+
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<e>";
+  for (int i = 0; i < depth; ++i) text += "</e>";
+  return text;
+}
+
+}  // namespace
+
+TEST(ParserTest, BuildsTheTreeOfADocument) {
+  EXPECT_EQ(std::string("DOCUMENT_NODE \"\" \"\"\n  ATTRIBUTE_NODE \"version\" \"1.0\"\n"
+                        "  ATTRIBUTE_NODE \"encoding\" \"UTF-8\"\n  COMMENT_NODE \"\" \"before \"\n"
+                        "  ELEMENT_NODE \"a\" \"\"\n    ATTRIBUTE_NODE \"x\" \"1\"\n"
+                        "    TEXT_NODE \"\" \"text \"\n    ELEMENT_NODE \"b\" \"\"\n"
+                        "    CDATA_SECTION_NODE \"\" \"x<y \"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"data\"\n"
+                        "  PROCESSING_INSTRUCTION_NODE \"after\" \"\"\n"),
+            Tree("<?xml version=\"1.0\" encoding='UTF-8'?>\n<!-- before -->\n"
+                 "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> trailing text"));
+}
+
+TEST(ParserTest, EdgeCasesOfTheGrammar) {
+  const std::string head = std::string("DOCUMENT_NODE \"\" \"\"\n") + VersionLine;
+  // No XML declaration; tag names that differ in case match.
+  EXPECT_EQ(head + "  ELEMENT_NODE \"a\" \"\"\n", Tree("<a></A>"));
+  // Without StandardXML: any declaration attributes, nameless end tags.
+  EXPECT_EQ(head + "  ATTRIBUTE_NODE \"other\" \"x\"\n  ELEMENT_NODE \"a\" \"\"\n    ELEMENT_NODE \"b\" \"\"\n",
+            Tree("<?xml version='1.0' other='x'?><a><b></></>"));
+  EXPECT_EQ("1: Illegal occurence of \">\"", Tree("<a></>", true));
+  EXPECT_EQ("1: Standalone declaration: incorrect attribute value",
+            Tree("<?xml version='1.0' standalone='maybe'?><a/>", true));
+  // White space between tags gives no text.
+  EXPECT_EQ(head + "  ELEMENT_NODE \"a\" \"\"\n    ELEMENT_NODE \"b\" \"\"\n", Tree("<a>\n  <b/>\n</a>"));
+  // An internal subset is handed to the DTD parser and given back; a "]"
+  // inside a literal or comment does not end it.
+  EXPECT_EQ(head + "  COMMENT_NODE \"\" \"]\"\n  DOCUMENT_TYPE_NODE \"a\" \"\"\n  ELEMENT_NODE \"a\" \"\"\n",
+            Tree("<!--]--><!DOCTYPE a [\n<!ENTITY x \"]\">\n<!-- ] -->\n]>\n<a/>"));
+}
+
+TEST(ParserTest, EntityModeParsesContentIntoARootElement) {
+  EXPECT_EQ(std::string("DOCUMENT_NODE \"\" \"\"\n") + VersionLine + "  ATTRIBUTE_NODE \"encoding\" \"x\"\n" +
+                "  ELEMENT_NODE \"_root\" \"\"\n    TEXT_NODE \"\" \"some text\"\n",
+            Tree("<?xml encoding='x'?>some text", false, 'e'));
+  EXPECT_EQ("1: Encoding declaration required", Tree("<?xml version='1.0'?>x", false, 'e'));
+}
+
+TEST(ParserTest, ReportsErrorsWithTheirLines) {
+  struct TCase {
+    const char* Input;
+    const char* Error;
+  };
+  const TCase cases[] = {
+      {"<?xml encoding='x'?><a/>", "1: XML declaration: version declaration required"},
+      {"<?xml version=' '?><a/>", "1: Version declaration: version number required"},
+      {"<?xml version='2.0'?><a/>", "1: Version declaration: version \"2.0\" is not supported."},
+      {"<a>\n<b>\n</c></a>", "3: Start-tag name does not match end-tag name"},
+      {"<a x=1/>", "1: Attribute value required or incorrect"},
+      {"<a x='1' y>", "1: Illegal occurence of \">\""},
+      {"<a\n\n", "3: Unexpected end of file."},
+      {"<a>\ntext\n", "3: Unexpected end of file."},
+      {"<a x='\n\n", "3: Unexpected end of file."},
+      {"<a><!-- \n open", "2: Comment does not have a matching end-tag."},
+      {"<a><![CDATA[\n\n", "3: CDSection does not have a matching end-tag."},
+      {"<a><?pi one two?></a>", "1: Illegal occurence of \"one\""},
+      {"<!DOCTYPE a [\n<!ENTITY x ']'>\n", "3: Unexpected end of file."},
+      {"<!DOCTYPE a WRONG><a/>", "1: Illegal occurence of \"WRONG\"."},
+      {"", "1: Unexpected end of file."},
+  };
+  for (const TCase& test : cases) EXPECT_EQ(test.Error, Tree(test.Input)) << test.Input;
+}
+
+TEST(ParserTest, FailureClearsTheCallersDocumentAndKeepsTheDetails) {
+  TXMLParser parser(nullptr);
+  auto* document = new TXMLDocument();
+  document->setAttribute("kept", "no");
+  const std::string path = XMLParserTest::TestFile("bad.xml");
+  XMLParserTest::WriteFile(path, "<a>\n<b></a>");
+  TXMLDocument* variable = document;
+  try {
+    parser.Parse(path, variable);
+    FAIL();
+  } catch (const EXMLParserError& error) {
+    EXPECT_EQ("Start-tag name does not match end-tag name", error.Message);
+    EXPECT_EQ(path, error.FileName);
+    EXPECT_EQ(2, error.LineNumber);
+  }
+  EXPECT_EQ(document, variable);
+  EXPECT_EQ(std::string("DOCUMENT_NODE \"\" \"\"\n") + VersionLine, DumpTree(document));
+  delete document;
+}
+
+TEST(ParserTest, StreamErrorsNameNoFile) {
+  TXMLParser parser(nullptr);
+  TStringStream stream("<a>");
+  TXMLDocument* document = nullptr;
+  EXPECT_THROW(parser.Parse(&stream, document), EXMLParserError);
+  EXPECT_EQ("", parser.FileName);
+  delete document;
+}
+
+TEST(ParserTest, ParsesDeepNestingUpToTheLimit) {
+  const TParsed deep = ParseText(Nested(10000));
+  ASSERT_EQ("", deep.Error);
+  const TXMLNode* node = deep.Document->getDocumentElement();
+  int depth = 0;
+  for (; node != nullptr; node = static_cast<const TXMLElement*>(node)->getFirstChild()) ++depth;
+  EXPECT_EQ(10000, depth);
+  EXPECT_EQ("1: Elements nested deeper than 20000 levels.", ParseText(Nested(TXMLParser::MaxElementDepth + 1)).Error);
+}
+
+TEST(ParserTest, ManyAttributesGiveTheResultOfSetAttribute) {
+  std::string tag = "<a";
+  for (int i = 0; i < 5000; ++i) tag += " n" + std::to_string(i) + "='" + std::to_string(i) + "'";
+  const TParsed parsed = ParseText(tag + " N7='v\tw' n4999='last'/>");
+  ASSERT_EQ("", parsed.Error);
+  const TXMLElement* element = parsed.Document->getDocumentElement();
+  EXPECT_EQ(5000, element->Nodes->length());
+  EXPECT_EQ("v\tw", element->getAttribute("n7"));  // a repeated name replaces the value unchanged
+  EXPECT_EQ("n7", element->getAttributeNode("N7")->Name);
+  EXPECT_EQ("last", element->getAttribute("n4999"));
+  EXPECT_EQ("n0", element->getFirstAttribute()->Name);
+  // The same as for a start tag with few attributes.
+  EXPECT_EQ("v\tw", ParseText("<a n7='1' N7='v\tw'/>").Document->getDocumentElement()->getAttribute("n7"));
+}
+
+TEST(ParserTest, ParsesAgainWithTheSameParser) {
+  TXMLParser parser(nullptr);
+  TXMLDocument* document = nullptr;
+  TStringStream bad("<a>");
+  EXPECT_THROW(parser.Parse(&bad, document), EXMLParserError);
+  TStringStream good("<b/>");
+  EXPECT_TRUE(parser.Parse(&good, document));
+  EXPECT_EQ("b", document->getDocumentElement()->Name);
+  EXPECT_EQ(&parser, document->Parser);
+  delete document;
+}
+
+TEST(ParserTest, TreeErrorsAreRaisedAfreshAndClearTheDocument) {
+  TXMLParser parser(nullptr);
+  TStringStream stream("<a><b/><?a-xml?></a>");  // a target holding "xml" is refused
+  TXMLDocument* document = nullptr;
+  try {
+    parser.Parse(&stream, document);
+    FAIL();
+  } catch (const EDOMException& error) {
+    EXPECT_EQ(5, error.Code);
+    EXPECT_NE(std::string::npos, error.DOMMessage.find(error.Message));
+  }
+  ASSERT_NE(nullptr, document);
+  EXPECT_EQ(nullptr, document->getDocumentElement());
+  delete document;
+}

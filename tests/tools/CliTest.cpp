@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/TestFiles.h"
+
+#ifdef XMLPARSER_CLI_PATH
+
+namespace {
+
+struct TRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs the tool with the arguments (a shell word list) from the directory.
+TRun RunTool(const std::string& arguments, const std::string& directory = ".") {
+  const std::string out = XMLParserTest::TestFile("stdout.txt");
+  const std::string err = XMLParserTest::TestFile("stderr.txt");
+  const std::string command = "cd '" + directory + "' && '" XMLPARSER_CLI_PATH "' " + arguments + " >'" + out +
+                              "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, XMLParserTest::ReadFile(out), XMLParserTest::ReadFile(err)};
+}
+
+const std::string Examples = XMLPARSER_EXAMPLES_DIR;
+
+}  // namespace
+
+TEST(CliTest, CheckReportsBadFilesLikeACompiler) {
+  const TRun good = RunTool("check catalog.xml", Examples);
+  EXPECT_EQ(0, good.Status);
+  EXPECT_EQ("", good.Out + good.Err);
+  const TRun bad = RunTool("check catalog.xml ../examples/bad.xml", Examples);
+  EXPECT_EQ(1, bad.Status);
+  EXPECT_EQ("../examples/bad.xml:4: Start-tag name does not match end-tag name\n", bad.Err);
+}
+
+TEST(CliTest, StandardAndTreeDomErrors) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/nameless.xml", "<a>\n</>");
+  XMLParserTest::WriteFile(dir + "/pi.xml", "<a><?my-xml?></a>");
+  EXPECT_EQ(0, RunTool("check nameless.xml", dir).Status);
+  const TRun strict = RunTool("check --standard nameless.xml", dir);
+  EXPECT_EQ(1, strict.Status);
+  EXPECT_EQ("nameless.xml:2: Illegal occurence of \">\"\n", strict.Err);
+  const TRun dom = RunTool("check pi.xml", dir);
+  EXPECT_EQ(1, dom.Status);
+  EXPECT_EQ(0u, dom.Err.rfind("pi.xml: XML-DOM [", 0)) << dom.Err;
+}
+
+TEST(CliTest, TreePrintsOneQuotedLinePerNode) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/t.xml", "<a x='1'><![CDATA[two\n\t\"q\"\x01]]><b/></a>");
+  const TRun tree = RunTool("tree t.xml", dir);
+  EXPECT_EQ(0, tree.Status);
+  EXPECT_EQ("DOCUMENT_NODE \"\" \"\"\n  ATTRIBUTE_NODE \"version\" \"1.0\"\n  ELEMENT_NODE \"a\" \"\"\n"
+            "    ATTRIBUTE_NODE \"x\" \"1\"\n    CDATA_SECTION_NODE \"\" \"two\\n\\t\\\"q\\\"\\x01\"\n"
+            "    ELEMENT_NODE \"b\" \"\"\n",
+            tree.Out);
+}
+
+TEST(CliTest, WriteGoesToStandardOutputOrAFile) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/w.xml", "<a/>");
+  const TRun written = RunTool("write w.xml", dir);
+  EXPECT_EQ(0, written.Status);
+  EXPECT_NE(std::string::npos, written.Out.find("<a/>"));
+  EXPECT_EQ(0, RunTool("write -o out.xml w.xml", dir).Status);
+  EXPECT_EQ(written.Out, XMLParserTest::ReadFile(dir + "/out.xml"));
+}
+
+TEST(CliTest, UsageAndUnreadableFilesExitWithTwo) {
+  EXPECT_EQ("xmlparser 1.0.0\n", RunTool("--version").Out);
+  const TRun help = RunTool("--help");
+  EXPECT_EQ(0, help.Status);
+  EXPECT_NE(std::string::npos, help.Out.find("usage: xmlparser"));
+  EXPECT_EQ(2, RunTool("").Status);
+  EXPECT_EQ(2, RunTool("frobnicate x.xml").Status);
+  EXPECT_EQ(2, RunTool("write a.xml b.xml").Status);
+  const TRun missing = RunTool("check missing.xml", XMLParserTest::TestDir());
+  EXPECT_EQ(2, missing.Status);
+  EXPECT_EQ("xmlparser: cannot read missing.xml: No such file or directory\n", missing.Err);
+}
+
+#endif

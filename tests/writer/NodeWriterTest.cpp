@@ -1,0 +1,234 @@
+#include <XMLParser.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "writer/WriterTestSupport.h"
+
+using namespace XMLParser;
+using writer_test::Written;
+
+namespace {
+
+// Appends without the normalization that setCharData and attribute
+// construction apply, so the writer sees the value exactly as given.
+template <typename Node>
+Node* Add(TContainer* container, Node* node) {
+  container->Nodes->appendChild(node);
+  return node;
+}
+
+TXMLAttr* AttrWithValue(TXMLDocument& doc, const std::string& name, const std::string& value) {
+  auto* attr = new TXMLAttr(name, "", &doc);
+  attr->Value = value;
+  return attr;
+}
+
+}  // namespace
+
+TEST(DocumentWriter, NewDocumentIsTheXMLDeclarationAlone) {
+  TXMLDocument doc;
+  EXPECT_EQ(Written(doc), "<?xml version = \"1.0\"?>\r\n");
+}
+
+TEST(DocumentWriter, WritesOneNodePerLineIndentedByDepth) {
+  TXMLDocument doc;
+  TXMLElement* a = doc.createElement("a");
+  doc.setDocumentElement(a);
+  a->setAttribute("x", "1");
+  TXMLElement* b = doc.createElement("b");
+  a->appendChild(b);
+  Add(b, doc.createTextNode("hi"));
+  a->setComment(doc.createComment("c"));
+  EXPECT_EQ(Written(doc),
+            "<?xml version = \"1.0\"?>\r\n"
+            "<a x = \"1\">\r\n"
+            " <b>\r\n"
+            "  hi\r\n"
+            " </b>\r\n"
+            " <!--c-->\r\n"
+            "</a>\r\n");
+}
+
+TEST(DocumentWriter, DeclarationCarriesTheAttributesInTheirOrder) {
+  TXMLDocument doc;
+  doc.setEncoding("ISO-8859-1");
+  doc.setStandalone(true);
+  doc.setComment(doc.createComment("prolog"));
+  EXPECT_EQ(Written(doc),
+            "<?xml version = \"1.0\" encoding = \"ISO-8859-1\" standalone = \"yes\"?>\r\n"
+            "<!--prolog-->\r\n");
+}
+
+TEST(ElementWriter, ElementWithoutContentIsWrittenEmptyAfterItsAttributes) {
+  TXMLDocument doc;
+  TXMLElement* e = doc.createElement("e");
+  doc.setDocumentElement(e);
+  Add(e, AttrWithValue(doc, "p", "1"));
+  Add(e, AttrWithValue(doc, "q", "2"));
+  EXPECT_EQ(Written(*e, 2), "  <e p = \"1\" q = \"2\"/>\r\n");
+}
+
+TEST(ElementWriter, AttributesAddedAfterContentStillStandInTheStartTag) {
+  TXMLDocument doc;
+  TXMLElement* e = doc.createElement("e");
+  Add(e, doc.createTextNode("t"));
+  Add(e, AttrWithValue(doc, "late", "1"));
+  EXPECT_EQ(Written(*e), "<e late = \"1\">\r\n t\r\n</e>\r\n");
+  delete e;
+}
+
+TEST(ElementWriter, OnlyReferenceNodesGiveNoContent) {
+  TXMLDocument doc;
+  TXMLElement* e = doc.createElement("e");
+  Add(e, doc.createEntityReference("r"));
+  EXPECT_EQ(Written(*e), "<e/>\r\n");
+  delete e;
+}
+
+TEST(ElementWriter, WritesAllKindsOfContentInListOrder) {
+  TXMLDocument doc;
+  TXMLElement* e = doc.createElement("e");
+  Add(e, doc.createCDATASection("x<y"));
+  Add(e, doc.createProcessingInstruction("p", "d"));
+  Add(e, doc.createElement("f"));
+  Add(e, doc.createTextNode("t"));
+  EXPECT_EQ(Written(*e, 1),
+            " <e>\r\n"
+            "  <![CDATA[x<y]]>\r\n"
+            "  <?p \"d\"?>\r\n"
+            "  <f/>\r\n"
+            "  t\r\n"
+            " </e>\r\n");
+  delete e;
+}
+
+enum class Form { Attribute, Text, Comment, CData };
+
+TXMLNode* NodeOfForm(TXMLDocument& doc, Form form, const std::string& value) {
+  switch (form) {
+    case Form::Attribute:
+      return AttrWithValue(doc, "v", value);
+    case Form::Text:
+      return doc.createTextNode(value);
+    case Form::Comment:
+      return doc.createComment(value);
+    case Form::CData:
+      return doc.createCDATASection(value);
+  }
+  return nullptr;
+}
+
+struct FormCase {
+  Form form;
+  const char* value;
+  const char* expected;  // written at level 1
+};
+
+class LeafForm : public ::testing::TestWithParam<FormCase> {};
+
+// Values are escaped where markup characters would change their meaning;
+// comments and CDATA sections stay unescaped, but cannot end early.
+TEST_P(LeafForm, KeepsTheValueWellFormed) {
+  TXMLDocument doc;
+  TXMLNode* node = NodeOfForm(doc, GetParam().form, GetParam().value);
+  EXPECT_EQ(Written(*node, 1), GetParam().expected);
+  delete node;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeafForm,
+    ::testing::Values(FormCase{Form::Attribute, "&<", " v = \"&amp;&lt;\""},
+                      FormCase{Form::Attribute, "&amp;", " v = \"&amp;\""},
+                      FormCase{Form::Attribute, "a < b;", " v = \"a &lt; b;\""},
+                      FormCase{Form::Attribute, "a \"b\";", " v = \"a &quot;b&quot;;\""},
+                      FormCase{Form::Attribute, "Tom & Jerry;", " v = \"Tom &amp; Jerry;\""},
+                      FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&e; &#9; &#xA0;\""},
+                      FormCase{Form::Attribute, "it's > 0", " v = \"it's > 0\""},
+                      FormCase{Form::Text, "a < b;", " a &lt; b;\r\n"},
+                      FormCase{Form::Text, "AT&T", " AT&amp;T\r\n"},
+                      FormCase{Form::Text, "x &unexpanded; y", " x &unexpanded; y\r\n"},
+                      FormCase{Form::Text, "a]]>b ]> ]]]>", " a]]&gt;b ]> ]]]&gt;\r\n"},
+                      FormCase{Form::Text, "\"quoted\" 'x' >", " \"quoted\" 'x' >\r\n"},
+                      FormCase{Form::Text, "", " \r\n"}, FormCase{Form::Comment, "a<&b", " <!--a<&b-->\r\n"},
+                      FormCase{Form::Comment, "a--b", " <!--a- -b-->\r\n"},
+                      FormCase{Form::Comment, "---", " <!--- - - -->\r\n"},
+                      FormCase{Form::CData, "a<&b--", " <![CDATA[a<&b--]]>\r\n"},
+                      FormCase{Form::CData, "x]]>y]]>",
+                               " <![CDATA[x]]]]><![CDATA[>y]]]]><![CDATA[>]]>\r\n"}));
+
+TEST(ProcessingInstructionWriter, DataIsAlwaysQuoted) {
+  TXMLDocument doc;
+  TXMLPI* pi = doc.createProcessingInstruction("p", "d");
+  EXPECT_EQ(Written(*pi, 1), " <?p \"d\"?>\r\n");
+  pi->Value = "";
+  EXPECT_EQ(Written(*pi), "<?p \"\"?>\r\n");
+  delete pi;
+}
+
+TEST(ProcessingInstructionWriter, DataThatWouldEndTheInstructionIsKeptApart) {
+  TXMLDocument doc;
+  TXMLPI* pi = doc.createProcessingInstruction("p", "say \"a?>b\" & <");
+  EXPECT_EQ(Written(*pi), "<?p 'say \"a? >b\" & <'?>\r\n");
+  pi->Value = "both \" and '";
+  EXPECT_EQ(Written(*pi), "<?p \"both \" and '\"?>\r\n");
+  delete pi;
+}
+
+TEST(NodeWriter, NodeWithoutFormOfItsOwnWritesNameBlankValue) {
+  TXMLDocument doc;
+  TXMLNode node("n", 7, &doc);
+  node.Value = "<v>";
+  EXPECT_EQ(Written(node, 4), "n <v>");
+}
+
+// A text node of a class that writes itself otherwise.
+class TShoutingText : public TXMLText {
+ public:
+  using TXMLText::TXMLText;
+  void Write(TStream* stream, int) override { stream->WriteString("LOUD\r\n"); }
+};
+
+TEST(ElementWriter, NodesOfDerivedClassesWriteThemselves) {
+  TXMLDocument doc;
+  TXMLElement* e = doc.createElement("e");
+  Add(e, new TShoutingText("quiet", &doc));
+  EXPECT_EQ(Written(*e), "<e>\r\nLOUD\r\n</e>\r\n");
+  delete e;
+}
+
+TEST(NodeWriter, AnElementWrittenIntoAnotherStreamWritesEverythingAtOnce) {
+  // Each write leaves the stream complete, so writes of several nodes into
+  // one stream follow each other in order.
+  TXMLDocument doc;
+  TXMLElement* e = doc.createElement("e");
+  TXMLComment* c = doc.createComment("c");
+  TStringStream stream("x");
+  stream.Seek(0, soFromEnd);
+  e->Write(&stream, 0);
+  c->Write(&stream, 0);
+  EXPECT_EQ(stream.DataString(), "x<e/>\r\n<!--c-->\r\n");
+  delete e;
+  delete c;
+}
+
+TEST(ElementWriter, WritesTreesDeeperThanTheCallStackCouldRecurse) {
+  constexpr int kDepth = 100000;
+  TXMLDocument doc;
+  TXMLElement* root = doc.createElement("d");
+  doc.setDocumentElement(root);
+  TXMLElement* parent = root;
+  for (int i = 1; i < kDepth; ++i) {
+    TXMLElement* child = doc.createElement("d");
+    parent->appendChild(child);
+    parent = child;
+  }
+  Add(parent, doc.createTextNode("x"));
+  // Written from level -kDepth, the levels stay below 1 and the output
+  // carries no indentation (which would grow with the square of the depth).
+  const std::string written = Written(*root, -kDepth);
+  EXPECT_EQ(written.size(), static_cast<std::size_t>(kDepth) * (5 + 6) + 3);
+  EXPECT_EQ(written.substr(0, 10), "<d>\r\n<d>\r\n");
+  EXPECT_EQ(written.substr(5 * (kDepth - 1), 14), "<d>\r\nx\r\n</d>\r\n");
+  EXPECT_EQ(written.substr(written.size() - 12), "</d>\r\n</d>\r\n");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace xmlparser_cli {
+
+// What the command line gave a command.
+struct TArguments {
+  bool Standard = false;      // --standard
+  std::string Output;         // -o OUT
+  std::vector<std::string> Files;
+};
+
+// A command of the tool. Each command lives in a file of its own and
+// registers itself with a TCommandRegistration.
+struct TCommand {
+  const char* Name;
+  const char* Synopsis;     // the arguments, for the usage text
+  const char* Description;  // one line
+  bool TakesOutput;         // accepts -o OUT
+  bool SingleFile;          // exactly one FILE
+  int (*Run)(const TArguments& arguments);
+};
+
+// The registered commands, in the order of their names.
+const std::vector<TCommand>& Commands();
+
+struct TCommandRegistration {
+  explicit TCommandRegistration(const TCommand& command);
+};
+
+}  // namespace xmlparser_cli

@@ -1,0 +1,104 @@
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/Command.h"
+
+namespace xmlparser_cli {
+
+namespace {
+
+std::vector<TCommand>& Registry() {
+  static std::vector<TCommand> commands;
+  return commands;
+}
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out, "usage: xmlparser COMMAND [--standard] [OPTIONS] FILE...\n\ncommands:\n");
+  for (const TCommand& command : Commands()) {
+    std::fprintf(out, "  %-6s %-28s %s\n", command.Name, command.Synopsis, command.Description);
+  }
+  std::fprintf(out,
+               "\noptions:\n"
+               "  --standard  strict XML declaration and end-tag rules (StandardXML)\n"
+               "  --help      show this text\n"
+               "  --version   show the version\n"
+               "\nexit status: 0 all documents good, 1 a document was not, 2 usage or unreadable file\n");
+}
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "xmlparser: %s\nTry 'xmlparser --help'.\n", message.c_str());
+  return ExitTrouble;
+}
+
+const TCommand* FindCommand(const std::string& name) {
+  for (const TCommand& command : Commands()) {
+    if (name == command.Name) return &command;
+  }
+  return nullptr;
+}
+
+// Reads the options and files after the command name; returns an error
+// message, empty on success.
+std::string ReadArguments(const TCommand& command, int argc, char** argv, TArguments& arguments) {
+  bool optionsEnded = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+      arguments.Files.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--standard") {
+      arguments.Standard = true;
+    } else if (argument == "-o" && command.TakesOutput) {
+      if (++i == argc) return "option -o needs a file name";
+      arguments.Output = argv[i];
+    } else {
+      return "unknown option '" + argument + "' for " + command.Name;
+    }
+  }
+  if (arguments.Files.empty()) return std::string("no FILE given to ") + command.Name;
+  if (command.SingleFile && arguments.Files.size() > 1) return std::string(command.Name) + " takes one FILE";
+  return std::string();
+}
+
+}  // namespace
+
+const std::vector<TCommand>& Commands() { return Registry(); }
+
+TCommandRegistration::TCommandRegistration(const TCommand& command) {
+  auto& commands = Registry();
+  const auto place = std::find_if(commands.begin(), commands.end(),
+                                  [&](const TCommand& other) { return std::strcmp(command.Name, other.Name) < 0; });
+  commands.insert(place, command);
+}
+
+int RunCommandLine(int argc, char** argv) {
+  if (argc < 2) return UsageError("no command given");
+  const std::string first = argv[1];
+  if (first == "--help" || first == "-h") {
+    PrintUsage(stdout);
+    return ExitGood;
+  }
+  if (first == "--version") {
+    std::printf("xmlparser 1.0.0\n");
+    return ExitGood;
+  }
+  const TCommand* command = FindCommand(first);
+  if (command == nullptr) return UsageError("unknown command '" + first + "'");
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      PrintUsage(stdout);
+      return ExitGood;
+    }
+  }
+  TArguments arguments;
+  const std::string error = ReadArguments(*command, argc, argv, arguments);
+  if (!error.empty()) return UsageError(error);
+  return command->Run(arguments);
+}
+
+}  // namespace xmlparser_cli

@@ -1,0 +1,106 @@
+#include "cli/DocumentRun.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "cli/CommandLine.h"
+
+namespace xmlparser_cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Changes into a directory for the lifetime of the object.
+class TDirectoryChange {
+public:
+  explicit TDirectoryChange(const fs::path& directory) : Saved(fs::current_path()) {
+    if (!directory.empty()) fs::current_path(directory);
+  }
+  ~TDirectoryChange() {
+    std::error_code ignored;
+    fs::current_path(Saved, ignored);
+  }
+  TDirectoryChange(const TDirectoryChange&) = delete;
+  TDirectoryChange& operator=(const TDirectoryChange&) = delete;
+
+private:
+  fs::path Saved;
+};
+
+bool IsReadableFile(const std::string& path, std::string& problem) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    problem = std::strerror(errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    problem = "is a directory";
+  } else if (access(path.c_str(), R_OK) != 0) {
+    problem = std::strerror(errno);
+  }
+  return problem.empty();
+}
+
+// The file an error names, as a path that works from the user's directory:
+// the document as typed, or another file (named relative to the document's
+// directory) joined to that directory.
+std::string ErrorFile(const std::string& errorFile, const std::string& path) {
+  const fs::path typed(path);
+  if (errorFile.empty() || errorFile == typed.filename().string()) return path;
+  const fs::path named(errorFile);
+  if (named.is_absolute() || typed.parent_path().empty()) return errorFile;
+  return (typed.parent_path() / named).string();
+}
+
+}  // namespace
+
+TParseOutcome ParseDocument(const std::string& path, const TArguments& arguments,
+                            std::unique_ptr<XMLParser::TXMLDocument>& document) {
+  std::string problem;
+  if (!IsReadableFile(path, problem)) {
+    std::fprintf(stderr, "xmlparser: cannot read %s: %s\n", path.c_str(), problem.c_str());
+    return TParseOutcome::Unreadable;
+  }
+  const fs::path typed(path);
+  XMLParser::TXMLParser parser(nullptr);
+  parser.StandardXML = arguments.Standard;
+  XMLParser::TXMLDocument* parsed = nullptr;
+  try {
+    TDirectoryChange change(typed.parent_path());
+    try {
+      parser.Parse(typed.filename().string(), parsed);
+    } catch (...) {
+      document.reset(parsed);
+      throw;
+    }
+    document.reset(parsed);
+    return TParseOutcome::Good;
+  } catch (const XMLParser::EXMLParserError& error) {
+    std::fprintf(stderr, "%s:%d: %s\n", ErrorFile(error.FileName, path).c_str(), int(error.LineNumber),
+                 error.Message.c_str());
+  } catch (const XMLParser::EDOMException& error) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.DOMMessage.c_str());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
+  }
+  return TParseOutcome::Bad;
+}
+
+TParseOutcome Worse(TParseOutcome a, TParseOutcome b) { return static_cast<int>(a) > static_cast<int>(b) ? a : b; }
+
+int ExitStatus(TParseOutcome worst) {
+  switch (worst) {
+    case TParseOutcome::Good:
+      return ExitGood;
+    case TParseOutcome::Bad:
+      return ExitBad;
+    default:
+      return ExitTrouble;
+  }
+}
+
+}  // namespace xmlparser_cli

@@ -1,0 +1,4 @@
+// xmlparser: check, write and show XML documents from the command line.
+#include "cli/CommandLine.h"
+
+int main(int argc, char** argv) { return xmlparser_cli::RunCommandLine(argc, argv); }

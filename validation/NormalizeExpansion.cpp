@@ -1,0 +1,92 @@
+#include "validation/NormalizeExpansion.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "dom/Document.h"
+#include "dtd/EntityDecl.h"
+#include "framework/SysUtils.h"
+#include "parser/XMLParserError.h"
+
+namespace XMLParser {
+
+namespace {
+
+// Expansion limit. Expanding an entity costs its replacement text as read
+// (the walk over it) plus a fixed 32 bytes, so that empty entities and long
+// reference names cost too; every byte appended from a retrieved reference
+// costs one more. The total cost over the life of a document type may reach
+// max(8 MiB, 16 x the bytes its normalizations were given as input). The
+// floor leaves ordinary documents free to use entities however they like,
+// the ratio lets large documents expand in proportion to their size, and
+// exponential ("billion laughs") or quadratic schemes, whose input is tiny,
+// are stopped after a few MB of work. A failed normalization gives its cost
+// back, since nothing of its output is kept.
+constexpr std::uint64_t FixedEntityCost = 32;
+constexpr std::uint64_t MinimumLimit = 8u << 20;
+constexpr std::uint64_t InputRatio = 16;
+// Entities expanded inside each other; keeps the recursion's stack small.
+constexpr std::size_t MaxNesting = 64;
+
+thread_local TExpansionContext* Current = nullptr;
+
+std::uint64_t Limit(const TDocumentType::TExpansionAccount& account) {
+  return std::max(MinimumLimit, InputRatio * account.Input);
+}
+
+std::string LimitMessage(std::uint64_t limit) {
+  std::string message = "Entity expansion exceeds the limit of " + IntToStr(static_cast<long long>(limit)) + " bytes";
+  if (!Current->Entities.empty()) message += Format(" (expanding entity \"%s\")", Current->Entities.back()->Name);
+  return message + ".";
+}
+
+}  // namespace
+
+TDocumentType::TExpansionAccount* TNormalizationScope::DocumentAccount(const TXMLNode& node) {
+  TDocumentType* documentType = node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
+  return documentType != nullptr ? &documentType->Expansion : nullptr;
+}
+
+TNormalizationScope::TNormalizationScope(const TXMLNode& node) : Outermost(Current == nullptr) {
+  if (!Outermost) return;
+  TDocumentType::TExpansionAccount* account = DocumentAccount(node);
+  Context.Account = account != nullptr ? account : &Context.DetachedAccount;
+  Context.Account->Input += node.Value.size();
+  ExpandedBefore = Context.Account->Expanded;
+  UncaughtBefore = std::uncaught_exceptions();
+  Current = &Context;
+}
+
+TNormalizationScope::~TNormalizationScope() {
+  if (!Outermost) return;
+  if (std::uncaught_exceptions() > UncaughtBefore) Context.Account->Expanded = ExpandedBefore;
+  Current = nullptr;
+}
+
+void TNormalizationScope::Charge(std::size_t bytes) {
+  if (Current == nullptr) return;
+  TDocumentType::TExpansionAccount& account = *Current->Account;
+  account.Expanded += bytes;
+  if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account)));
+}
+
+TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) : Normalization(node) {
+  if (decl == nullptr) return;
+  std::vector<const TCustomEntityDecl*>& entities = Current->Entities;
+  if (std::find(entities.begin(), entities.end(), decl) != entities.end()) {
+    throw EXMLParserError(Format("Entity \"%s\" refers to itself.", decl->Name));
+  }
+  if (entities.size() >= MaxNesting) {
+    throw EXMLParserError(
+        Format("Entity \"%s\" is nested more than %d entities deep.", decl->Name, static_cast<int>(MaxNesting)));
+  }
+  TNormalizationScope::Charge(FixedEntityCost + decl->Value.size());
+  entities.push_back(decl);
+  Entered = true;
+}
+
+TEntityScope::~TEntityScope() {
+  if (Entered) Current->Entities.pop_back();
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,95 @@
+#include "validation/ValidationContext.h"
+
+#include "dom/Container.h"
+#include "dom/Document.h"
+#include "dom/NodeTypes.h"
+#include "dtd/AttDef.h"
+#include "dtd/AttListDecl.h"
+#include "dtd/DeclCodes.h"
+#include "dtd/DocumentType.h"
+#include "dtd/ElementDecl.h"
+#include "dtd/Enumeration.h"
+#include "parser/XMLParser.h"
+
+namespace XMLParser {
+
+namespace {
+
+TErrorsList* ErrorsOf(const TXMLDocument* document) {
+  return document && document->Parser ? document->Parser->Errors.get() : nullptr;
+}
+
+// The table's entry for key, built by build() on first use.
+template <typename Map, typename Key, typename Build>
+const typename Map::mapped_type& Cached(Map& map, const Key& key, Build build) {
+  auto found = map.find(key);
+  if (found == map.end()) found = map.emplace(key, build()).first;
+  return found->second;
+}
+
+}  // namespace
+
+TValidationContext::TValidationContext(const TXMLNode& subject)
+    : TValidationContext(subject,
+                         subject.OwnerDocument ? subject.OwnerDocument->getDocumentType() : nullptr) {}
+
+TValidationContext::TValidationContext(const TXMLNode& subject, TDocumentType* documentType)
+    : Doc(subject.OwnerDocument), Errors(ErrorsOf(subject.OwnerDocument)), DocType(documentType) {}
+
+void TValidationContext::Report(const std::string& message, TXMLNode* node) const {
+  if (Errors) Errors->AddError(message, node);
+}
+
+const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
+    const std::string& elementName) {
+  return Cached(Elements, elementName, [&] {
+    return DocType ? TElementDeclarations{DocType->getElementDecl(elementName),
+                                          DocType->getAttListDecl(elementName)}
+                   : TElementDeclarations{nullptr, nullptr};
+  });
+}
+
+const TAttListIndex& TValidationContext::AttListIndex(const TAttListDecl& decl) {
+  return Cached(AttLists, &decl, [&] { return TAttListIndex(decl); });
+}
+
+const TIDIndex& TValidationContext::IDs() {
+  if (!IDValues) IDValues.emplace(Doc ? Doc->IDAttributes.get() : nullptr);
+  return *IDValues;
+}
+
+const TExactNames& TValidationContext::Notations() {
+  if (!NotationNames)
+    NotationNames = NamesOfType(DocType ? DocType->GetContentList() : nullptr, NOTATION_NODE);
+  return *NotationNames;
+}
+
+const TExactNames& TValidationContext::UnparsedEntities() {
+  if (!UnparsedNames) UnparsedNames = UnparsedEntityNames(DocType);
+  return *UnparsedNames;
+}
+
+const TExactNames& TValidationContext::EnumerationValues(const TEnumeration* enumeration) {
+  return Cached(Enumerations, enumeration,
+                [&] { return NamesOfType(enumeration ? enumeration->GetElements() : nullptr, ANY_NODE); });
+}
+
+const TFoldedNames& TValidationContext::ModelNames(const TContentModel& model) {
+  return Cached(Models, &model, [&] { return ModelElementNames(model); });
+}
+
+const TBoundAttributes& TValidationContext::AttributesOf(const TContainer& element,
+                                                         const TAttListDecl& decl) {
+  const TAttListIndex& index = AttListIndex(decl);
+  if (!Bound.IsBound(element, index)) Bound.Bind(element, index);
+  return Bound;
+}
+
+// The declared type of an attribute is that of its definition in the
+// attribute-list declaration of its element's name.
+int TValidationContext::IDAttributeCount(const TContainer& element) {
+  const TAttListDecl* decl = DeclarationsOf(element.Name).AttList;
+  return decl ? AttributesOf(element, *decl).IDCount() : 0;
+}
+
+}  // namespace XMLParser

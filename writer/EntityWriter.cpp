@@ -1,0 +1,83 @@
+// Entity and notation declarations and parameter-entity references.
+
+#include "dtd/EntityDecl.h"
+#include "dtd/Notation.h"
+#include "dtd/Reference.h"
+#include "writer/Escape.h"
+#include "writer/ExternalFile.h"
+#include "writer/RawContent.h"
+#include "writer/WriteBuffer.h"
+
+namespace XMLParser {
+
+namespace {
+
+bool IsExternal(TWriteMode mode, const std::string& externalLiteral) {
+  return mode == wmAllExternal || (mode == wmStandard && !externalLiteral.empty());
+}
+
+const TGEntityDecl* AsUnparsed(const TCustomEntityDecl& entity) {
+  const auto* general = dynamic_cast<const TGEntityDecl*>(&entity);
+  return general != nullptr && general->Unparsed ? general : nullptr;
+}
+
+// A line of its own, ten levels deeper than the declaration.
+void StartContinuationLine(TWriteBuffer& out, int level) {
+  out << "\r\n";
+  out.PutIndent(level + 10);
+}
+
+}  // namespace
+
+void TCustomEntityDecl::Write(TStream* stream, int level) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out.PutIndent(level);
+    out << "<!ENTITY ";
+    if (dynamic_cast<const TPEntityDecl*>(this) != nullptr) out << "% ";
+    out << Name << ' ';
+    const std::string externalLiteral = ExternalLiteral();
+    if (IsExternal(WriteModeOf(*this), externalLiteral)) {
+      const TExternalNames names = ExternalNamesOf(*this, ".ent");
+      PutExternalId(out, *this, names.FileName);
+      if (const TGEntityDecl* unparsed = AsUnparsed(*this)) {
+        StartContinuationLine(out, level);
+        out << "NDATA " << unparsed->Notation;
+      } else {
+        TExternalFile file(names, out);
+        AppendEscaped<escEntityValue>(file.Out(), Value);
+        file.Close();
+      }
+    } else {
+      out << '"';
+      AppendEscaped<escEntityValue>(out, Value);
+      out << '"';
+    }
+    out << ">\r\n";
+  });
+}
+
+void TNotation::Write(TStream* stream, int level) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out.PutIndent(level);
+    out << "<!NOTATION " << Name;
+    if (!PublicLiteral.empty() || !SystemLiteral.empty()) {
+      StartContinuationLine(out, level);
+      out << (PublicLiteral.empty() ? "SYSTEM " : "PUBLIC ");
+      PutQuoted(out, PublicLiteral.empty() ? SystemLiteral : PublicLiteral);
+      if (!PublicLiteral.empty() && !SystemLiteral.empty()) {
+        out << ' ';
+        PutQuoted(out, SystemLiteral);
+      }
+    }
+    out << ">\r\n";
+  });
+}
+
+void TPEntityReference::Write(TStream* stream, int level) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out.PutIndent(level);
+    out << '%' << Name << ";\r\n";
+  });
+}
+
+}  // namespace XMLParser
