@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
     *) NAMES+=("$1"); shift ;;
   esac
 done
-[ -x "$TOOL" ] || { echo "write_throughput.sh: no xmlparser at $TOOL (build target xmlparser)" >&2; exit 2; }
+[ -x "$TOOL" ] || { echo "write_throughput.sh: no xmlparser at $TOOL (build target xmlparser_cli)" >&2; exit 2; }
 if [ "${#NAMES[@]}" -eq 0 ]; then
   # Every input the benchmark writes.
   mapfile -t NAMES < <(awk '$2 ~ /(^|,)write(,|$)/ { print $1 }' "$INPUTS/manifest.txt")

@@ -11,7 +11,7 @@ class TXMLCData;
 class TXMLText;
 
 class TXMLElement : public TContainer {
-public:
+ public:
   TXMLElement(const std::string& name, TXMLDocument* document);
   ~TXMLElement() override;
 
@@ -27,7 +27,8 @@ public:
   TXMLElement* nextSibling() override;
 
   // Appends the text node, normalizes it and drops (destroys) it again when
-  // it holds only white space.
+  // it holds only white space: the caller must not use it afterwards. When
+  // Normalize raises, the node stays appended.
   void setCharData(TXMLText* text);
   TXMLText* getFirstCharData() const;
   void getCharDatas(TNodeList* list) const;
@@ -52,7 +53,7 @@ public:
   void Write(TStream* stream, int level) override;
   void Validate() override;
 
-protected:
+ protected:
   bool hasCheckedName() const override { return true; }
 };
 

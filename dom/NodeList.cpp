@@ -13,7 +13,7 @@ namespace {
 // the node rule (not a subclass's typed override).
 TXMLNode* nextOfSameType(TXMLNode* node) { return node->TXMLNode::nextSibling(); }
 
-void refuseNil(const TXMLNode* node, const char* operation) {
+void refuseNilInsert(const TXMLNode* node, const char* operation) {
   if (node == nullptr) {
     throw EDOMException(INVALID_POINTER_ERR,
                         Format("TNodeList.%s: you are trying to insert not exist child", operation));
@@ -85,7 +85,7 @@ void TNodeList::appendChild(TXMLNode* node) {
 }
 
 void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
-  refuseNil(node, "insertBefore");
+  refuseNilInsert(node, "insertBefore");
   if (node->ParentNode != nullptr || node->isLinked()) {
     throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNodeList.insertBefore: attribute already in use (use clone)");
   }
@@ -101,7 +101,7 @@ void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
 }
 
 void TNodeList::insertAfter(TXMLNode* node, TXMLNode* ref) {
-  refuseNil(node, "insertAfter");
+  refuseNilInsert(node, "insertAfter");
   if (node->ParentNode != nullptr || node->isLinked()) {
     throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNodeList.insertAfter: attribute already in use (use clone)");
   }

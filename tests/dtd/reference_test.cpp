@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "dom/CharacterData.h"
+#include "dom/Element.h"
 #include "dom/NodeTypes.h"
 #include "dtd/DeclCodes.h"
 #include "dtd/DocumentTypeBuilder.h"
@@ -112,4 +114,17 @@ TEST(Reference, EachCharacterRetrieveDropsOneLeadingCharacter) {
   EXPECT_TRUE(ref.Retrieve());  // now read as decimal 41
   EXPECT_EQ(ref.Value, ")");
   EXPECT_EQ(ref.Name, "41");
+}
+
+TEST(Reference, ParseReferenceReadsTheValueAsContentIntoANewDocument) {
+  TGEntityReference ref("e", nullptr);
+  ref.Value = "<b/>t";
+  TXMLDocument* doc = new TXMLDocument();
+  ref.ParseReference(doc);
+  std::unique_ptr<TXMLDocument> owned(doc);
+  ASSERT_NE(doc->getDocumentElement(), nullptr);
+  EXPECT_EQ(doc->getDocumentElement()->Name, "_root");
+  EXPECT_EQ(doc->getDocumentElement()->getFirstChild()->Name, "b");
+  EXPECT_EQ(doc->getDocumentElement()->getFirstCharData()->Value, "t");
+  EXPECT_EQ(doc->Parser, nullptr);  // the parser is gone with the call
 }

@@ -9,13 +9,13 @@ namespace {
 int RunCheck(const TArguments& arguments) {
   TParseOutcome worst = TParseOutcome::Good;
   for (const std::string& file : arguments.Files) {
-    std::unique_ptr<XMLParser::TXMLDocument> document;
-    worst = Worse(worst, ParseDocument(file, arguments, document));
+    TDocumentRun run(arguments);
+    worst = Worse(worst, run.Parse(file));
   }
   return ExitStatus(worst);
 }
 
-const TCommandRegistration registration({"check", "[--standard] FILE...", "parse each file, report errors", false,
+const TCommandRegistration registration({"check", "[--standard] FILE...", "parse each file, report errors", optNone,
                                          false, RunCheck});
 
 }  // namespace

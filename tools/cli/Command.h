@@ -9,7 +9,15 @@ namespace xmlparser_cli {
 struct TArguments {
   bool Standard = false;      // --standard
   std::string Output;         // -o OUT
+  std::string Mode;           // --mode MODE, as typed
   std::vector<std::string> Files;
+};
+
+// The options beyond --standard that a command accepts.
+enum TOptions : unsigned {
+  optNone = 0,
+  optOutput = 1,  // -o OUT
+  optMode = 2,    // --mode MODE
 };
 
 // A command of the tool. Each command lives in a file of its own and
@@ -18,7 +26,7 @@ struct TCommand {
   const char* Name;
   const char* Synopsis;     // the arguments, for the usage text
   const char* Description;  // one line
-  bool TakesOutput;         // accepts -o OUT
+  unsigned Options;         // TOptions accepted
   bool SingleFile;          // exactly one FILE
   int (*Run)(const TArguments& arguments);
 };

@@ -9,29 +9,13 @@
 #include <filesystem>
 
 #include "cli/CommandLine.h"
+#include "cli/DirectoryChange.h"
 
 namespace xmlparser_cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Changes into a directory for the lifetime of the object.
-class TDirectoryChange {
-public:
-  explicit TDirectoryChange(const fs::path& directory) : Saved(fs::current_path()) {
-    if (!directory.empty()) fs::current_path(directory);
-  }
-  ~TDirectoryChange() {
-    std::error_code ignored;
-    fs::current_path(Saved, ignored);
-  }
-  TDirectoryChange(const TDirectoryChange&) = delete;
-  TDirectoryChange& operator=(const TDirectoryChange&) = delete;
-
-private:
-  fs::path Saved;
-};
 
 bool IsReadableFile(const std::string& path, std::string& problem) {
   struct stat status {};
@@ -58,26 +42,28 @@ std::string ErrorFile(const std::string& errorFile, const std::string& path) {
 
 }  // namespace
 
-TParseOutcome ParseDocument(const std::string& path, const TArguments& arguments,
-                            std::unique_ptr<XMLParser::TXMLDocument>& document) {
+TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
+  Parser.StandardXML = arguments.Standard;
+}
+
+TParseOutcome TDocumentRun::Parse(const std::string& path) {
+  Parsed.reset();
   std::string problem;
   if (!IsReadableFile(path, problem)) {
     std::fprintf(stderr, "xmlparser: cannot read %s: %s\n", path.c_str(), problem.c_str());
     return TParseOutcome::Unreadable;
   }
   const fs::path typed(path);
-  XMLParser::TXMLParser parser(nullptr);
-  parser.StandardXML = arguments.Standard;
   XMLParser::TXMLDocument* parsed = nullptr;
   try {
     TDirectoryChange change(typed.parent_path());
     try {
-      parser.Parse(typed.filename().string(), parsed);
+      Parser.Parse(typed.filename().string(), parsed);
     } catch (...) {
-      document.reset(parsed);
+      Parsed.reset(parsed);
       throw;
     }
-    document.reset(parsed);
+    Parsed.reset(parsed);
     return TParseOutcome::Good;
   } catch (const XMLParser::EXMLParserError& error) {
     std::fprintf(stderr, "%s:%d: %s\n", ErrorFile(error.FileName, path).c_str(), int(error.LineNumber),

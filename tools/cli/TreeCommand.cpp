@@ -10,13 +10,14 @@ namespace xmlparser_cli {
 namespace {
 
 int RunTree(const TArguments& arguments) {
-  std::unique_ptr<XMLParser::TXMLDocument> document;
-  const TParseOutcome outcome = ParseDocument(arguments.Files.front(), arguments, document);
-  if (outcome == TParseOutcome::Good) PrintTree(document.get(), stdout);
+  TDocumentRun run(arguments);
+  const TParseOutcome outcome = run.Parse(arguments.Files.front());
+  if (outcome == TParseOutcome::Good) PrintTree(run.Document(), stdout);
   return ExitStatus(outcome);
 }
 
-const TCommandRegistration registration({"tree", "[--standard] FILE", "print the node tree", false, true, RunTree});
+const TCommandRegistration registration({"tree", "[--standard] FILE", "print the node tree", optNone, true,
+                                         RunTree});
 
 }  // namespace
 

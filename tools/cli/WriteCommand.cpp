@@ -1,24 +1,50 @@
-// xmlparser write [--standard] [-o OUT] FILE: parse and write the tree back.
+// xmlparser write [--standard] [--mode MODE] [-o OUT] FILE: parse and write
+// the tree back in a write mode.
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
+#include "cli/WriteModes.h"
 #include "writer/HandleStream.h"
 
 namespace xmlparser_cli {
 
 namespace {
 
+// The writer creates DTD and entity files relative to the working
+// directory: for a write to standard output that is the user's directory.
+void WriteToStandardOutput(XMLParser::TXMLDocument& document) {
+  XMLParser::TXMLHandleStream standardOutput(STDOUT_FILENO);
+  document.Write(&standardOutput);
+}
+
+// The write runs from OUT's directory, so DTD and entity files land beside
+// OUT.
+void WriteToFile(XMLParser::TXMLDocument& document, const std::string& output) {
+  const std::filesystem::path path(output);
+  TDirectoryChange change(path.parent_path());
+  document.Write(path.filename().string());
+}
+
 int RunWrite(const TArguments& arguments) {
-  std::unique_ptr<XMLParser::TXMLDocument> document;
-  const TParseOutcome outcome = ParseDocument(arguments.Files.front(), arguments, document);
+  XMLParser::TWriteMode mode = XMLParser::wmStandard;
+  if (!arguments.Mode.empty() && !FindWriteMode(arguments.Mode, mode)) {
+    return UsageError("unknown write mode '" + arguments.Mode + "' (one of " + WriteModeNames() + ")");
+  }
+  TDocumentRun run(arguments);
+  const TParseOutcome outcome = run.Parse(arguments.Files.front());
   if (outcome != TParseOutcome::Good) return ExitStatus(outcome);
+  run.Document()->WriteMode = mode;
   try {
     if (arguments.Output.empty()) {
-      XMLParser::TXMLHandleStream standardOutput(STDOUT_FILENO);
-      document->Write(&standardOutput);
+      WriteToStandardOutput(*run.Document());
     } else {
-      document->Write(arguments.Output);
+      WriteToFile(*run.Document(), arguments.Output);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "xmlparser: cannot write %s: %s\n",
@@ -28,8 +54,8 @@ int RunWrite(const TArguments& arguments) {
   return ExitStatus(TParseOutcome::Good);
 }
 
-const TCommandRegistration registration({"write", "[--standard] [-o OUT] FILE", "parse and write the tree back",
-                                         true, true, RunWrite});
+const TCommandRegistration registration({"write", "[--standard] [--mode MODE] [-o OUT] FILE",
+                                         "parse and write the tree back", optOutput | optMode, true, RunWrite});
 
 }  // namespace
 
