@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Throughput of the command-line tool on the benchmark inputs:
 # `xmlparser write FILE` (parse and write back) beside `xmlparser check FILE`
-# (parse only), so that the difference shows the cost of writing. Wall time
-# of the whole process, best of 5 (hyperfine's minimum when it is installed).
+# (parse only), so that the difference shows the cost of writing (to standard
+# output, sent to /dev/null). Wall time of the whole process, best of 5
+# (hyperfine's minimum when it is installed).
 #
 #   bench/write_throughput.sh [--tool PATH] [--inputs DIR] [INPUT...]
 set -euo pipefail
@@ -51,7 +52,7 @@ for name in "${NAMES[@]}"; do
   file="$INPUTS/$name"
   bytes="$(stat -c %s "$file")"
   check="$(best_seconds "$TOOL" check "$file")"
-  write="$(best_seconds "$TOOL" write -o "$OUT/written.xml" "$file")"
+  write="$(best_seconds "$TOOL" write "$file")"
   awk -v n="$name" -v b="$bytes" -v c="$check" -v w="$write" \
     'BEGIN { printf "%-22s %7.1fM %10.3f %10.3f %10.1f %10.1f\n", n, b / 1048576, c, w, b / 1e6 / c, b / 1e6 / w }'
 done

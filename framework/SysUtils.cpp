@@ -34,10 +34,6 @@ std::string FormatV(const char* format, ...) {
 
 }  // namespace detail
 
-char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string UpperCase(const std::string& s) {
   std::string result(s);
   for (char& c : result) c = UpCase(c);
@@ -60,8 +56,13 @@ int CompareText(const std::string& a, const std::string& b) {
   return (a.size() < b.size()) ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && CompareText(a, b) == 0;
+// Equal bytes are the common case; only where they differ the folded
+// letters are compared.
+bool SameTextChars(const char* a, const char* b, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (a[i] != b[i] && UpCase(a[i]) != UpCase(b[i])) return false;
+  }
+  return true;
 }
 
 namespace {

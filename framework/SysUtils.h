@@ -25,11 +25,15 @@ std::string Format(const char* format, const Args&... args) {
   return detail::FormatV(format, detail::FormatArg(args)...);
 }
 
+inline char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // ASCII letters compared without case; other bytes exactly.
 int CompareText(const std::string& a, const std::string& b);
-bool SameText(const std::string& a, const std::string& b);
-char UpCase(char c);
-char LowCase(char c);
+bool SameTextChars(const char* a, const char* b, std::size_t count);
+inline bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && SameTextChars(a.data(), b.data(), a.size());
+}
 std::string UpperCase(const std::string& s);
 std::string LowerCase(const std::string& s);
 

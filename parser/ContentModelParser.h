@@ -9,20 +9,47 @@ namespace XMLParser {
 
 class TContentModel;
 class TXMLDocument;
+class TXMLNode;
 
 // Reads one content specification into a particle tree, either from a
-// string or continuing a DTD parser's input.
+// string or continuing a DTD parser's input. The rules only recognise; Emit
+// builds the tree on the open-node stack, above the element declaration
+// being read (embedded) or a nil entry (string entry point).
 class TContentModelParser : public TLexAnalyzer {
 public:
   explicit TContentModelParser(TComponent* owner);
   ~TContentModelParser() override;
 
+  // Frees the model held in model, then sets it to the parsed tree, which
+  // belongs to the caller. The whole text must be one content specification.
   void Parse(const std::string& text, TContentModel*& model);
   void Parse(const TAnalyzerState& state, TXMLDocument*& document);
+
+  // A replacement text may end right after the token matched, and the
+  // input with it (a DTD that ends with a reference): that ends the input
+  // like any other end, it is not an error until a further token is needed.
+  using TLexAnalyzer::Match;
+  void Match(int token) override { TLexAnalyzer::Match(token, token); }
 
   void LexAn() override;
   void Emit(int code, const std::string& text) override;
   void Emit(int code, const std::string& text, const std::string& data) override;
+
+  void ParseContentModel();
+  void ParseCMExp();
+  void ParseCMSeq();
+
+private:
+  void ParseMixed();
+  void PushBackToken();
+  // Matches an occurrence mark if one is current; returns it, or empty.
+  std::string ParseOccurrence();
+  // Frees the outermost model of a string parse that failed half-way.
+  void DiscardPartialTree();
+
+  TXMLNode* Head() const;
+  void OpenGroup(const std::string& text);
+  void CloseGroup(const std::string& mark);
 };
 
 }  // namespace XMLParser

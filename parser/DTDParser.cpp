@@ -1,11 +1,9 @@
-// The DTD parser's lexer and entry points. Its grammar is not built yet:
-// ParseDTDContent skips the declarations up to the "]" that ends an
-// internal subset (or the end of the input), honouring literals and comments,
-// so that a document with an internal subset parses and its line numbers
-// stay right.
+// The DTD parser's entry points, its lexer and the dispatch over the
+// declarations of a DTD.
 #include "parser/DTDParser.h"
 
 #include "framework/Stream.h"
+#include "lexer/LexerScopes.h"
 #include "lexer/Tokens.h"
 
 namespace XMLParser {
@@ -15,21 +13,17 @@ TDTDParser::TDTDParser(TComponent* owner) : TLexAnalyzer(owner) {}
 TDTDParser::~TDTDParser() = default;
 
 void TDTDParser::Parse(TStream* stream, TXMLDocument*& document) {
-  struct TFinalizer {
-    TLexAnalyzer& Lexer;
-    ~TFinalizer() { Lexer.Finalize(); }
-  };
-  Document = document;
-  Init();
-  TFinalizer finalizer{*this};
+  SetTarget(document);
+  const TLexingScope lexing(*this);
   CurrentBuffer->Init(stream);
   LexAn();
   ParseTextDecl();
   ParseDTDContent();
 }
 
+// Borrows the caller's lexing objects; the caller takes them back.
 void TDTDParser::Parse(const TAnalyzerState& state, TXMLDocument*& document) {
-  Document = document;
+  SetTarget(document);
   SetAnalyzerState(state);
   ParseTextDecl();
   ParseDTDContent();
@@ -39,6 +33,11 @@ void TDTDParser::Parse(const std::string& fileName, TXMLDocument*& document) {
   FileName = fileName;
   TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
   Parse(&stream, document);
+}
+
+void TDTDParser::SetTarget(TXMLDocument* document) {
+  Document = document;
+  Target = nullptr;
 }
 
 void TDTDParser::LexAn() {
@@ -54,18 +53,32 @@ void TDTDParser::LexAn() {
   }
 }
 
-void TDTDParser::Emit(int, const std::string&) {}
-
-void TDTDParser::Emit(int, const std::string&, const std::string&) {}
-
 int TDTDParser::ParseDTDContent() {
   for (;;) {
-    const int token = CurrentToken->Token;
-    if (token == ']' || token == tkEndOfInput) return token;
-    if (token == tkCommentStart) {
-      ParseComment();
-    } else {
-      LexAn();
+    switch (CurrentToken->Token) {
+      case tkElementDeclStart:
+        ParseElDecl();
+        break;
+      case tkAttlistDeclStart:
+        ParseAttrDecl();
+        break;
+      case tkEntityDeclStart:
+        ParseEntityDecl();
+        break;
+      case tkNotationDeclStart:
+        ParseNotation();
+        break;
+      case tkPIStart:
+        ParsePI();
+        break;
+      case tkCommentStart:
+        ParseComment();
+        break;
+      case '%':
+        ParseReference();
+        break;
+      default:
+        return CurrentToken->Token;
     }
   }
 }

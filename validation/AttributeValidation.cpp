@@ -146,9 +146,9 @@ class TAttributeCheck {
   TValidationContext& Context;
 };
 
-void ValidateRequired(const TAttListDecl& decl, TXMLElement& element, TValidationContext& context) {
-  const TBoundAttributes& bound = context.AttributesOf(element, decl);
-  for (const TAttListIndex::TRequired& required : context.AttListIndex(decl).Required()) {
+void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+  const TBoundAttributes& bound = context.AttributesOf(element, index);
+  for (const TAttListIndex::TRequired& required : index.Required()) {
     if (!bound.Fills(required.Slot)) {
       context.Report(
           Format("[Element: \"%s\" Attribute: \"%s\"]: Element does not contain #REQUIRED attribute.",
@@ -160,8 +160,8 @@ void ValidateRequired(const TAttListDecl& decl, TXMLElement& element, TValidatio
 
 // The binding stays the element's own while its attributes are checked:
 // the checks bind no other element.
-void ValidateDeclared(const TAttListDecl& decl, TXMLElement& element, TValidationContext& context) {
-  auto entry = context.AttributesOf(element, decl).Entries().begin();
+void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+  auto entry = context.AttributesOf(element, index).Entries().begin();
   for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->nextSibling(), ++entry) {
     if (*entry) {
       TAttributeCheck(*(*entry)->Def, *attr, &element, context).Run();
@@ -175,15 +175,15 @@ void ValidateDeclared(const TAttListDecl& decl, TXMLElement& element, TValidatio
 
 }  // namespace
 
-void ValidateElementAttributes(const TAttListDecl& decl, TXMLElement& element, TValidationContext& context) {
-  ValidateRequired(decl, element, context);
-  ValidateDeclared(decl, element, context);
+void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+  ValidateRequired(index, element, context);
+  ValidateDeclared(index, element, context);
 }
 
 void TAttListDecl::Validate(TXMLElement* element) {
   if (!element) return;
   TValidationContext context(*element);
-  if (context.Active()) ValidateRequired(*this, *element, context);
+  if (context.Active()) ValidateRequired(context.AttListIndex(*this), *element, context);
 }
 
 void TAttDef::Validate(TXMLAttr* attribute) {

@@ -2,13 +2,13 @@
 
 namespace XMLParser {
 
-class TAttListDecl;
+class TAttListIndex;
 class TValidationContext;
 class TXMLElement;
 
 // The attribute checks of one element that has an attribute-list
-// declaration: its #REQUIRED attributes, then each of its attributes against
-// its definition, or as undeclared.
-void ValidateElementAttributes(const TAttListDecl& decl, TXMLElement& element, TValidationContext& context);
+// declaration (index: the declaration's): its #REQUIRED attributes, then
+// each of its attributes against its definition, or as undeclared.
+void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element, TValidationContext& context);
 
 }  // namespace XMLParser

@@ -7,6 +7,7 @@
 #include "dom/XMLNode.h"
 #include "dtd/ContentModel.h"
 #include "dtd/DeclCodes.h"
+#include "validation/NodeCast.h"
 
 namespace XMLParser {
 
@@ -58,13 +59,13 @@ void TContentModelAnalyzer::RepeatWhileEqual(const TXMLNode* particle) {
 bool TContentModelAnalyzer::Equal(const TXMLNode* particle) {
   if (!particle) return false;
   if (IsLeaf(*particle)) return EqualLeaf(*particle);
-  const auto* group = dynamic_cast<const TContentModel*>(particle);
+  const auto* group = NodeAs<const TContentModel>(particle);
   return group && EqualGroup(*group);
 }
 
 bool TContentModelAnalyzer::EqualLeaf(const TXMLNode& leaf) {
   if (!Current || Current->Name != leaf.Name) return false;
-  Current = Current->nextSibling();
+  Current = Current->TXMLNode::nextSibling();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "dtd/EntityDecl.h"
 #include "framework/SysUtils.h"
 #include "parser/XMLParser.h"
+#include "validation/IDAttributes.h"
 #include "validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -97,7 +98,8 @@ void ValidateDocumentElement(TXMLDocument& document, TXMLElement& root) {
     TXMLDocument& Document;
     ~TReleaseIDs() { Document.IDAttributes.reset(); }
   } release{document};
-  document.IDAttributes.reset(root.getAttributesByType(atID));
+  TValidationContext context(root);
+  document.IDAttributes.reset(CollectIDAttributes(root, context));
   root.Validate();
 }
 

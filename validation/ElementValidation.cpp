@@ -8,6 +8,7 @@
 #include "framework/SysUtils.h"
 #include "validation/AttributeValidation.h"
 #include "validation/ContentModelAnalyzer.h"
+#include "validation/ElementWalk.h"
 #include "validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -72,7 +73,7 @@ void ValidateContent(const TElementDecl& decl, TXMLElement& element, TValidation
     case ctMIXED:
       if (kinds.ProcessingInstructions)
         ReportElement(context, element, "Element declared as MIXED has improper content.");
-      ValidateMixedChildren(*model, element, context);
+      if (kinds.Elements) ValidateMixedChildren(*model, element, context);
       break;
     case ctCHILDREN:
       if (kinds.CharacterData || kinds.ProcessingInstructions) {
@@ -94,26 +95,7 @@ void ValidateOneElement(TXMLElement& element, TValidationContext& context) {
   } else {
     ReportElement(context, element, "Element is not declared.");
   }
-  if (declarations.AttList) ValidateElementAttributes(*declarations.AttList, element, context);
-}
-
-// The first element at or after node among its siblings; nodes of type 1
-// that are not elements are passed over.
-TXMLElement* ElementFrom(TXMLNode* node) {
-  for (; node; node = node->nextSibling()) {
-    if (auto* element = dynamic_cast<TXMLElement*>(node)) return element;
-  }
-  return nullptr;
-}
-
-// Pre-order successor of element in the subtree of root, by the tree's own
-// links: deep and wide trees cost no call depth.
-TXMLElement* NextInPreOrder(TXMLElement* element, const TXMLElement* root) {
-  if (TXMLElement* child = ElementFrom(element->Nodes->getRoot(ELEMENT_NODE))) return child;
-  for (; element != root; element = static_cast<TXMLElement*>(element->ParentNode)) {
-    if (TXMLElement* sibling = ElementFrom(element->nextSibling())) return sibling;
-  }
-  return nullptr;
+  if (declarations.Attributes) ValidateElementAttributes(*declarations.Attributes, element, context);
 }
 
 }  // namespace

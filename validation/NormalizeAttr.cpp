@@ -29,16 +29,20 @@ std::unique_ptr<TCustomReference> MakeAttributeReference(const TReferenceText& r
 void TXMLAttr::Normalize() {
   TNormalizationScope scope(*this);
   const bool tokenized = GetAttrType() != atCDATA;
-  const TValueRules& rules = tokenized ? TokenizedAttributeRules : CDataAttributeRules;
-  Value = NormalizeValue(tokenized ? Trim(Value) : Value, rules,
-                         [this](const TReferenceText& reference, std::string& result) {
-                           std::unique_ptr<TCustomReference> ref = MakeAttributeReference(reference, OwnerDocument);
-                           if (ref->Retrieve()) {
-                             AppendExpansion(NormalizeValue(ref->Value, WhiteSpaceRules, nullptr), result);
-                           } else {
-                             result += reference.written();
-                           }
-                         });
+  const auto onReference = [this](const TReferenceText& reference, std::string& result) {
+    std::unique_ptr<TCustomReference> ref = MakeAttributeReference(reference, OwnerDocument);
+    if (ref->Retrieve()) {
+      NormalizeValue(ref->Value, WhiteSpaceRules, nullptr);
+      AppendExpansion(ref->Value, result);
+    } else {
+      result += reference.written();
+    }
+  };
+  if (tokenized) {
+    Value = NormalizedValue(Trim(Value), TokenizedAttributeRules, onReference);
+  } else {
+    NormalizeValue(Value, CDataAttributeRules, onReference);
+  }
 }
 
 }  // namespace XMLParser

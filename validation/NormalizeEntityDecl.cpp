@@ -10,7 +10,7 @@ namespace XMLParser {
 // that leads back to it is refused.
 void TCustomEntityDecl::Normalize() {
   TEntityScope scope(*this, this);
-  Value = NormalizeValue(Value, EntityValueRules, [this](const TReferenceText& reference, std::string& result) {
+  NormalizeValue(Value, EntityValueRules, [this](const TReferenceText& reference, std::string& result) {
     ExpandInEntityValue(reference, OwnerDocument, true, result);
   });
 }

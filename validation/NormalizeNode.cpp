@@ -9,7 +9,7 @@ namespace XMLParser {
 // stays as written.
 void TXMLNode::Normalize() {
   TNormalizationScope scope(*this);
-  Value = NormalizeValue(Value, CharacterDataRules, [this](const TReferenceText& reference, std::string& result) {
+  NormalizeValue(Value, CharacterDataRules, [this](const TReferenceText& reference, std::string& result) {
     AppendResolved(*MakeCharacterDataReference(reference, OwnerDocument), reference, result);
   });
 }

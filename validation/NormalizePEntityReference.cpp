@@ -8,7 +8,7 @@ namespace XMLParser {
 // references; other references, undeclared names included, are retrieved.
 void TPEntityReference::Normalize() {
   TNormalizationScope scope(*this);
-  Value = NormalizeValue(Value, ParameterEntityRules, [this](const TReferenceText& reference, std::string& result) {
+  NormalizeValue(Value, ParameterEntityRules, [this](const TReferenceText& reference, std::string& result) {
     ExpandInEntityValue(reference, OwnerDocument, false, result);
   });
 }

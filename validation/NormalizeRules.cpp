@@ -1,7 +1,5 @@
 #include "validation/NormalizeRules.h"
 
-#include <cstring>
-
 #include "dtd/DeclCodes.h"
 #include "dtd/Reference.h"
 #include "parser/XMLParserError.h"
@@ -13,13 +11,24 @@ namespace {
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A CR LF pair counts once.
-bool DropsLineFeedAfterReturn(char c, char previous) { return c == '\n' && previous == '\r'; }
+// previous is the character before c in the value, 0 at its start.
+bool Drops(TWhiteSpaceDrop drop, char c, char previous) {
+  switch (drop) {
+    case TWhiteSpaceDrop::AfterWhiteSpace:
+      return IsWhiteSpace(previous);
+    case TWhiteSpaceDrop::AfterSpace:
+      return c == '\n' ? previous == '\r' : previous == ' ';
+    case TWhiteSpaceDrop::LineFeedAfterReturn:
+      break;
+  }
+  return c == '\n' && previous == '\r';
+}
 
-bool DropsAfterWhiteSpace(char, char previous) { return IsWhiteSpace(previous); }
-
-bool DropsAfterSpace(char c, char previous) {
-  return c == '\n' ? previous == '\r' : previous == ' ';
+std::size_t NextStop(const std::string& value, std::size_t from, const std::array<bool, 256>& stops) {
+  const char* chars = value.data();
+  const std::size_t size = value.size();
+  while (from < size && !stops[static_cast<unsigned char>(chars[from])]) ++from;
+  return from;
 }
 
 const char* const AttributeUnterminated = "Illegal character in the attribute value '&&'.";
@@ -29,34 +38,46 @@ const char* const EntityValueUnterminated = "Illegal character in the the entity
 }  // namespace
 
 const TValueRules CharacterDataRules{"&", "Illegal character in the text value '&&'.", nullptr,
-                                     DropsLineFeedAfterReturn};
-const TValueRules CDataAttributeRules{"&", AttributeUnterminated, AttributeLessThan, DropsLineFeedAfterReturn};
-const TValueRules TokenizedAttributeRules{"&", AttributeUnterminated, AttributeLessThan, DropsAfterWhiteSpace};
-const TValueRules EntityValueRules{"&%", EntityValueUnterminated, nullptr, DropsAfterSpace};
-const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr, DropsLineFeedAfterReturn};
-const TValueRules WhiteSpaceRules{"", "", nullptr, DropsLineFeedAfterReturn};
+                                     TWhiteSpaceDrop::LineFeedAfterReturn};
+const TValueRules CDataAttributeRules{"&", AttributeUnterminated, AttributeLessThan,
+                                      TWhiteSpaceDrop::LineFeedAfterReturn};
+const TValueRules TokenizedAttributeRules{"&", AttributeUnterminated, AttributeLessThan,
+                                          TWhiteSpaceDrop::AfterWhiteSpace};
+const TValueRules EntityValueRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::AfterSpace};
+const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
+const TValueRules WhiteSpaceRules{"", "", nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 
-std::string NormalizeValue(const std::string& value, const TValueRules& rules, const TReferenceHandler& onReference) {
+// Runs of ordinary characters are copied in one piece; the result replaces
+// the value only when the whole pass succeeded.
+void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
+  std::size_t stop = NextStop(value, 0, rules.Stops);
+  if (stop == value.size()) return;
   std::string result;
   result.reserve(value.size());
-  std::size_t i = 0;
-  while (i < value.size()) {
-    const char c = value[i];
-    const char previous = i > 0 ? value[i - 1] : '\0';
+  std::size_t copied = 0;
+  while (stop < value.size()) {
+    result.append(value, copied, stop - copied);
+    const char c = value[stop];
     if (IsWhiteSpace(c)) {
-      if (!rules.DropsWhiteSpace(c, previous)) result += ' ';
-    } else if (c != '\0' && std::strchr(rules.Signs, c) != nullptr) {
-      const std::size_t end = value.find(';', i + 1);
-      if (end == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
-      onReference(TReferenceText{c, value.substr(i + 1, end - i - 1)}, result);
-      i = end;
-    } else if (c == '<' && rules.LessThanMessage != nullptr) {
+      if (!Drops(rules.Drop, c, stop > 0 ? value[stop - 1] : '\0')) result += ' ';
+    } else if (c == '<') {
       throw EXMLParserError(rules.LessThanMessage);
     } else {
-      result += c;
+      const std::size_t end = value.find(';', stop + 1);
+      if (end == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
+      onReference(TReferenceText{c, value.substr(stop + 1, end - stop - 1)}, result);
+      stop = end;
     }
-    ++i;
+    copied = stop + 1;
+    stop = NextStop(value, copied, rules.Stops);
   }
+  result.append(value, copied, std::string::npos);
+  value.swap(result);
+}
+
+std::string NormalizedValue(const std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
+  std::string result(value);
+  NormalizeValue(result, rules, onReference);
   return result;
 }
 

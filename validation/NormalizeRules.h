@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace XMLParser {
 
@@ -18,13 +19,36 @@ struct TReferenceText {
   std::string written() const { return Sign + Name + ';'; }
 };
 
-// How one kind of value is normalized. Every white space character (space,
-// tab, CR, LF) becomes one space unless DropsWhiteSpace says it vanishes.
+// Which white space vanishes; every other white space character (space,
+// tab, CR, LF) becomes one space.
+enum class TWhiteSpaceDrop : unsigned char {
+  LineFeedAfterReturn,  // a CR LF pair counts once
+  AfterWhiteSpace,      // runs of white space count once
+  AfterSpace,           // LF after CR, anything else after a space
+};
+
+// How one kind of value is normalized.
 struct TValueRules {
+  constexpr TValueRules(const char* signs, const char* unterminated, const char* lessThan, TWhiteSpaceDrop drop)
+      : Signs(signs), UnterminatedMessage(unterminated), LessThanMessage(lessThan), Drop(drop), Stops(MakeStops()) {}
+
   const char* Signs;                // the characters that start a reference
   const char* UnterminatedMessage;  // a sign that no ';' follows
   const char* LessThanMessage;      // nil when '<' is an ordinary character
-  bool (*DropsWhiteSpace)(char c, char previous);  // previous: 0 at the start
+  TWhiteSpaceDrop Drop;
+  // The characters that are not copied as they stand; a value without any
+  // is its own normalization.
+  std::array<bool, 256> Stops;
+
+ private:
+  constexpr std::array<bool, 256> MakeStops() const {
+    std::array<bool, 256> stops{};
+    stops['\t'] = stops['\r'] = stops['\n'] = true;
+    stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn;
+    if (LessThanMessage != nullptr) stops['<'] = true;
+    for (const char* sign = Signs; *sign != 0; ++sign) stops[static_cast<unsigned char>(*sign)] = true;
+    return stops;
+  }
 };
 
 // Text, comments, CDATA, references and the other nodes; also parameter
@@ -37,11 +61,35 @@ extern const TValueRules ParameterEntityRules;
 // White space only: no references are read.
 extern const TValueRules WhiteSpaceRules;
 
-using TReferenceHandler = std::function<void(const TReferenceText& reference, std::string& result)>;
+// What a normalization does with a reference: append what it stands for to
+// result. A light reference to a callable that outlives the call it is
+// passed to; empty for rules without signs.
+class TReferenceHandler {
+ public:
+  TReferenceHandler() = default;
+  TReferenceHandler(std::nullptr_t) {}
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TReferenceHandler>>>
+  TReferenceHandler(F&& handler)
+      : Target(const_cast<void*>(static_cast<const void*>(&handler))), Call(&Invoke<std::remove_reference_t<F>>) {}
+
+  void operator()(const TReferenceText& reference, std::string& result) const { Call(Target, reference, result); }
+
+ private:
+  template <class F>
+  static void Invoke(void* target, const TReferenceText& reference, std::string& result) {
+    (*static_cast<F*>(target))(reference, result);
+  }
+
+  void* Target = nullptr;
+  void (*Call)(void*, const TReferenceText&, std::string&) = nullptr;
+};
 
 // One left-to-right pass over value; each reference is handed to
-// onReference, which appends what it stands for to result.
-std::string NormalizeValue(const std::string& value, const TValueRules& rules, const TReferenceHandler& onReference);
+// onReference, which appends what it stands for to result. A value that
+// needs no change is returned as it is, without being copied.
+void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference);
+// The normalization of a copy of value.
+std::string NormalizedValue(const std::string& value, const TValueRules& rules, TReferenceHandler onReference);
 
 // '%' makes a parameter entity reference, "&#" a character reference, any
 // other '&' a general entity reference.

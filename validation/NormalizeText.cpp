@@ -30,7 +30,7 @@ void TXMLText::Normalize() {
   TNormalizationScope scope(*this);
   TXMLElement* parent = dynamic_cast<TXMLElement*>(ParentNode);
   TFragmentDocument fragment;
-  Value = NormalizeValue(Value, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
+  NormalizeValue(Value, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
     std::unique_ptr<TCustomReference> ref = MakeCharacterDataReference(reference, OwnerDocument);
     auto* general = dynamic_cast<TGEntityReference*>(ref.get());
     if (!ref->Retrieve()) {

@@ -1,5 +1,6 @@
 #include "validation/ValidationContext.h"
 
+#include "dom/Attr.h"
 #include "dom/Container.h"
 #include "dom/Document.h"
 #include "dom/NodeTypes.h"
@@ -34,7 +35,10 @@ TValidationContext::TValidationContext(const TXMLNode& subject)
                          subject.OwnerDocument ? subject.OwnerDocument->getDocumentType() : nullptr) {}
 
 TValidationContext::TValidationContext(const TXMLNode& subject, TDocumentType* documentType)
-    : Doc(subject.OwnerDocument), Errors(ErrorsOf(subject.OwnerDocument)), DocType(documentType) {}
+    : Doc(subject.OwnerDocument),
+      Errors(ErrorsOf(subject.OwnerDocument)),
+      DocType(documentType),
+      DocumentsOwnType(Doc && Doc->getDocumentType() == DocType) {}
 
 void TValidationContext::Report(const std::string& message, TXMLNode* node) const {
   if (Errors) Errors->AddError(message, node);
@@ -43,9 +47,10 @@ void TValidationContext::Report(const std::string& message, TXMLNode* node) cons
 const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
     const std::string& elementName) {
   return Cached(Elements, elementName, [&] {
-    return DocType ? TElementDeclarations{DocType->getElementDecl(elementName),
-                                          DocType->getAttListDecl(elementName)}
-                   : TElementDeclarations{nullptr, nullptr};
+    if (!DocType) return TElementDeclarations{nullptr, nullptr, nullptr};
+    TAttListDecl* attList = DocType->getAttListDecl(elementName);
+    return TElementDeclarations{DocType->getElementDecl(elementName), attList,
+                                attList ? &AttListIndex(*attList) : nullptr};
   });
 }
 
@@ -79,8 +84,7 @@ const TFoldedNames& TValidationContext::ModelNames(const TContentModel& model) {
 }
 
 const TBoundAttributes& TValidationContext::AttributesOf(const TContainer& element,
-                                                         const TAttListDecl& decl) {
-  const TAttListIndex& index = AttListIndex(decl);
+                                                         const TAttListIndex& index) {
   if (!Bound.IsBound(element, index)) Bound.Bind(element, index);
   return Bound;
 }
@@ -88,8 +92,19 @@ const TBoundAttributes& TValidationContext::AttributesOf(const TContainer& eleme
 // The declared type of an attribute is that of its definition in the
 // attribute-list declaration of its element's name.
 int TValidationContext::IDAttributeCount(const TContainer& element) {
-  const TAttListDecl* decl = DeclarationsOf(element.Name).AttList;
-  return decl ? AttributesOf(element, *decl).IDCount() : 0;
+  const TAttListIndex* index = DeclarationsOf(element.Name).Attributes;
+  return index ? AttributesOf(element, *index).IDCount() : 0;
+}
+
+// An attribute held elsewhere, of another document, or of a document whose
+// type this run does not use, is asked directly.
+std::uint8_t TValidationContext::AttributeType(const TXMLAttr& attribute, const TXMLNode& element,
+                                               const TElementDeclarations& declarations) {
+  if (attribute.ParentNode != &element || attribute.OwnerDocument != Doc || !DocumentsOwnType)
+    return attribute.GetAttrType();
+  const TAttListIndex::TEntry* entry =
+      declarations.Attributes ? declarations.Attributes->Lookup(attribute.Name) : nullptr;
+  return entry ? entry->Def->AttType : atCDATA;
 }
 
 }  // namespace XMLParser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,7 @@ class TDocumentType;
 class TElementDecl;
 class TEnumeration;
 class TErrorsList;
+class TXMLAttr;
 class TXMLDocument;
 class TXMLNode;
 
@@ -42,6 +44,7 @@ class TValidationContext {
   struct TElementDeclarations {
     TElementDecl* Element;
     TAttListDecl* AttList;
+    const TAttListIndex* Attributes;  // AttList's index; nil with it
   };
 
   TXMLDocument* Document() const { return Doc; }
@@ -49,9 +52,10 @@ class TValidationContext {
   const TElementDeclarations& DeclarationsOf(const std::string& elementName);
 
   const TAttListIndex& AttListIndex(const TAttListDecl& decl);
-  // The attributes of element bound to decl. Only the last element's binding
-  // is kept: a reference stays valid until another element is bound.
-  const TBoundAttributes& AttributesOf(const TContainer& element, const TAttListDecl& decl);
+  // The attributes of element bound to an attribute-list index. Only the
+  // last element's binding is kept: a reference stays valid until another
+  // element is bound.
+  const TBoundAttributes& AttributesOf(const TContainer& element, const TAttListIndex& index);
   // Built from the document's IDAttributes; no list counts as an empty one.
   const TIDIndex& IDs();
   const TExactNames& Notations();
@@ -61,11 +65,18 @@ class TValidationContext {
   const TFoldedNames& ModelNames(const TContentModel& model);
   // Attributes of element whose declared type is ID (TXMLAttr::GetAttrType).
   int IDAttributeCount(const TContainer& element);
+  // What attribute.GetAttrType() answers, through the tables of this run;
+  // declarations: those of the name of element, the attribute's container.
+  std::uint8_t AttributeType(const TXMLAttr& attribute, const TXMLNode& element,
+                             const TElementDeclarations& declarations);
 
  private:
   TXMLDocument* Doc;
   TErrorsList* Errors;
   TDocumentType* DocType;
+  // Whether DocType is the document's own, whose declarations
+  // TXMLAttr::GetAttrType reads.
+  bool DocumentsOwnType;
 
   std::unordered_map<std::string, TElementDeclarations> Elements;
   std::unordered_map<const TAttListDecl*, TAttListIndex> AttLists;

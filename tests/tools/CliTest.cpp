@@ -1,31 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 
 #include "support/TestFiles.h"
+#include "tools/ToolRun.h"
 
 #ifdef XMLPARSER_CLI_PATH
 
 namespace {
 
-struct TRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-// Runs the tool with the arguments (a shell word list) from the directory.
-TRun RunTool(const std::string& arguments, const std::string& directory = ".") {
-  const std::string out = XMLParserTest::TestFile("stdout.txt");
-  const std::string err = XMLParserTest::TestFile("stderr.txt");
-  const std::string command = "cd '" + directory + "' && '" XMLPARSER_CLI_PATH "' " + arguments + " >'" + out +
-                              "' 2>'" + err + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, XMLParserTest::ReadFile(out), XMLParserTest::ReadFile(err)};
-}
+using XMLParserTest::RunTool;
+using XMLParserTest::TRun;
 
 const std::string Examples = XMLPARSER_EXAMPLES_DIR;
 
@@ -38,6 +23,23 @@ TEST(CliTest, CheckReportsBadFilesLikeACompiler) {
   const TRun bad = RunTool("check catalog.xml ../examples/bad.xml", Examples);
   EXPECT_EQ(1, bad.Status);
   EXPECT_EQ("../examples/bad.xml:4: Start-tag name does not match end-tag name\n", bad.Err);
+}
+
+// The example of the quick start: every deliberate mistake is found.
+TEST(CliTest, LibraryExampleShowsItsFindings) {
+  EXPECT_EQ((TRun{0, "", ""}), RunTool("validate library/valid.xml", Examples));
+  const std::string findings =
+      "library/invalid.xml: id: [Element: \"book\" Attribute: \"id\" Value: \"b3\"]: Attribute's value of type ID "
+      "appears more than once.\n"
+      "library/invalid.xml: shelf: [Element: \"shelf\" Attribute: \"label\"]: Element does not contain #REQUIRED "
+      "attribute.\n"
+      "library/invalid.xml: book: [Element \"book\"]: Content of the element does not match its declaration.\n"
+      "library/invalid.xml: id: [Element: \"book\" Attribute: \"id\" Value: \"b3\"]: Attribute's value of type ID "
+      "appears more than once.\n"
+      "library/invalid.xml: isbn: [Element \"isbn\"]: Element is not declared.\n"
+      "library/invalid.xml: book: [Element: \"loan\" Attribute: \"book\" Value: \"b9\"]: The value of an IDREF "
+      "Attribute matches the value of a nonexisting ID attribute.\n";
+  EXPECT_EQ((TRun{1, "", findings}), RunTool("validate library/invalid.xml", Examples));
 }
 
 TEST(CliTest, StandardAndTreeDomErrors) {
@@ -79,9 +81,19 @@ TEST(CliTest, UsageAndUnreadableFilesExitWithTwo) {
   const TRun help = RunTool("--help");
   EXPECT_EQ(0, help.Status);
   EXPECT_NE(std::string::npos, help.Out.find("usage: xmlparser"));
+  for (const char* listed : {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE", "-o OUT",
+                             "linked-dtd", "--version"}) {
+    EXPECT_NE(std::string::npos, help.Out.find(listed)) << listed;
+  }
   EXPECT_EQ(2, RunTool("").Status);
   EXPECT_EQ(2, RunTool("frobnicate x.xml").Status);
   EXPECT_EQ(2, RunTool("write a.xml b.xml").Status);
+  EXPECT_EQ(2, RunTool("check --mode standard a.xml").Status);
+  EXPECT_EQ(2, RunTool("validate -o out.xml a.xml").Status);
+  const TRun badMode = RunTool("write --mode inline a.xml");
+  EXPECT_EQ(2, badMode.Status);
+  EXPECT_EQ(0u, badMode.Err.rfind("xmlparser: unknown write mode 'inline' (one of standard|standalone|", 0))
+      << badMode.Err;
   const TRun missing = RunTool("check missing.xml", XMLParserTest::TestDir());
   EXPECT_EQ(2, missing.Status);
   EXPECT_EQ("xmlparser: cannot read missing.xml: No such file or directory\n", missing.Err);

@@ -16,22 +16,45 @@ std::vector<TCommand>& Registry() {
   return commands;
 }
 
+int ColumnWidth(const char* TCommand::*field) {
+  int width = 0;
+  for (const TCommand& command : Commands()) width = std::max(width, int(std::strlen(command.*field)));
+  return width;
+}
+
 void PrintUsage(std::FILE* out) {
-  std::fprintf(out, "usage: xmlparser COMMAND [--standard] [OPTIONS] FILE...\n\ncommands:\n");
+  std::fprintf(out, "usage: xmlparser COMMAND [OPTIONS] FILE...\n\ncommands:\n");
+  const int nameWidth = ColumnWidth(&TCommand::Name);
+  const int synopsisWidth = ColumnWidth(&TCommand::Synopsis);
   for (const TCommand& command : Commands()) {
-    std::fprintf(out, "  %-6s %-28s %s\n", command.Name, command.Synopsis, command.Description);
+    std::fprintf(out, "  %-*s %-*s  %s\n", nameWidth, command.Name, synopsisWidth, command.Synopsis,
+                 command.Description);
   }
   std::fprintf(out,
                "\noptions:\n"
-               "  --standard  strict XML declaration and end-tag rules (StandardXML)\n"
-               "  --help      show this text\n"
-               "  --version   show the version\n"
-               "\nexit status: 0 all documents good, 1 a document was not, 2 usage or unreadable file\n");
-}
-
-int UsageError(const std::string& message) {
-  std::fprintf(stderr, "xmlparser: %s\nTry 'xmlparser --help'.\n", message.c_str());
-  return ExitTrouble;
+               "  --standard   strict XML declaration and end-tag rules (StandardXML)\n"
+               "  --mode MODE  write: where the DTD and external entities go (default standard):\n"
+               "                 standard      the DTD inline, or in its own file when the document\n"
+               "                               names one; external entities in their own files\n"
+               "                 standalone    the DTD and every entity inline\n"
+               "                 linked-dtd    only a reference to the DTD file; no file written\n"
+               "                 external-dtd  the DTD in its own file, entities in it inline\n"
+               "                 all-external  the DTD and every parsed entity in files of their own\n"
+               "  -o OUT       write: write to the file OUT instead of standard output\n"
+               "  --help       show this text\n"
+               "  --version    show the version\n"
+               "\nfiles:\n"
+               "  Each document is read from its own directory, so DTD and entity files\n"
+               "  named beside it are found. The DTD and entity files that write creates\n"
+               "  (as the mode asks) go beside OUT with -o, else into the current directory;\n"
+               "  files of the same name there are replaced.\n"
+               "\nreports on standard error:\n"
+               "  FILE:LINE: MESSAGE                    syntax error\n"
+               "  FILE: MESSAGE                         tree error\n"
+               "  FILE: NODE: MESSAGE                   validity finding (validate)\n"
+               "  FILE: warning: cannot find \"LITERAL\"  missing DTD or entity file (validate)\n"
+               "\nexit status: 0 all documents good (and valid), 1 a document was not,\n"
+               "2 usage or unreadable file\n");
 }
 
 const TCommand* FindCommand(const std::string& name) {
@@ -53,9 +76,12 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       optionsEnded = true;
     } else if (argument == "--standard") {
       arguments.Standard = true;
-    } else if (argument == "-o" && command.TakesOutput) {
+    } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];
+    } else if (argument == "--mode" && (command.Options & optMode)) {
+      if (++i == argc) return "option --mode needs a mode";
+      arguments.Mode = argv[i];
     } else {
       return "unknown option '" + argument + "' for " + command.Name;
     }
@@ -68,6 +94,11 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
 }  // namespace
 
 const std::vector<TCommand>& Commands() { return Registry(); }
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "xmlparser: %s\nTry 'xmlparser --help'.\n", message.c_str());
+  return ExitTrouble;
+}
 
 TCommandRegistration::TCommandRegistration(const TCommand& command) {
   auto& commands = Registry();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace xmlparser_cli {
 
 // Exit statuses of the tool.
@@ -8,5 +10,8 @@ constexpr int ExitBad = 1;       // a document was not
 constexpr int ExitTrouble = 2;   // bad usage or an unreadable file
 
 int RunCommandLine(int argc, char** argv);
+
+// Reports a usage error on standard error; returns ExitTrouble.
+int UsageError(const std::string& message);
 
 }  // namespace xmlparser_cli

@@ -47,7 +47,7 @@ int RunValidate(const TArguments& arguments) {
 }
 
 const TCommandRegistration registration({"validate", "[--standard] FILE...",
-                                         "parse and validate each file, report its findings", optNone, false,
+                                         "validate each file, report findings", optNone, false,
                                          RunValidate});
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "validation/ElementWalk.h"
+
+#include "dom/Element.h"
+#include "dom/NodeTypes.h"
+#include "validation/NodeCast.h"
+
+namespace XMLParser {
+
+namespace {
+
+// The first element at or after node among its siblings of type 1 (the
+// plain step: an element's own nextSibling stops at a node that is not one).
+TXMLElement* ElementFrom(TXMLNode* node) {
+  for (; node; node = node->TXMLNode::nextSibling()) {
+    if (auto* element = NodeAs<TXMLElement>(node)) return element;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TXMLElement* NextInPreOrder(TXMLElement* element, const TXMLElement* root) {
+  if (TXMLElement* child = ElementFrom(element->Nodes->getRoot(ELEMENT_NODE))) return child;
+  for (; element != root; element = static_cast<TXMLElement*>(element->ParentNode)) {
+    if (TXMLElement* sibling = ElementFrom(element->TXMLNode::nextSibling())) return sibling;
+  }
+  return nullptr;
+}
+
+}  // namespace XMLParser

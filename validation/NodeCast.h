@@ -1,0 +1,17 @@
+#pragma once
+
+#include <typeinfo>
+
+namespace XMLParser {
+
+// dynamic_cast<T*>(node) for the nodes that validation visits once each:
+// a node of exactly class T, by far the common case, is recognised by one
+// comparison of type identities instead of a walk of the class hierarchy.
+template <class T, class Node>
+T* NodeAs(Node* node) {
+  if (!node) return nullptr;
+  if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
+  return dynamic_cast<T*>(node);
+}
+
+}  // namespace XMLParser
