@@ -66,5 +66,5 @@ for lib in $LIBS; do
   total="$(instructions "$TASK" "$lib")"
   base="$(instructions "$BASE_TASK" "$lib")"
   awk -v lib="$lib" -v total="$total" -v base="$base" -v bytes="$BYTES" \
-    'BEGIN { printf "%-10s %16d %16d %10.1f\n", lib, total, base, (total - base) / bytes }'
+    'BEGIN { printf "%-10s %16.0f %16.0f %10.1f\n", lib, total, base, (total - base) / bytes }'
 done

@@ -10,10 +10,10 @@
 namespace XMLParser {
 
 TContainer::TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document)
-    : TXMLNode(name, type, document), Nodes(std::make_unique<TNodeList>(document, this)) {}
+    : TXMLNode(name, type, document), Nodes(document, this) {}
 
 TContainer::TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)
-    : TXMLNode(CheckedName{}, name, type, document), Nodes(std::make_unique<TNodeList>(document, this)) {}
+    : TXMLNode(CheckedName{}, name, type, document), Nodes(document, this) {}
 
 TContainer::~TContainer() = default;
 

@@ -14,6 +14,23 @@ class TXMLAttr;
 class TXMLComment;
 class TXMLPI;
 
+// The list of a container, stored inside the container (one allocation for
+// both) and used like a pointer to it. Like a pointer member it leaves the
+// list changeable through a const container.
+class TContainerNodes {
+ public:
+  TContainerNodes(TXMLDocument* document, TXMLNode* owner) : List(document, owner) {}
+  TContainerNodes(const TContainerNodes&) = delete;
+  TContainerNodes& operator=(const TContainerNodes&) = delete;
+
+  TNodeList* get() const { return &List; }
+  TNodeList* operator->() const { return &List; }
+  TNodeList& operator*() const { return List; }
+
+ private:
+  mutable TNodeList List;
+};
+
 // A node that holds other nodes: attributes, comments, processing
 // instructions, text, CDATA sections, references and child elements stand in
 // ONE list in insertion order; typed operations filter it by node type code.
@@ -66,7 +83,9 @@ class TContainer : public TXMLNode {
     return nullptr;
   }
 
-  std::unique_ptr<TNodeList> Nodes;
+  TNodeList* heldNodes() const override { return Nodes.get(); }
+
+  TContainerNodes Nodes;
 
  protected:
   // Construction with the XML name test (elements).

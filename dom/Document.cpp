@@ -19,7 +19,7 @@ TXMLDocument::TXMLDocument()
 }
 
 // The nodes go first, then the implementation object.
-TXMLDocument::~TXMLDocument() { Nodes.reset(); }
+TXMLDocument::~TXMLDocument() { Nodes->Clear(); }
 
 // The list object stays the same, so pointers to it held by callers remain
 // valid; Parser, IDAttributes, Implementation and WriteMode are kept.

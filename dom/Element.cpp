@@ -50,8 +50,8 @@ TXMLElement::TXMLElement(const std::string& name, TXMLDocument* document)
     : TContainer(CheckedName{}, name, ELEMENT_NODE, document) {}
 
 // The content is released chain by chain through a work list: before a chain
-// is destroyed, the content of each of its elements is moved onto the list,
-// so no element below this one has anything left to destroy recursively.
+// is destroyed, the content of each of its containers is moved onto the
+// list, so no node below this one has anything left to destroy recursively.
 TXMLElement::~TXMLElement() {
   TXMLNode* content = Nodes->releaseChain();
   if (content == nullptr) return;
@@ -60,9 +60,9 @@ TXMLElement::~TXMLElement() {
     TXMLNode* chain = chains.back();
     chains.pop_back();
     for (TXMLNode* node = chain; node != nullptr; node = node->NextNode) {
-      auto* element = dynamic_cast<TXMLElement*>(node);
-      if (element == nullptr) continue;
-      if (TXMLNode* inner = element->Nodes->releaseChain()) chains.push_back(inner);
+      TNodeList* held = node->heldNodes();
+      if (held == nullptr) continue;
+      if (TXMLNode* inner = held->releaseChain()) chains.push_back(inner);
     }
     delete chain;
   }

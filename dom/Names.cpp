@@ -37,7 +37,7 @@ constexpr CharTable NameCharTable = makeTable<nameCharRule>();
 
 bool allNameChars(const std::string& s, std::size_t from) {
   for (std::size_t i = from; i < s.size(); ++i) {
-    if (!isNameChar(static_cast<unsigned char>(s[i]))) return false;
+    if (!NameCharTable[static_cast<unsigned char>(s[i])]) return false;
   }
   return true;
 }
@@ -90,7 +90,7 @@ bool isNameStartChar(unsigned char c) { return NameStartTable[c]; }
 bool isNameChar(unsigned char c) { return NameCharTable[c]; }
 
 bool isValidName(const std::string& s) {
-  return !s.empty() && isNameStartChar(static_cast<unsigned char>(s[0])) && allNameChars(s, 1);
+  return !s.empty() && NameStartTable[static_cast<unsigned char>(s[0])] && allNameChars(s, 1);
 }
 
 bool isValidToken(const std::string& s) { return !s.empty() && allNameChars(s, 0); }
@@ -123,6 +123,29 @@ int HexStrToInt(const std::string& s) {
     weight <<= 4;
   }
   return toSigned32(sum);
+}
+
+bool CharacterReferenceCode(const std::string& digits, int& code) {
+  if (digits.empty()) return false;
+  if (digits[0] == 'x' || digits[0] == 'X') {
+    code = HexStrToInt(digits.substr(1));
+    return true;
+  }
+  return TryStrToInt(digits, code);
+}
+
+bool PredefinedEntityCharacter(const std::string& name, char& character) {
+  static const struct {
+    const char* Name;
+    char Character;
+  } predefined[] = {{"amp", '&'}, {"apos", '\''}, {"quot", '"'}, {"lt", '<'}, {"gt", '>'}};
+  for (const auto& entity : predefined) {
+    if (SameText(name, entity.Name)) {
+      character = entity.Character;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace XMLParser

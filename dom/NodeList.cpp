@@ -1,6 +1,5 @@
 #include "dom/NodeList.h"
 
-#include "dom/Container.h"
 #include "dom/DOMException.h"
 #include "dom/XMLNode.h"
 #include "framework/SysUtils.h"
@@ -25,9 +24,8 @@ void refuseNilInsert(const TXMLNode* node, const char* operation) {
 // can stand above the owner, so for every other node the walk up is skipped
 // (appends while a tree is built stay constant-time).
 void refuseOwnDescendant(const TXMLNode* node, const TXMLNode* owner, const char* operation) {
-  const auto* container = dynamic_cast<const TContainer*>(node);
-  const bool holdsNodes =
-      container != nullptr && container->Nodes != nullptr && container->Nodes->hasChildNodes();
+  const TNodeList* held = node->heldNodes();
+  const bool holdsNodes = held != nullptr && held->hasChildNodes();
   if (node == owner || (owner != nullptr && holdsNodes && owner->isAncestor(node))) {
     throw EDOMException(HIERARCHY_REQUEST_ERR,
                         Format("TNodeList.%s: a node cannot be linked below itself", operation));

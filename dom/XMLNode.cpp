@@ -70,12 +70,12 @@ bool isDocumentChildType(std::uint8_t type) {
 }  // namespace
 
 TXMLNode::TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* document)
-    : Name(name), NodeType(type), OwnerDocument(document) {}
+    : Name(name), OwnerDocument(document), NodeType(type) {}
 
 // The name is tested in the initializer of the first field, so an invalid
 // name raises before any field is set.
 TXMLNode::TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)
-    : Name(checkedName(name)), NodeType(type), OwnerDocument(document) {}
+    : Name(checkedName(name)), OwnerDocument(document), NodeType(type) {}
 
 // Each following node is cut off before it is destroyed, so its own
 // destructor has no chain left to walk: the stack stays flat however long

@@ -49,10 +49,11 @@ class TXMLNode : public TObject {
   bool childTypeAllowed(const TXMLNode* child) const;
   // Whether the node is linked in a list, with or without an owner node.
   bool isLinked() const { return List != nullptr; }
+  // The list of nodes a container holds; nil for every other node.
+  virtual TNodeList* heldNodes() const { return nullptr; }
 
   std::string Name;
   std::string Value;
-  std::uint8_t NodeType;
   TXMLNode* ParentNode = nullptr;
   TXMLNode* NextNode = nullptr;
   TXMLNode* PreviousNode = nullptr;
@@ -72,6 +73,10 @@ class TXMLNode : public TObject {
   // The list the node is linked in; lets the list operations refuse nodes of
   // other lists before any link changes.
   TNodeList* List = nullptr;
+
+ public:
+  // Last, so that the small fields of subclasses share its padding.
+  std::uint8_t NodeType;
 };
 
 }  // namespace XMLParser

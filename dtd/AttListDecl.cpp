@@ -22,7 +22,7 @@ bool TAttListDecl::AddAtt(TAttDef* def) {
 }
 
 TAttDef* TAttListDecl::GetAtt(const std::string& name) const {
-  return dynamic_cast<TAttDef*>(Index->find(ATT_DEF_NODE, name));
+  return Index->findAs<TAttDef>(ATT_DEF_NODE, name);
 }
 
 }  // namespace XMLParser

@@ -11,13 +11,13 @@ namespace XMLParser {
 
 class TDeclarationIndex;
 
-// A content specification, or a parenthesised group inside one. Children
+// A content model, or a parenthesised group inside one. Children
 // are leaves (plain nodes named by an element name) and nested groups; every
 // particle keeps its occurrence code in NodeType.
 class TContentModel : public TXMLNode {
 public:
   explicit TContentModel(std::uint8_t contentType);
-  // Parses the text of a content specification and takes over the tree the
+  // Parses the text of a content model and takes over the tree the
   // content-model parser builds (the outermost model).
   explicit TContentModel(const std::string& text);
   ~TContentModel() override;

@@ -83,11 +83,11 @@ void TDocumentType::SetPReference(TPEntityReference* ref) {
 }
 
 TElementDecl* TDocumentType::getElementDecl(const std::string& name) const {
-  return dynamic_cast<TElementDecl*>(findEntry(ELEMENT_DECL_NODE, name));
+  return Index->findAs<TElementDecl>(ELEMENT_DECL_NODE, name);
 }
 
 TAttListDecl* TDocumentType::getAttListDecl(const std::string& name) const {
-  return dynamic_cast<TAttListDecl*>(findEntry(ATT_LIST_DECL_NODE, name));
+  return Index->findAs<TAttListDecl>(ATT_LIST_DECL_NODE, name);
 }
 
 TAttDef* TDocumentType::GetAttDef(const std::string& elementName, const std::string& attName) const {

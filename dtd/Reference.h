@@ -27,6 +27,8 @@ public:
   // Parses Value as element content into a new document (freeing the one
   // document held).
   void ParseReference(TXMLDocument*& document);
+  // "&name;" on a line of its own, like a text.
+  void Write(TStream* stream, int level) override;
 };
 
 // A parameter entity reference "%name;".
@@ -45,6 +47,8 @@ public:
   using TCustomReference::TCustomReference;
 
   bool Retrieve() override;
+  // "&#n;" on a line of its own, like a text.
+  void Write(TStream* stream, int level) override;
 };
 
 }  // namespace XMLParser

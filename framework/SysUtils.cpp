@@ -106,8 +106,8 @@ int DigitValue(char c, int base) {
 
 // Length of the hexadecimal prefix at pos ('$', "0x" or "0X"), 0 if none.
 std::size_t HexPrefixLength(const std::string& s, std::size_t pos) {
-  if (s.compare(pos, 1, "$") == 0) return 1;
-  if (s.compare(pos, 2, "0x") == 0 || s.compare(pos, 2, "0X") == 0) return 2;
+  if (pos < s.size() && s[pos] == '$') return 1;
+  if (pos + 1 < s.size() && s[pos] == '0' && (s[pos + 1] == 'x' || s[pos + 1] == 'X')) return 2;
   return 0;
 }
 

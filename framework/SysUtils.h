@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -33,6 +34,11 @@ int CompareText(const std::string& a, const std::string& b);
 bool SameTextChars(const char* a, const char* b, std::size_t count);
 inline bool SameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() && SameTextChars(a.data(), b.data(), a.size());
+}
+// The same against a literal, without building a string of it.
+inline bool SameText(const std::string& a, const char* b) {
+  const std::size_t size = std::strlen(b);
+  return a.size() == size && SameTextChars(a.data(), b, size);
 }
 std::string UpperCase(const std::string& s);
 std::string LowerCase(const std::string& s);

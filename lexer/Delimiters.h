@@ -28,13 +28,15 @@ inline constexpr std::array<TDelimiter, 21> Delimiters = {{
 constexpr bool IsDelimiterToken(int token) { return token >= tkCommentStart && token <= tkNotationDeclStart; }
 
 // Symbol-table number of a delimiter token's entry, without a search.
-inline int DelimiterIndex(int token) {
-  static const std::array<int, tkNotationDeclStart - tkCommentStart + 1> indexes = [] {
-    std::array<int, tkNotationDeclStart - tkCommentStart + 1> table{};
-    for (std::size_t i = 0; i < Delimiters.size(); ++i) table[Delimiters[i].Token - tkCommentStart] = int(i) + 1;
-    return table;
-  }();
-  return indexes[token - tkCommentStart];
+namespace detail {
+constexpr std::array<int, tkNotationDeclStart - tkCommentStart + 1> MakeDelimiterIndexes() {
+  std::array<int, tkNotationDeclStart - tkCommentStart + 1> table{};
+  for (std::size_t i = 0; i < Delimiters.size(); ++i) table[Delimiters[i].Token - tkCommentStart] = int(i) + 1;
+  return table;
 }
+inline constexpr auto DelimiterIndexes = MakeDelimiterIndexes();
+}  // namespace detail
+
+inline int DelimiterIndex(int token) { return detail::DelimiterIndexes[token - tkCommentStart]; }
 
 }  // namespace XMLParser

@@ -75,10 +75,9 @@ void TLexAnalyzer::MismatchError() const {
   Error(Format("Illegal occurence of \"%s\"", CurrentToken->LexemString()));
 }
 
-char TLexAnalyzer::SkipWhiteSpace() {
+char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
   TInputBuffer& input = *CurrentBuffer;
   int lines = 0;
-  char c = input.GetChar();
   while (HasClass(c, CharClass::White)) {
     lines += c == '\n';
     c = input.GetChar();

@@ -87,7 +87,10 @@ protected:
 
   // Skips blanks, tabs, carriage returns and line feeds (counting these)
   // and returns the first other character.
-  char SkipWhiteSpace();
+  char SkipWhiteSpace() {
+    const char c = CurrentBuffer->GetChar();
+    return HasClass(c, CharClass::White) ? SkipWhiteSpaceAfter(c) : c;
+  }
   // The token rules both document and DTD lexers share: '#' keywords,
   // closing delimiters, literals, names, the end of input and single
   // characters. With nameTokens a run of name characters that starts with
@@ -103,6 +106,8 @@ protected:
   void CheckVersion(const std::string& value) const;
 
 private:
+  // SkipWhiteSpace once white space was read.
+  char SkipWhiteSpaceAfter(char c);
   // Reads count characters into chars.
   void ReadChars(char* chars, int count);
   int SplitDeclarationOpen();

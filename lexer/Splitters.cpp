@@ -36,7 +36,7 @@ void TLexAnalyzer::AppendRun(std::string& text, const std::array<bool, 256>& sto
   const char* start = CurrentBuffer->NextChars();
   const char* end = start;
   while (!stops[static_cast<unsigned char>(*end)]) ++end;
-  text.append(start, end);
+  text.append(start, static_cast<std::size_t>(end - start));
   CurrentBuffer->Skip(static_cast<int>(end - start));
 }
 
@@ -46,7 +46,7 @@ void TLexAnalyzer::AppendNameChars(std::string& text) {
     const char* start = input.NextChars();
     const char* end = start;
     while (HasClass(*end, CharClass::Name)) ++end;
-    text.append(start, end);
+    text.append(start, static_cast<std::size_t>(end - start));
     input.Skip(static_cast<int>(end - start));
     const char c = input.GetChar();
     if (!HasClass(c, CharClass::Name)) {
@@ -155,7 +155,7 @@ std::string& TLexAnalyzer::SplitName() {
   const char* start = CurrentBuffer->NextChars() - 1;
   const char* end = start + 1;
   while (HasClass(*end, CharClass::Name)) ++end;
-  text.assign(start, end);
+  text.append(start, static_cast<std::size_t>(end - start));
   CurrentBuffer->Skip(static_cast<int>(end - start - 1));
   if (*end == EndMark) AppendNameChars(text);  // a block boundary or the end
   return text;
@@ -183,7 +183,7 @@ std::string& TLexAnalyzer::SplitCharData() {
   const char* start = CurrentBuffer->NextChars() - 1;
   const char* end = start + 1;
   while (!CharDataStops[static_cast<unsigned char>(*end)]) ++end;
-  text.assign(start, end);
+  text.append(start, static_cast<std::size_t>(end - start));
   CurrentBuffer->Skip(static_cast<int>(end - start - 1));
   for (;;) {
     const char c = CurrentBuffer->GetChar();

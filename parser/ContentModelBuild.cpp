@@ -1,6 +1,6 @@
 // The content-model parser's build events: the particle tree grows on the
 // open-node stack, above the element declaration being read or, for a
-// specification read from a string, above a nil entry.
+// model read from a string, above a nil entry.
 #include <memory>
 
 #include "dom/NodeTypes.h"

@@ -27,7 +27,7 @@ void TContentModelParser::Parse(const std::string& text, TContentModel*& model) 
   LexAn();
   try {
     ParseContentModel();
-    // What follows the specification is not part of it.
+    // What follows the model is not part of it.
     if (CurrentToken->Token != tkEndOfInput) MismatchError();
   } catch (...) {
     DiscardPartialTree();
@@ -54,7 +54,7 @@ void TContentModelParser::DiscardPartialTree() {
   delete outermost;
 }
 
-// A content specification holds no literals and no "?>": a quote is a
+// A content model holds no literals and no "?>": a quote is a
 // character of its own, and "?" is always an occurrence mark, also when a
 // ">" follows it.
 void TContentModelParser::LexAn() {
@@ -69,6 +69,7 @@ void TContentModelParser::LexAn() {
 }
 
 void TContentModelParser::ParseContentModel() {
+  GroupDepth = 0;
   if (Equal(CurrentToken->Token, tkName)) {
     const std::string& name = CurrentToken->LexemString();
     // Any other name is left for the caller, which fails on it.
@@ -116,6 +117,9 @@ void TContentModelParser::PushBackToken() {
 // A group uses one separator throughout: another one ends the loop and
 // fails the match of ")".
 void TContentModelParser::ParseCMExp() {
+  if (++GroupDepth > MaxGroupDepth) {
+    Error(Format("Content model groups nested deeper than %d levels.", MaxGroupDepth));
+  }
   Match('(');
   Emit(evGroupOpen, "(");
   ParseCMSeq();
@@ -130,6 +134,7 @@ void TContentModelParser::ParseCMExp() {
   }
   Match(')');
   Emit(evGroupClose, ParseOccurrence());
+  --GroupDepth;
 }
 
 // A particle may be empty: nothing is consumed then.

@@ -11,7 +11,7 @@ class TContentModel;
 class TXMLDocument;
 class TXMLNode;
 
-// Reads one content specification into a particle tree, either from a
+// Reads one content model into a particle tree, either from a
 // string or continuing a DTD parser's input. The rules only recognise; Emit
 // builds the tree on the open-node stack, above the element declaration
 // being read (embedded) or a nil entry (string entry point).
@@ -21,7 +21,7 @@ public:
   ~TContentModelParser() override;
 
   // Frees the model held in model, then sets it to the parsed tree, which
-  // belongs to the caller. The whole text must be one content specification.
+  // belongs to the caller. The whole text must be one content model.
   void Parse(const std::string& text, TContentModel*& model);
   void Parse(const TAnalyzerState& state, TXMLDocument*& document);
 
@@ -39,6 +39,10 @@ public:
   void ParseCMExp();
   void ParseCMSeq();
 
+  // Groups may nest this deep; deeper ones raise EXMLParserError, which
+  // keeps every walk over a model (matching, writing, freeing) shallow.
+  static constexpr int MaxGroupDepth = 1000;
+
 private:
   void ParseMixed();
   void PushBackToken();
@@ -48,6 +52,7 @@ private:
   void DiscardPartialTree();
 
   TXMLNode* Head() const;
+  int GroupDepth = 0;
   void OpenGroup(const std::string& text);
   void CloseGroup(const std::string& mark);
 };

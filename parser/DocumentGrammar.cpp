@@ -1,6 +1,7 @@
 // The recursive-descent rules of the document grammar.
 #include "dom/XMLNode.h"
 #include "framework/SysUtils.h"
+#include "lexer/LexerScopes.h"
 #include "lexer/Tokens.h"
 #include "parser/DTDParser.h"
 #include "parser/XMLParser.h"
@@ -88,24 +89,14 @@ void TXMLParser::ParseDTDStag() {
 // when it fails.
 void TXMLParser::ParseInternalSubset() {
   TDTDParser dtdParser(nullptr);
-  struct TTakeBack {
-    TXMLParser& Parser;
-    TDTDParser& From;
-    ~TTakeBack() {
-      TAnalyzerState state;
-      From.GetAnalyzerState(state);
-      Parser.SetAnalyzerState(state);
-    }
-  };
-  TAnalyzerState state;
-  GetAnalyzerState(state);
-  TTakeBack takeBack{*this, dtdParser};
-  TXMLDocument* document = Document;
-  dtdParser.Parse(state, document);
+  LendAnalyzerState(*this, dtdParser, [&](const TAnalyzerState& state) {
+    TXMLDocument* document = Document;
+    dtdParser.Parse(state, document);
+  });
 }
 
 void TXMLParser::ParseElement() {
-  if (++ElementDepth > MaxElementDepth) DepthError();
+  if (++ElementDepth > MaxElementDepth || StackLimit.Reached()) DepthError();
   MatchToken(tkStartTagOpen);
   MatchToken(tkName);
   Emit(evElementStart, PreviousToken->LexemString());
@@ -123,7 +114,10 @@ void TXMLParser::ParseElement() {
   --ElementDepth;
 }
 
-void TXMLParser::DepthError() const { Error(Format("Elements nested deeper than %d levels.", MaxElementDepth)); }
+void TXMLParser::DepthError() const {
+  if (ElementDepth > MaxElementDepth) Error(Format("Elements nested deeper than %d levels.", MaxElementDepth));
+  Error("Elements nested too deeply for the stack of this thread.");
+}
 
 // Without StandardXML the name may be left out: "</>" closes any element.
 void TXMLParser::ParseEndTag() {

@@ -9,8 +9,16 @@ namespace {
 
 // Character data can follow only the end of a tag or of other markup.
 bool EndsMarkup(int token) {
-  return token == tkTagClose || token == tkEmptyTagClose || token == tkCommentEnd || token == tkPIEnd ||
-         token == tkCDataEnd;
+  switch (token) {
+    case tkTagClose:
+    case tkEmptyTagClose:
+    case tkCommentEnd:
+    case tkPIEnd:
+    case tkCDataEnd:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace

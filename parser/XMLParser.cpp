@@ -4,6 +4,7 @@
 #include "dom/Document.h"
 #include "framework/Stream.h"
 #include "lexer/Delimiters.h"
+#include "lexer/LexerScopes.h"
 #include "parser/AttributeIndex.h"
 #include "parser/XMLParserError.h"
 #include "parser/XMLStack.h"
@@ -44,15 +45,11 @@ bool TXMLParser::Parse(TStream* stream, TXMLDocument*& doc) {
 }
 
 void TXMLParser::RunGrammar(TStream* stream) {
-  struct TFinalizer {
-    TLexAnalyzer& Lexer;
-    ~TFinalizer() { Lexer.Finalize(); }
-  };
-  Init();
-  TFinalizer finalizer{*this};
+  TLexingScope lexing(*this);
   CurrentBuffer->Init(stream);
   Errors->Clear();
   ElementDepth = 0;
+  StackLimit = TStackLimit(StackReserve);
   Attributes->Reset();
   if (ParserMode == 'd') {
     ParseDocument();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "framework/StackLimit.h"
 #include "lexer/LexAnalyzer.h"
 #include "parser/ErrorsList.h"
 
@@ -37,8 +39,10 @@ public:
   void Emit(int code, const std::string& first, const std::string& second) override;
 
   // Elements may nest this deep; deeper input raises EXMLParserError
-  // instead of exhausting the stack of the recursive descent.
+  // instead of exhausting the stack of the recursive descent. A thread with
+  // a smaller stack stops earlier, StackReserve bytes before its end.
   static constexpr int MaxElementDepth = 20000;
+  static constexpr std::size_t StackReserve = 256 * 1024;
 
   bool StandardXML = false;
   bool ValidateDocument = false;
@@ -80,6 +84,7 @@ private:
   void SetExternalLiteral(int code, const std::string& literal);
 
   int ElementDepth = 0;
+  TStackLimit StackLimit{0};
   std::unique_ptr<TAttributeIndex> Attributes;
 };
 

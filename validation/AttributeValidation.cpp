@@ -15,6 +15,7 @@
 #include "dtd/Enumeration.h"
 #include "framework/Strings.h"
 #include "framework/SysUtils.h"
+#include "validation/NodeSteps.h"
 #include "validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -30,11 +31,10 @@ const char* const kMissingEntity = "The value of an ENTITY Attribute matches a n
 // stops the others.
 class TAttributeCheck {
  public:
-  // holder: the container the attribute belongs to (nil when it belongs to
-  // none), whose other ID attributes count.
-  TAttributeCheck(const TAttDef& def, TXMLNode& attribute, const TContainer* holder,
-                  TValidationContext& context)
-      : Def(def), Attribute(attribute), Element(attribute.ParentNode), Holder(holder), Context(context) {}
+  // holderIDs: how many attributes of the container the attribute belongs
+  // to are declared as ID (0 when it belongs to none).
+  TAttributeCheck(const TAttDef& def, TXMLNode& attribute, int holderIDs, TValidationContext& context)
+      : Def(def), Attribute(attribute), Element(attribute.ParentNode), HolderIDs(holderIDs), Context(context) {}
 
   void Run() {
     if (Def.AttType == atNOTATION) CheckNotationsDeclared();
@@ -107,12 +107,9 @@ class TAttributeCheck {
     if (!isValidName(Value())) ReportValue(kNameMismatch);
     for (int n = Context.IDs().Count(Value()); n > 1; --n)
       ReportValue("Attribute's value of type ID appears more than once.");
-    if (Holder) {
-      for (int n = Context.IDAttributeCount(*Holder); n > 1; --n) {
-        Context.Report(
-            Format("[Element: \"%s\"]: Element has more than one attribute of type ID.", Element->Name),
-            Element);
-      }
+    for (int n = HolderIDs; n > 1; --n) {
+      Context.Report(Format("[Element: \"%s\"]: Element has more than one attribute of type ID.", Element->Name),
+                     Element);
     }
     if (Def.DefaultKind != dkImplied && Def.DefaultKind != dkRequired) {
       Context.Report(
@@ -142,7 +139,7 @@ class TAttributeCheck {
   const TAttDef& Def;
   TXMLNode& Attribute;
   TXMLNode* Element;
-  const TContainer* Holder;
+  int HolderIDs;
   TValidationContext& Context;
 };
 
@@ -161,10 +158,11 @@ void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidat
 // The binding stays the element's own while its attributes are checked:
 // the checks bind no other element.
 void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
-  auto entry = context.AttributesOf(element, index).Entries().begin();
-  for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->nextSibling(), ++entry) {
-    if (*entry) {
-      TAttributeCheck(*(*entry)->Def, *attr, &element, context).Run();
+  const TBoundAttributes& bound = context.AttributesOf(element, index);
+  auto def = bound.Definitions().begin();
+  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr), ++def) {
+    if (*def) {
+      TAttributeCheck(**def, *attr, bound.IDCount(), context).Run();
     } else {
       context.Report(
           Format("[Element: \"%s\" Attribute: \"%s\"]: Attribute is not declared.", element.Name, attr->Name),
@@ -189,8 +187,9 @@ void TAttListDecl::Validate(TXMLElement* element) {
 void TAttDef::Validate(TXMLAttr* attribute) {
   if (!attribute) return;
   TValidationContext context(*attribute);
+  if (!context.Active()) return;
   const auto* holder = dynamic_cast<const TContainer*>(attribute->ParentNode);
-  if (context.Active()) TAttributeCheck(*this, *attribute, holder, context).Run();
+  TAttributeCheck(*this, *attribute, holder ? context.IDAttributeCount(*holder) : 0, context).Run();
 }
 
 }  // namespace XMLParser

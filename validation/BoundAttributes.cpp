@@ -4,6 +4,7 @@
 #include "dom/NodeTypes.h"
 #include "dtd/AttDef.h"
 #include "dtd/DeclCodes.h"
+#include "validation/NodeSteps.h"
 
 namespace XMLParser {
 
@@ -12,15 +13,15 @@ namespace XMLParser {
 void TBoundAttributes::Bind(const TContainer& element, const TAttListIndex& index) {
   Element = &element;
   Index = &index;
-  EntryList.clear();
+  DefinitionList.clear();
   Present.assign(index.RequiredSlotCount(), 0);
   IDs = 0;
-  for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->nextSibling()) {
+  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr)) {
     const TAttListIndex::TEntry* entry = index.Lookup(attr->Name);
-    EntryList.push_back(entry);
+    DefinitionList.push_back(entry ? entry->Def : nullptr);
     if (!entry) continue;
     if (entry->RequiredSlot >= 0) Present[entry->RequiredSlot] = 1;
-    if (entry->Def->AttType == atID) ++IDs;
+    if (entry->Def && entry->Def->AttType == atID) ++IDs;
   }
 }
 

@@ -9,7 +9,7 @@ namespace XMLParser {
 class TContainer;
 
 // The attributes of one element looked up once in one attribute-list index:
-// the entry of each (nil when undeclared), in the element's order, which
+// the definition of each (nil when undeclared), in the element's order, which
 // #REQUIRED slots they fill, and how many of them are declared as ID.
 class TBoundAttributes {
  public:
@@ -18,14 +18,14 @@ class TBoundAttributes {
     return Element == &element && Index == &index;
   }
 
-  const std::vector<const TAttListIndex::TEntry*>& Entries() const { return EntryList; }
+  const std::vector<const TAttDef*>& Definitions() const { return DefinitionList; }
   bool Fills(int requiredSlot) const { return Present[requiredSlot] != 0; }
   int IDCount() const { return IDs; }
 
  private:
   const TContainer* Element = nullptr;
   const TAttListIndex* Index = nullptr;
-  std::vector<const TAttListIndex::TEntry*> EntryList;
+  std::vector<const TAttDef*> DefinitionList;
   std::vector<char> Present;
   int IDs = 0;
 };

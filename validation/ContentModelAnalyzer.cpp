@@ -8,6 +8,8 @@
 #include "dtd/ContentModel.h"
 #include "dtd/DeclCodes.h"
 #include "validation/NodeCast.h"
+#include "validation/NodeSteps.h"
+#include "validation/SameName.h"
 
 namespace XMLParser {
 
@@ -23,7 +25,7 @@ bool IsLeaf(const TXMLNode& particle) {
 
 bool TContentModelAnalyzer::MatchContentModel(const TNodeList* list, const TContentModel* model) {
   if (!list || !model) return false;
-  Current = list->getRoot(ELEMENT_NODE);
+  Current = FirstOfType(*list, ELEMENT_NODE);
   const bool matched = Match(model);
   return matched && Current == nullptr;
 }
@@ -64,8 +66,8 @@ bool TContentModelAnalyzer::Equal(const TXMLNode* particle) {
 }
 
 bool TContentModelAnalyzer::EqualLeaf(const TXMLNode& leaf) {
-  if (!Current || Current->Name != leaf.Name) return false;
-  Current = Current->TXMLNode::nextSibling();
+  if (!Current || !SameName(Current->Name, leaf.Name)) return false;
+  Current = NextOfSameType(*Current);
   return true;
 }
 

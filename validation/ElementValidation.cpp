@@ -9,6 +9,7 @@
 #include "validation/AttributeValidation.h"
 #include "validation/ContentModelAnalyzer.h"
 #include "validation/ElementWalk.h"
+#include "validation/NodeSteps.h"
 #include "validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -49,7 +50,7 @@ void ReportElement(TValidationContext& context, TXMLElement& element, const char
 
 void ValidateMixedChildren(const TContentModel& model, TXMLElement& element, TValidationContext& context) {
   const TFoldedNames& allowed = context.ModelNames(model);
-  for (TXMLNode* child = element.Nodes->getRoot(ELEMENT_NODE); child; child = child->nextSibling()) {
+  for (TXMLNode* child = FirstOfType(*element.Nodes, ELEMENT_NODE); child; child = NextOfSameType(*child)) {
     if (!allowed.Contains(child->Name)) {
       context.Report(Format("[Element \"%s\"]: Element is not declared as a child of \"%s\".", child->Name,
                             element.Name),

@@ -5,9 +5,9 @@
 #include "dom/Attr.h"
 #include "dom/Element.h"
 #include "dom/NodeTypes.h"
-#include "dtd/DeclCodes.h"
 #include "validation/ElementWalk.h"
 #include "validation/NodeCast.h"
+#include "validation/NodeSteps.h"
 #include "validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -26,11 +26,12 @@ TNodeList* CollectIDAttributes(const TXMLElement& root, TValidationContext& cont
   auto* top = const_cast<TXMLElement*>(&root);
   auto list = std::make_unique<TNodeList>(root.OwnerDocument, top);
   for (TXMLElement* element = top; element; element = NextInPreOrder(element, top)) {
+    TXMLNode* first = FirstOfType(*element->Nodes, ATTRIBUTE_NODE);
+    if (!first) continue;
     const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element->Name);
-    for (TXMLNode* node = element->Nodes->getRoot(ATTRIBUTE_NODE); node; node = node->TXMLNode::nextSibling()) {
+    for (TXMLNode* node = first; node; node = NextOfSameType(*node)) {
       const auto* attribute = NodeAs<const TXMLAttr>(node);
-      if (attribute && context.AttributeType(*attribute, *element, declarations) == atID)
-        AppendCopy(*attribute, *list);
+      if (attribute && context.IsIDAttribute(*attribute, *element, declarations)) AppendCopy(*attribute, *list);
     }
   }
   return list.release();

@@ -10,15 +10,13 @@ namespace XMLParser {
 
 namespace {
 
-std::unique_ptr<TCustomReference> MakeAttributeReference(const TReferenceText& reference, TXMLDocument* document) {
-  std::unique_ptr<TCustomReference> ref = MakeReference(reference, document);
-  if (ref->GetDestType() == rdUnparsedEntity) {
+void RefuseInAttribute(const TCustomReference& ref) {
+  if (ref.GetDestType() == rdUnparsedEntity) {
     throw EXMLParserError("Reference to an unparsed entity is not allowed in the attribute value.");
   }
-  if (ref->GetDestType() == rdExternalEntity) {
+  if (ref.GetDestType() == rdExternalEntity) {
     throw EXMLParserError("Reference to an external entity is not allowed in the attribute value.");
   }
-  return ref;
 }
 
 }  // namespace
@@ -27,16 +25,20 @@ std::unique_ptr<TCustomReference> MakeAttributeReference(const TReferenceText& r
 // runs of white space count once. A retrieved value has its own white space
 // turned into spaces but is not read again for references.
 void TXMLAttr::Normalize() {
-  TNormalizationScope scope(*this);
   const bool tokenized = GetAttrType() != atCDATA;
+  if (!tokenized && TNormalizationScope::LeavesUnchanged(*this, CDataAttributeRules)) return;
+  TNormalizationScope scope(*this);
   const auto onReference = [this](const TReferenceText& reference, std::string& result) {
-    std::unique_ptr<TCustomReference> ref = MakeAttributeReference(reference, OwnerDocument);
-    if (ref->Retrieve()) {
-      NormalizeValue(ref->Value, WhiteSpaceRules, nullptr);
-      AppendExpansion(ref->Value, result);
-    } else {
-      result += reference.written();
-    }
+    if (AppendSingleCharacter(reference, OwnerDocument, true, result)) return;
+    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+      RefuseInAttribute(ref);
+      if (ref.Retrieve()) {
+        NormalizeValue(ref.Value, WhiteSpaceRules, nullptr);
+        AppendExpansion(ref.Value, result);
+      } else {
+        result += reference.written();
+      }
+    });
   };
   if (tokenized) {
     Value = NormalizedValue(Trim(Value), TokenizedAttributeRules, onReference);

@@ -7,6 +7,7 @@
 #include "dtd/EntityDecl.h"
 #include "framework/SysUtils.h"
 #include "parser/XMLParserError.h"
+#include "validation/NormalizeRules.h"
 
 namespace XMLParser {
 
@@ -53,18 +54,28 @@ TNormalizationScope::TNormalizationScope(const TXMLNode& node) : Outermost(Curre
   Context.Account = account != nullptr ? account : &Context.DetachedAccount;
   Context.Account->Input += node.Value.size();
   ExpandedBefore = Context.Account->Expanded;
-  UncaughtBefore = std::uncaught_exceptions();
   Current = &Context;
+}
+
+bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, const TValueRules& rules) {
+  if (NeedsNormalizing(node.Value, rules)) return false;
+  if (Current == nullptr) {
+    TDocumentType::TExpansionAccount* account = DocumentAccount(node);
+    if (account != nullptr) account->Input += node.Value.size();
+  }
+  return true;
 }
 
 TNormalizationScope::~TNormalizationScope() {
   if (!Outermost) return;
-  if (std::uncaught_exceptions() > UncaughtBefore) Context.Account->Expanded = ExpandedBefore;
+  const bool charged = Context.UncaughtAtFirstCharge >= 0;
+  if (charged && std::uncaught_exceptions() > Context.UncaughtAtFirstCharge) Context.Account->Expanded = ExpandedBefore;
   Current = nullptr;
 }
 
 void TNormalizationScope::Charge(std::size_t bytes) {
   if (Current == nullptr) return;
+  if (Current->UncaughtAtFirstCharge < 0) Current->UncaughtAtFirstCharge = std::uncaught_exceptions();
   TDocumentType::TExpansionAccount& account = *Current->Account;
   account.Expanded += bytes;
   if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account)));

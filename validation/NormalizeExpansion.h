@@ -10,6 +10,7 @@ namespace XMLParser {
 
 class TCustomEntityDecl;
 class TXMLNode;
+struct TValueRules;
 
 // The entity expansion running on this thread: the entities whose
 // replacement text is being expanded, innermost last, and the account the
@@ -19,6 +20,11 @@ struct TExpansionContext {
   TDocumentType::TExpansionAccount* Account = nullptr;
   // Used when the document being normalized has no document type.
   TDocumentType::TExpansionAccount DetachedAccount;
+  // The exceptions in flight when the first expansion was charged (-1 before
+  // that): the same as when the expansion started, since no charge is made
+  // while an exception unwinds. Only a charged expansion has anything to give
+  // back when it fails.
+  int UncaughtAtFirstCharge = -1;
 };
 
 // Held by every normalization: the outermost one on a thread starts the
@@ -35,6 +41,9 @@ public:
 
   // Charges bytes of expansion work; raises EXMLParserError beyond the limit.
   static void Charge(std::size_t bytes);
+  // Whether the rules leave the node's value as it is; then the value is
+  // counted as a scope would count it, and no scope is needed.
+  static bool LeavesUnchanged(const TXMLNode& node, const TValueRules& rules);
 
 private:
   // The account of the node's document type, nil without one.
@@ -43,7 +52,6 @@ private:
   TExpansionContext Context;
   bool Outermost;
   std::uint64_t ExpandedBefore = 0;
-  int UncaughtBefore = 0;
 };
 
 // Held while the replacement text of an entity is expanded (decl may be nil:

@@ -1,5 +1,4 @@
 #include "dom/XMLNode.h"
-#include "dtd/Reference.h"
 #include "validation/NormalizeExpansion.h"
 #include "validation/NormalizeRules.h"
 
@@ -8,9 +7,14 @@ namespace XMLParser {
 // White space becomes spaces and references are expanded; an undeclared one
 // stays as written.
 void TXMLNode::Normalize() {
+  if (TNormalizationScope::LeavesUnchanged(*this, CharacterDataRules)) return;
   TNormalizationScope scope(*this);
   NormalizeValue(Value, CharacterDataRules, [this](const TReferenceText& reference, std::string& result) {
-    AppendResolved(*MakeCharacterDataReference(reference, OwnerDocument), reference, result);
+    if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
+    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+      RefuseUnparsedInCharacterData(ref);
+      AppendResolved(ref, reference, result);
+    });
   });
 }
 

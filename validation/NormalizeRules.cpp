@@ -1,7 +1,9 @@
 #include "validation/NormalizeRules.h"
 
+#include "dom/Document.h"
+#include "dom/Names.h"
 #include "dtd/DeclCodes.h"
-#include "dtd/Reference.h"
+#include "dtd/DocumentType.h"
 #include "parser/XMLParserError.h"
 #include "validation/NormalizeExpansion.h"
 
@@ -24,11 +26,15 @@ bool Drops(TWhiteSpaceDrop drop, char c, char previous) {
   return c == '\n' && previous == '\r';
 }
 
-std::size_t NextStop(const std::string& value, std::size_t from, const std::array<bool, 256>& stops) {
-  const char* chars = value.data();
-  const std::size_t size = value.size();
-  while (from < size && !stops[static_cast<unsigned char>(chars[from])]) ++from;
-  return from;
+// The position of the next character the rules do not copy as it stands, or
+// the size of the value. A NUL inside the value is an ordinary character.
+std::size_t NextStop(const std::string& value, std::size_t from, const TValueRules& rules) {
+  const auto* chars = reinterpret_cast<const unsigned char*>(value.c_str());
+  for (;;) {
+    while (!rules.Stops[chars[from]]) ++from;
+    if (chars[from] != 0 || from == value.size()) return from;
+    ++from;
+  }
 }
 
 const char* const AttributeUnterminated = "Illegal character in the attribute value '&&'.";
@@ -47,10 +53,14 @@ const TValueRules EntityValueRules{"&%", EntityValueUnterminated, nullptr, TWhit
 const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 const TValueRules WhiteSpaceRules{"", "", nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 
+bool NeedsNormalizing(const std::string& value, const TValueRules& rules) {
+  return NextStop(value, 0, rules) != value.size();
+}
+
 // Runs of ordinary characters are copied in one piece; the result replaces
 // the value only when the whole pass succeeded.
 void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
-  std::size_t stop = NextStop(value, 0, rules.Stops);
+  std::size_t stop = NextStop(value, 0, rules);
   if (stop == value.size()) return;
   std::string result;
   result.reserve(value.size());
@@ -69,7 +79,7 @@ void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHand
       stop = end;
     }
     copied = stop + 1;
-    stop = NextStop(value, copied, rules.Stops);
+    stop = NextStop(value, copied, rules);
   }
   result.append(value, copied, std::string::npos);
   value.swap(result);
@@ -81,26 +91,45 @@ std::string NormalizedValue(const std::string& value, const TValueRules& rules, 
   return result;
 }
 
-std::unique_ptr<TCustomReference> MakeReference(const TReferenceText& reference, TXMLDocument* document) {
-  if (reference.Sign == '%') return std::make_unique<TPEntityReference>(reference.Name, document);
-  if (!reference.Name.empty() && reference.Name[0] == '#') {
-    return std::make_unique<TCharReference>(reference.Name, document);
-  }
-  return std::make_unique<TGEntityReference>(reference.Name, document);
-}
-
-std::unique_ptr<TCustomReference> MakeCharacterDataReference(const TReferenceText& reference,
-                                                             TXMLDocument* document) {
-  std::unique_ptr<TCustomReference> ref = MakeReference(reference, document);
-  if (ref->GetDestType() == rdUnparsedEntity) {
+void RefuseUnparsedInCharacterData(const TCustomReference& ref) {
+  if (ref.GetDestType() == rdUnparsedEntity) {
     throw EXMLParserError("Reference to an unparsed entity is not allowed in the character data.");
   }
-  return ref;
 }
 
 void AppendExpansion(const std::string& text, std::string& result) {
   TNormalizationScope::Charge(text.size());
   result += text;
+}
+
+namespace {
+
+bool DeclaresEntity(const TXMLDocument* document, const std::string& name) {
+  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
+  return documentType != nullptr && documentType->GetEntityDecl(name) != nullptr;
+}
+
+bool SingleCharacter(const TReferenceText& reference, const TXMLDocument* document, char& character) {
+  if (reference.Sign != '&') return false;
+  const std::string& name = reference.Name;
+  if (!name.empty() && name[0] == '#') {
+    int code = 0;
+    if (!CharacterReferenceCode(name.substr(1), code)) return false;
+    character = static_cast<char>(code & 0xFF);
+    return true;
+  }
+  return PredefinedEntityCharacter(name, character) && !DeclaresEntity(document, name);
+}
+
+}  // namespace
+
+bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
+                           std::string& result) {
+  char character = 0;
+  if (!SingleCharacter(reference, document, character)) return false;
+  TNormalizationScope::Charge(1);
+  result += whiteSpaceAsSpace && IsWhiteSpace(character) ? ' ' : character;
+  return true;
 }
 
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result) {
@@ -113,18 +142,19 @@ void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std:
 
 void ExpandInEntityValue(const TReferenceText& reference, TXMLDocument* document, bool keepsUndeclared,
                          std::string& result) {
-  std::unique_ptr<TCustomReference> ref = MakeReference(reference, document);
-  const char destination = ref->GetDestType();
-  if (destination == rdUnparsedEntity) {
-    throw EXMLParserError("Reference to an unparsed entity is not allowed in the entity value.");
-  }
-  const bool kept = destination == rdInternalEntity || destination == rdExternalEntity ||
-                    (keepsUndeclared && destination == rdUndeclared);
-  if (kept) {
-    result += reference.written();
-  } else {
-    AppendResolved(*ref, reference, result);
-  }
+  UseReference(reference, document, [&](TCustomReference& ref) {
+    const char destination = ref.GetDestType();
+    if (destination == rdUnparsedEntity) {
+      throw EXMLParserError("Reference to an unparsed entity is not allowed in the entity value.");
+    }
+    const bool kept = destination == rdInternalEntity || destination == rdExternalEntity ||
+                      (keepsUndeclared && destination == rdUndeclared);
+    if (kept) {
+      result += reference.written();
+    } else {
+      AppendResolved(ref, reference, result);
+    }
+  });
 }
 
 }  // namespace XMLParser

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <type_traits>
 
+#include "dtd/Reference.h"
+
 namespace XMLParser {
 
-class TCustomReference;
 class TXMLDocument;
 
 // A reference as it stands in a value: its sign ('&' or '%') and the text
@@ -36,13 +36,15 @@ struct TValueRules {
   const char* UnterminatedMessage;  // a sign that no ';' follows
   const char* LessThanMessage;      // nil when '<' is an ordinary character
   TWhiteSpaceDrop Drop;
-  // The characters that are not copied as they stand; a value without any
-  // is its own normalization.
+  // The characters that are not copied as they stand (a value without any
+  // is its own normalization), and NUL, which ends a scan at the end of a
+  // string.
   std::array<bool, 256> Stops;
 
  private:
   constexpr std::array<bool, 256> MakeStops() const {
     std::array<bool, 256> stops{};
+    stops[0] = true;
     stops['\t'] = stops['\r'] = stops['\n'] = true;
     stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn;
     if (LessThanMessage != nullptr) stops['<'] = true;
@@ -84,6 +86,8 @@ class TReferenceHandler {
   void (*Call)(void*, const TReferenceText&, std::string&) = nullptr;
 };
 
+// Whether the rules change anything in value.
+bool NeedsNormalizing(const std::string& value, const TValueRules& rules);
 // One left-to-right pass over value; each reference is handed to
 // onReference, which appends what it stands for to result. A value that
 // needs no change is returned as it is, without being copied.
@@ -91,14 +95,34 @@ void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHand
 // The normalization of a copy of value.
 std::string NormalizedValue(const std::string& value, const TValueRules& rules, TReferenceHandler onReference);
 
-// '%' makes a parameter entity reference, "&#" a character reference, any
-// other '&' a general entity reference.
-std::unique_ptr<TCustomReference> MakeReference(const TReferenceText& reference, TXMLDocument* document);
-// The same, refusing references to unparsed entities as character data does.
-std::unique_ptr<TCustomReference> MakeCharacterDataReference(const TReferenceText& reference, TXMLDocument* document);
+// Hands use the reference object the text stands for, which lives for that
+// call only: '%' makes a parameter entity reference, "&#" a character
+// reference, any other '&' a general entity reference.
+template <class Use>
+void UseReference(const TReferenceText& reference, TXMLDocument* document, Use&& use) {
+  if (reference.Sign == '%') {
+    TPEntityReference ref(reference.Name, document);
+    use(ref);
+  } else if (!reference.Name.empty() && reference.Name[0] == '#') {
+    TCharReference ref(reference.Name, document);
+    use(ref);
+  } else {
+    TGEntityReference ref(reference.Name, document);
+    use(ref);
+  }
+}
+// Raises for a reference to an unparsed entity, which character data refuses.
+void RefuseUnparsedInCharacterData(const TCustomReference& ref);
 
 // Appends text produced by expansion, charging it to the expansion limit.
 void AppendExpansion(const std::string& text, std::string& result);
+// A character reference, or a reference to a predefined entity that no
+// declaration names, stands for one character whatever it is used in: then
+// that character is appended as an expansion of the reference (a white
+// space character as a space when whiteSpaceAsSpace) and the result is
+// true. The reference objects would give the same, at a far higher cost.
+bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
+                           std::string& result);
 // Retrieves ref and appends its value, or the reference as written when it
 // does not resolve.
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result);

@@ -1,7 +1,6 @@
 #include "dom/CharacterData.h"
 #include "dom/Document.h"
 #include "dom/Element.h"
-#include "dtd/Reference.h"
 #include "validation/NormalizeExpansion.h"
 #include "validation/NormalizeRules.h"
 
@@ -27,21 +26,27 @@ struct TFragmentDocument {
 // holding this text. A text without a parent element has nowhere to put
 // them, so there the value is kept as text.
 void TXMLText::Normalize() {
+  if (TNormalizationScope::LeavesUnchanged(*this, CharacterDataRules)) return;
   TNormalizationScope scope(*this);
-  TXMLElement* parent = dynamic_cast<TXMLElement*>(ParentNode);
   TFragmentDocument fragment;
   NormalizeValue(Value, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
-    std::unique_ptr<TCustomReference> ref = MakeCharacterDataReference(reference, OwnerDocument);
-    auto* general = dynamic_cast<TGEntityReference*>(ref.get());
-    if (!ref->Retrieve()) {
-      result += reference.written();
-    } else if (parent == nullptr || general == nullptr || !HoldsMarkup(ref->Value)) {
-      AppendExpansion(ref->Value, result);
-    } else {
-      TNormalizationScope::Charge(ref->Value.size());
+    if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
+    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+      RefuseUnparsedInCharacterData(ref);
+      if (!ref.Retrieve()) {
+        result += reference.written();
+        return;
+      }
+      auto* general = HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
+      auto* parent = general != nullptr ? dynamic_cast<TXMLElement*>(ParentNode) : nullptr;
+      if (parent == nullptr) {
+        AppendExpansion(ref.Value, result);
+        return;
+      }
+      TNormalizationScope::Charge(ref.Value.size());
       general->ParseReference(fragment.Document);
       if (TXMLElement* content = fragment.Document->getDocumentElement()) parent->InsertElementContent(content);
-    }
+    });
   });
 }
 

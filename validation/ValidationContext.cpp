@@ -46,12 +46,11 @@ void TValidationContext::Report(const std::string& message, TXMLNode* node) cons
 
 const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
     const std::string& elementName) {
-  return Cached(Elements, elementName, [&] {
-    if (!DocType) return TElementDeclarations{nullptr, nullptr, nullptr};
-    TAttListDecl* attList = DocType->getAttListDecl(elementName);
-    return TElementDeclarations{DocType->getElementDecl(elementName), attList,
-                                attList ? &AttListIndex(*attList) : nullptr};
-  });
+  if (const TElementDeclarations* known = Elements.Find(elementName)) return *known;
+  if (!DocType) return Elements.Insert(elementName, TElementDeclarations{nullptr, nullptr, nullptr});
+  TAttListDecl* attList = DocType->getAttListDecl(elementName);
+  return Elements.Insert(elementName, TElementDeclarations{DocType->getElementDecl(elementName), attList,
+                                                           attList ? &AttListIndex(*attList) : nullptr});
 }
 
 const TAttListIndex& TValidationContext::AttListIndex(const TAttListDecl& decl) {
@@ -98,13 +97,14 @@ int TValidationContext::IDAttributeCount(const TContainer& element) {
 
 // An attribute held elsewhere, of another document, or of a document whose
 // type this run does not use, is asked directly.
-std::uint8_t TValidationContext::AttributeType(const TXMLAttr& attribute, const TXMLNode& element,
-                                               const TElementDeclarations& declarations) {
+bool TValidationContext::IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element,
+                                       const TElementDeclarations& declarations) {
   if (attribute.ParentNode != &element || attribute.OwnerDocument != Doc || !DocumentsOwnType)
-    return attribute.GetAttrType();
-  const TAttListIndex::TEntry* entry =
-      declarations.Attributes ? declarations.Attributes->Lookup(attribute.Name) : nullptr;
-  return entry ? entry->Def->AttType : atCDATA;
+    return attribute.GetAttrType() == atID;
+  const TAttListIndex* index = declarations.Attributes;
+  if (!index || !index->DeclaresID()) return false;
+  const TAttDef* def = index->Definition(attribute.Name);
+  return def && def->AttType == atID;
 }
 
 }  // namespace XMLParser

@@ -9,6 +9,7 @@
 #include "validation/BoundAttributes.h"
 #include "validation/IDIndex.h"
 #include "validation/NameSets.h"
+#include "validation/NameTable.h"
 
 namespace XMLParser {
 
@@ -65,10 +66,10 @@ class TValidationContext {
   const TFoldedNames& ModelNames(const TContentModel& model);
   // Attributes of element whose declared type is ID (TXMLAttr::GetAttrType).
   int IDAttributeCount(const TContainer& element);
-  // What attribute.GetAttrType() answers, through the tables of this run;
-  // declarations: those of the name of element, the attribute's container.
-  std::uint8_t AttributeType(const TXMLAttr& attribute, const TXMLNode& element,
-                             const TElementDeclarations& declarations);
+  // Whether attribute.GetAttrType() answers ID, through the tables of this
+  // run; declarations: those of the name of element, the attribute's
+  // container.
+  bool IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element, const TElementDeclarations& declarations);
 
  private:
   TXMLDocument* Doc;
@@ -78,7 +79,7 @@ class TValidationContext {
   // TXMLAttr::GetAttrType reads.
   bool DocumentsOwnType;
 
-  std::unordered_map<std::string, TElementDeclarations> Elements;
+  TNameTable<TElementDeclarations> Elements;
   std::unordered_map<const TAttListDecl*, TAttListIndex> AttLists;
   std::optional<TIDIndex> IDValues;
   std::optional<TExactNames> NotationNames;

@@ -6,6 +6,7 @@
 #include "dtd/DeclCodes.h"
 #include "dtd/Enumeration.h"
 #include "writer/Escape.h"
+#include "writer/RawContent.h"
 #include "writer/WriteBuffer.h"
 
 namespace XMLParser {
@@ -38,11 +39,18 @@ const char* TypeKeyword(std::uint8_t attType) {
   }
 }
 
-// A default value is an attribute value and escaped as one.
+// A default value is kept as the literal it was read from, references
+// unexpanded, so only what would break the markup is escaped: a value
+// holding quotation marks stands between apostrophes where it can.
 void AppendDefaultValue(TWriteBuffer& out, const std::string& value) {
-  out << " \"";
-  AppendEscaped<escAttribute>(out, value);
-  out << '"';
+  const char quote = QuoteFor(value);
+  out << ' ' << quote;
+  if (quote == '"') {
+    AppendEscaped<escAmpersand | escLessThan | escQuote>(out, value);
+  } else {
+    AppendEscaped<escAmpersand | escLessThan>(out, value);
+  }
+  out << quote;
 }
 
 void WriteDefault(const TAttDef& def, TWriteBuffer& out) {

@@ -36,13 +36,16 @@ void TDocumentType::Write(TStream* stream, int) {
       }
     } else {
       const TExternalNames names = ExternalNamesOf(*this, ".dtd");
-      PutExternalId(out, *this, names.FileName);
       if (mode != wmLinkedDTD) {
+        // The document refers to the file as it was created, under the
+        // fallback name if need be.
         TExternalFile file(names, out);
+        PutExternalId(out, *this, file.Name());
         out << " [";
         WriteDeclarations(*this, file.Out(), 0);
         file.Close();
       } else {
+        PutExternalId(out, *this, names.FileName);
         out << " [";
       }
     }

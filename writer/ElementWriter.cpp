@@ -20,7 +20,7 @@ namespace {
 // The kinds of node that give an element a content (and so an end tag).
 bool IsContent(std::uint8_t type) {
   return type == ELEMENT_NODE || type == TEXT_NODE || type == CDATA_SECTION_NODE || type == COMMENT_NODE ||
-         type == PROCESSING_INSTRUCTION_NODE;
+         type == PROCESSING_INSTRUCTION_NODE || type == ENTITY_REFERENCE_NODE;
 }
 
 // Whether the node is of the library's class T for its type code, and not

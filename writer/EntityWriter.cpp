@@ -35,16 +35,22 @@ void TCustomEntityDecl::Write(TStream* stream, int level) {
     out << "<!ENTITY ";
     if (dynamic_cast<const TPEntityDecl*>(this) != nullptr) out << "% ";
     out << Name << ' ';
-    const std::string externalLiteral = ExternalLiteral();
-    if (IsExternal(WriteModeOf(*this), externalLiteral)) {
+    const TGEntityDecl* unparsed = AsUnparsed(*this);
+    // An unparsed entity has no inline form: it keeps its identifier in
+    // every mode.
+    if (unparsed != nullptr || IsExternal(WriteModeOf(*this), ExternalLiteral())) {
       const TExternalNames names = ExternalNamesOf(*this, ".ent");
-      PutExternalId(out, *this, names.FileName);
-      if (const TGEntityDecl* unparsed = AsUnparsed(*this)) {
+      if (unparsed != nullptr) {
+        PutExternalId(out, *this, names.FileName);
         StartContinuationLine(out, level);
         out << "NDATA " << unparsed->Notation;
       } else {
+        // The file is read back as the replacement text as it stands, so
+        // it holds the value unescaped; the declaration names the file as
+        // it was created.
         TExternalFile file(names, out);
-        AppendEscaped<escEntityValue>(file.Out(), Value);
+        PutExternalId(out, *this, file.Name());
+        file.Out() << Value;
         file.Close();
       }
     } else {

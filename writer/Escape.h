@@ -7,7 +7,8 @@
 namespace XMLParser {
 
 // Which characters an escaping pass turns into references. An ampersand is
-// escaped only where it does not begin a well-formed reference.
+// escaped only where it does not begin a well-formed reference, a percent
+// sign only where it does not begin a parameter-entity reference.
 enum TEscapeFlags : unsigned {
   escAmpersand = 1u << 0,
   escLessThan = 1u << 1,
@@ -15,20 +16,35 @@ enum TEscapeFlags : unsigned {
   escApostrophe = 1u << 3,
   escGreaterThan = 1u << 4,
   escCDataEnd = 1u << 5,  // only the '>' of "]]>"
+  // Control characters (codes 0 to 31): the reader turns tab, line feed and
+  // carriage return into blanks, and code 3 ends its input.
+  escControl = 1u << 6,
+  escPercent = 1u << 7,
+  // The ampersand and the quotation mark as character references: entity
+  // references stay unexpanded in entity values, character references do not.
+  escCharacterForms = 1u << 8,
+  // A blank that follows a blank, which reading an entity value drops.
+  escSpaceRuns = 1u << 9,
 };
 
 // The escaping of character data, of attribute values and of entity values.
-constexpr unsigned escText = escAmpersand | escLessThan | escCDataEnd;
-constexpr unsigned escAttribute = escAmpersand | escLessThan | escQuote;
-constexpr unsigned escEntityValue = escAmpersand | escQuote;
+constexpr unsigned escText = escAmpersand | escLessThan | escCDataEnd | escControl;
+constexpr unsigned escAttribute = escAmpersand | escLessThan | escQuote | escControl;
+constexpr unsigned escEntityValue =
+    escAmpersand | escQuote | escPercent | escControl | escCharacterForms | escSpaceRuns;
 
 // Length of the entity or character reference ("&name;", "&#digits;",
 // "&#xhex;") that begins at text[0], or 0 when none does.
 std::size_t ReferenceLength(std::string_view text);
 
+// Length of the parameter-entity reference ("%name;") that begins at
+// text[0], or 0 when none does.
+std::size_t ParameterReferenceLength(std::string_view text);
+
 // What stands in the output for the character at text[i], which the flags
-// name: a reference, or the text itself (a kept reference, or a '>' that
-// closes no CDATA section). Returns how many characters it consumed.
+// name: a reference, or the text itself (a kept reference, a '>' that
+// closes no CDATA section, a blank after no blank). Returns how many
+// characters it consumed.
 std::size_t EscapeAt(std::string_view text, std::size_t i, unsigned flags, std::string_view& replacement);
 
 // Bytes that an escaping pass with these flags must look at.
@@ -39,6 +55,9 @@ constexpr std::array<bool, 256> SpecialBytes(unsigned flags) {
   special['"'] = (flags & escQuote) != 0;
   special['\''] = (flags & escApostrophe) != 0;
   special['>'] = (flags & (escGreaterThan | escCDataEnd)) != 0;
+  special['%'] = (flags & escPercent) != 0;
+  special[' '] = (flags & escSpaceRuns) != 0;
+  for (std::size_t code = 0; code < 32; ++code) special[code] = (flags & escControl) != 0;
   return special;
 }
 

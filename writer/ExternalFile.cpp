@@ -40,8 +40,11 @@ void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::stri
 }
 
 TExternalFile::TExternalFile(const TExternalNames& names, const TWriteBuffer& document)
-    : File(CreateBelowWorkingDirectory(names.FileName)) {
-  if (!File) File = CreateBelowWorkingDirectory(names.Fallback);
+    : FileName(names.FileName), File(CreateBelowWorkingDirectory(names.FileName)) {
+  if (!File) {
+    FileName = names.Fallback;
+    File = CreateBelowWorkingDirectory(names.Fallback);
+  }
   if (!File) throw EFCreateError(FileCreateErrorMessage(names.Fallback));
   Buffer.emplace(File->Stream(), document.Transaction(), true);
 }

@@ -40,10 +40,13 @@ class TExternalFile {
  public:
   TExternalFile(const TExternalNames& names, const TWriteBuffer& document);
 
+  // The name the file was created under, for the document to refer to.
+  const std::string& Name() const { return FileName; }
   TWriteBuffer& Out() { return *Buffer; }
   void Close();
 
  private:
+  std::string FileName;
   std::unique_ptr<TOutputFile> File;
   std::optional<TWriteBuffer> Buffer;
 };

@@ -33,6 +33,11 @@ void PutComment(TWriteBuffer& out, const TXMLNode& comment, int level) {
   out << "-->\r\n";
 }
 
+void PutReference(TWriteBuffer& out, const TXMLNode& reference, int level) {
+  out.PutIndent(level);
+  out << '&' << reference.Name << ";\r\n";
+}
+
 void PutProcessingInstruction(TWriteBuffer& out, const TXMLNode& instruction, int level) {
   out.PutIndent(level);
   out << "<?" << instruction.Name << ' ';

@@ -15,6 +15,9 @@ void PutAttribute(TWriteBuffer& out, const TXMLNode& attribute);
 void PutText(TWriteBuffer& out, const TXMLNode& text, int level);
 void PutCData(TWriteBuffer& out, const TXMLNode& section, int level);
 void PutComment(TWriteBuffer& out, const TXMLNode& comment, int level);
+// "&name;" (for a character reference the name holds the '#') on a line of
+// its own.
+void PutReference(TWriteBuffer& out, const TXMLNode& reference, int level);
 // The data always quoted: "<?target \"data\"?>".
 void PutProcessingInstruction(TWriteBuffer& out, const TXMLNode& instruction, int level);
 

@@ -9,8 +9,8 @@
 
 namespace XMLParser {
 
-// Nodes without a form of their own (references, fragments, content-model
-// particles, enumeration values): name, blank, value, as they are.
+// Nodes without a form of their own (fragments, content-model particles,
+// enumeration values): name, blank, value, as they are.
 void TXMLNode::Write(TStream* stream, int) {
   WriteThrough(stream, [this](TWriteBuffer& out) { out << Name << ' ' << Value; });
 }

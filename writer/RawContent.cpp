@@ -6,10 +6,6 @@ namespace XMLParser {
 
 namespace {
 
-char QuoteFor(std::string_view text) {
-  return text.find('"') != std::string_view::npos && text.find('\'') == std::string_view::npos ? '\'' : '"';
-}
-
 // Puts text, with a blank before every `second` that directly follows `first`.
 void PutSeparated(TWriteBuffer& out, std::string_view text, char first, char second) {
   std::size_t run = 0;
@@ -23,6 +19,10 @@ void PutSeparated(TWriteBuffer& out, std::string_view text, char first, char sec
 }
 
 }  // namespace
+
+char QuoteFor(std::string_view text) {
+  return text.find('"') != std::string_view::npos && text.find('\'') == std::string_view::npos ? '\'' : '"';
+}
 
 void PutCommentText(TWriteBuffer& out, std::string_view text) {
   PutSeparated(out, text, '-', '-');

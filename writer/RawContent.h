@@ -17,8 +17,11 @@ void PutCommentText(TWriteBuffer& out, std::string_view text);
 // over two sections ("]]" ends the first, ">" begins the next).
 void PutCDataContent(TWriteBuffer& out, std::string_view text);
 
-// A quoted literal: between quotation marks, or between apostrophes when
-// the text holds a quotation mark and no apostrophe.
+// The quote that delimits text as a literal: the quotation mark, or the
+// apostrophe when the text holds a quotation mark and no apostrophe.
+char QuoteFor(std::string_view text);
+
+// A quoted literal, between the quotes that QuoteFor chooses.
 void PutQuoted(TWriteBuffer& out, std::string_view text);
 
 // Processing-instruction data as a quoted literal, with a blank between

@@ -28,6 +28,7 @@ class TWriteBuffer final : public TStream {
   static TWriteBuffer* Of(TStream* stream);
 
   void Put(const char* text, std::size_t size) {
+    if (size == 0) return;  // a buffer not yet allocated has no room to point at
     std::memcpy(Room(size), text, size);
     Used += size;
   }

@@ -1,4 +1,4 @@
-// Content specifications read into particle trees, from a string and inside
+// Content models read into particle trees, from a string and inside
 // a DTD.
 #include <gtest/gtest.h>
 

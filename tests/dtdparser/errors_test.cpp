@@ -68,6 +68,15 @@ const ErrorCase ErrorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, DTDErrorsTest, testing::ValuesIn(ErrorCases));
 
+TEST(DTDErrorsTest, GroupsNestedTooDeeplyRaise) {
+  const int depth = XMLParser::TContentModelParser::MaxGroupDepth;
+  const auto nested = [](int levels) {
+    return "<!ELEMENT e " + std::string(levels, '(') + "a" + std::string(levels, ')') + ">";
+  };
+  EXPECT_EQ(ReadError(nested(depth + 1)).Message, "Content model groups nested deeper than 1000 levels.");
+  EXPECT_NO_THROW(ReadDTD(nested(depth)));
+}
+
 TEST(DTDErrorsTest, DuplicateInMixedContentRaisesCode14) {
   try {
     ReadDTD("<!ELEMENT a (#PCDATA|b|B)*>");

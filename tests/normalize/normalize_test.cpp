@@ -195,3 +195,37 @@ TEST(NormalizeParameterText, RetrievesAllButGeneralEntities) {
   EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.parameterText("&e"); }),
             "Illegal character in the the entity value '&&' or '%'.");
 }
+
+// Character references and predefined entities resolve to what their
+// reference objects give, whatever form the digits take.
+TEST(NormalizeReferences, OneCharacterReferencesResolveAsTheirReferenceObjects) {
+  const std::string names[] = {"#65", "#x41", "#X41", "#0x41", "#$41", "#-191", "#+65", "#321", "#00065",
+                               "#4294967361", "#x", "#", "#a", "#x1G", "amp", "AMP", "Lt", "apos", "quot", "gt"};
+  Declared d;
+  for (const std::string& name : names) {
+    std::unique_ptr<TCustomReference> ref;
+    if (name[0] == '#') {
+      ref = std::make_unique<TCharReference>(name, d.Document.get());
+    } else {
+      ref = std::make_unique<TGEntityReference>(name, d.Document.get());
+    }
+    const std::string expected = ref->Retrieve() ? ref->Value : "&" + name + ";";
+    EXPECT_EQ(d.text("[&" + name + ";]"), "[" + expected + "]") << name;
+  }
+}
+
+TEST(NormalizeReferences, ADeclarationOfAPredefinedNameIsStillConsulted) {
+  Declared d;
+  d.unparsed("lt");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("&lt;"); }),
+            "Reference to an unparsed entity is not allowed in the character data.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.attribute("&lt;"); }),
+            "Reference to an unparsed entity is not allowed in the attribute value.");
+  EXPECT_EQ(d.text("&amp;"), "&");
+}
+
+TEST(NormalizeReferences, WhiteSpaceCharacterReferencesAreSpacesInAttributesOnly) {
+  Declared d;
+  EXPECT_EQ(d.attribute("a&#9;b&#xA;c&#13;d"), "a b c d");
+  EXPECT_EQ(d.text("a&#9;b&#xA;c"), "a\tb\nc");
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <memory>
 #include <string>
 
@@ -147,6 +149,26 @@ TEST(ParserTest, ParsesDeepNestingUpToTheLimit) {
   for (; node != nullptr; node = static_cast<const TXMLElement*>(node)->getFirstChild()) ++depth;
   EXPECT_EQ(10000, depth);
   EXPECT_EQ("1: Elements nested deeper than 20000 levels.", ParseText(Nested(TXMLParser::MaxElementDepth + 1)).Error);
+}
+
+// A thread with a small stack gets an error instead of a stack overflow long
+// before the nesting limit.
+TEST(ParserTest, DeepNestingOnASmallStackRaisesInsteadOfOverflowing) {
+  struct TRun {
+    static void* Parse(void* error) {
+      *static_cast<std::string*>(error) = ParseText(Nested(TXMLParser::MaxElementDepth)).Error;
+      return nullptr;
+    }
+  };
+  std::string error;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 512 * 1024);
+  pthread_t thread;
+  ASSERT_EQ(0, pthread_create(&thread, &attributes, &TRun::Parse, &error));
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_EQ("1: Elements nested too deeply for the stack of this thread.", error);
 }
 
 TEST(ParserTest, ManyAttributesGiveTheResultOfSetAttribute) {

@@ -10,7 +10,7 @@
 
 namespace XMLParser::testing {
 
-// Builds a content model from the notation of a content specification:
+// Builds a content model from the notation of a content model:
 // names, groups in parentheses separated by ',' or '|', and the marks ?, +
 // and *. Only for well-formed test input.
 class TModelBuilder {

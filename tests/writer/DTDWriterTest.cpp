@@ -60,7 +60,8 @@ class DTDWriterTest : public writer_test::ScratchDirectoryTest {
     format->Enumeration = std::make_unique<TEnumeration>();
     format->Enumeration->AddElement("gif");
     list->AddAtt(format);
-    list->AddAtt(new TAttDef("v", atCDATA, "a\"<&b", dkFixed));
+    list->AddAtt(new TAttDef("v", atCDATA, "a\"'<&b", dkFixed));
+    list->AddAtt(new TAttDef("w", atCDATA, "say \"hi\"", dkDefault));
     dtd->setAttListDecl(list);
   }
 
@@ -131,6 +132,8 @@ TEST_F(DTDWriterTest, MixedContentWithoutNamesHasNoStar) {
             "<!DOCTYPE doc [\r\n   <!ELEMENT p (#PCDATA)>\r\n   <!ELEMENT any  ANY>\r\n]>\r\n");
 }
 
+// A default value keeps the references of its literal; one holding
+// quotation marks is written between apostrophes when it can be.
 TEST_F(DTDWriterTest, AttributeDefinitionsStandOnLinesOfTheirOwn) {
   AddAttList();
   EXPECT_EQ(DocumentTypeText(),
@@ -138,15 +141,19 @@ TEST_F(DTDWriterTest, AttributeDefinitionsStandOnLinesOfTheirOwn) {
             "   <!ATTLIST doc \r\n" +
                 kIndent13 + "id ID #REQUIRED\r\n" + kIndent13 + "kind (x |y ) \"x\"\r\n" + kIndent13 +
                 "format NOTATION (gif ) #IMPLIED\r\n" + kIndent13 +
-                "v CDATA #FIXED \"a&quot;&lt;&amp;b\">\r\n" + " ]>\r\n");
+                "v CDATA #FIXED \"a&quot;'&lt;&amp;b\"\r\n" + kIndent13 + "w CDATA 'say \"hi\"'>\r\n" +
+                " ]>\r\n");
 }
 
 TEST_F(DTDWriterTest, InlineEntitiesNotationsAndOtherNodes) {
   // Stored directly: a bare ampersand would not pass the value's normalization.
+  // Quotes, bare ampersands and percent signs, and a blank after a blank,
+  // become character references, which reading the value expands again;
+  // references stay as they are.
   AddInternalEntity("e", "")->Value = "say \"hi\" &amp; & bye";
   auto* pe = new TPEntityDecl("p", &doc);
   pe->SetInternal(true);
-  pe->Value = "<!ELEMENT x ANY> %q;";
+  pe->Value = "<!ELEMENT x ANY> %q;  100%";
   dtd->SetEntityDecl(pe);
   AddNotationAndUnparsedEntity();
   auto* both = new TNotation("both", &doc);
@@ -158,8 +165,8 @@ TEST_F(DTDWriterTest, InlineEntitiesNotationsAndOtherNodes) {
   dtd->GetContentList()->appendChild(new TPEntityReference("p", &doc));
   EXPECT_EQ(DocumentTypeText(),
             "<!DOCTYPE doc [\r\n"
-            "   <!ENTITY e \"say &quot;hi&quot; &amp; &amp; bye\">\r\n"
-            "   <!ENTITY % p \"<!ELEMENT x ANY> %q;\">\r\n"
+            "   <!ENTITY e \"say &#34;hi&#34; &amp; &#38; bye\">\r\n"
+            "   <!ENTITY % p \"<!ELEMENT x ANY> %q; &#32;100&#37;\">\r\n"
             "   <!NOTATION gif\r\n" +
                 kIndent13 + "SYSTEM \"viewer\">\r\n" + "   <!ENTITY pic  SYSTEM \"pic.gif\"\r\n" + kIndent13 +
                 "NDATA gif>\r\n" + "   <!NOTATION both\r\n" + kIndent13 + "PUBLIC \"pub\" \"sys\">\r\n" +
@@ -167,10 +174,11 @@ TEST_F(DTDWriterTest, InlineEntitiesNotationsAndOtherNodes) {
   EXPECT_EQ(writer_test::EntryCount("."), 0);
 }
 
+// The file is read back as the replacement text as it stands: unescaped.
 TEST_F(DTDWriterTest, ExternalEntityInStandardModeGoesToItsFile) {
-  AddExternalEntity("ext", "", "ext.txt", "text \"q\"");
+  AddExternalEntity("ext", "", "ext.txt", "text \"q\" & <!ATTLIST a b CDATA \"c\">");
   EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc [\r\n   <!ENTITY ext  SYSTEM \"ext.txt\">\r\n]>\r\n");
-  EXPECT_EQ(FileText("ext.txt"), "text &quot;q&quot;");
+  EXPECT_EQ(FileText("ext.txt"), "text \"q\" & <!ATTLIST a b CDATA \"c\">");
 }
 
 TEST_F(DTDWriterTest, LinkedModeWritesOnlyTheReference) {
@@ -196,13 +204,17 @@ TEST_F(DTDWriterTest, ExternalModeWritesTheDeclarationsToTheSystemLiteral) {
   EXPECT_EQ(writer_test::EntryCount("."), 1);
 }
 
+// Only an unparsed entity, which has no inline form, keeps its identifier.
 TEST_F(DTDWriterTest, StandaloneModeWritesInlineDespiteLiterals) {
   AddInternalEntity("e", "v");
   dtd->SystemLiteral = "my.dtd";
   AddExternalEntity("ext", "", "ext.txt", "t");
+  AddNotationAndUnparsedEntity();
   doc.WriteMode = wmStandalone;
-  EXPECT_EQ(DocumentTypeText(),
-            "<!DOCTYPE doc [\r\n   <!ENTITY e \"v\">\r\n   <!ENTITY ext \"t\">\r\n]>\r\n");
+  EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc [\r\n   <!ENTITY e \"v\">\r\n   <!ENTITY ext \"t\">\r\n" +
+                                    std::string("   <!NOTATION gif\r\n") + kIndent13 +
+                                    "SYSTEM \"viewer\">\r\n" + "   <!ENTITY pic  SYSTEM \"pic.gif\"\r\n" +
+                                    kIndent13 + "NDATA gif>\r\n]>\r\n");
   EXPECT_EQ(writer_test::EntryCount("."), 0);
 }
 
@@ -226,9 +238,17 @@ TEST_F(DTDWriterTest, AllExternalModeWritesEntitiesToFilesOfTheirOwn) {
             "<!ENTITY e  SYSTEM \"e.ent\">\r\n<!ENTITY ext  SYSTEM \"ext.txt\">\r\n"
             "<!NOTATION gif\r\n          SYSTEM \"viewer\">\r\n"
             "<!ENTITY pic  SYSTEM \"pic.gif\"\r\n          NDATA gif>\r\n");
-  EXPECT_EQ(FileText("e.ent"), "say &quot;hi&quot;");
+  EXPECT_EQ(FileText("e.ent"), "say \"hi\"");
   EXPECT_EQ(FileText("ext.txt"), "t");
   EXPECT_FALSE(Exists("pic.gif"));
+}
+
+TEST_F(DTDWriterTest, EmptyEntityValueGivesAnEmptyFile) {
+  AddInternalEntity("e", "");
+  doc.WriteMode = wmAllExternal;
+  DocumentTypeText();
+  EXPECT_TRUE(Exists("e.ent"));
+  EXPECT_EQ(FileText("e.ent"), "");
 }
 
 TEST_F(DTDWriterTest, LiteralHoldingAQuoteIsWrittenBetweenApostrophes) {
@@ -244,13 +264,14 @@ struct RefusedPath {
 
 class DTDPathRefusal : public DTDWriterTest, public ::testing::WithParamInterface<RefusedPath> {};
 
+// The document then refers to the file written under the fallback name.
 TEST_P(DTDPathRefusal, LiteralLeavingTheWorkingDirectoryFallsBackToTheDocumentTypeName) {
   ASSERT_EQ(::symlink("..", "up"), 0);
   ASSERT_EQ(::symlink("../linked-target.dtd", "link.dtd"), 0);
   AddInternalEntity("e", "v");
   dtd->SystemLiteral = GetParam().literal;
   doc.WriteMode = wmExternalDTD;
-  EXPECT_EQ(DocumentTypeText(), std::string("<!DOCTYPE doc SYSTEM \"") + GetParam().literal + "\" []>\r\n");
+  EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc SYSTEM \"doc.dtd\" []>\r\n");
   EXPECT_EQ(FileText("doc.dtd"), "<!ENTITY e \"v\">\r\n");
   EXPECT_FALSE(Exists(Outer + "/" + GetParam().outside));
   EXPECT_EQ(writer_test::EntryCount("."), 3);
@@ -292,14 +313,14 @@ TEST_F(DTDWriterTest, SecondRefusalRaisesAndLeavesNoFile) {
   } catch (const EFCreateError& e) {
     EXPECT_EQ(e.Message, "Error creating file stream for ../sys.dtd");
   }
-  EXPECT_EQ(stream.DataString(), "<!DOCTYPE doc PUBLIC \"/etc/pub.dtd\" \"../sys.dtd\"");
+  EXPECT_EQ(stream.DataString(), "<!DOCTYPE doc");
   EXPECT_EQ(writer_test::EntryCount("."), 0);
   EXPECT_FALSE(Exists(Outer + "/sys.dtd"));
 }
 
 TEST_F(DTDWriterTest, EntityLiteralLeavingTheDirectoryFallsBackToTheEntityName) {
   AddExternalEntity("ext", "", "../ext.txt", "t");
-  DocumentTypeText();
+  EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc [\r\n   <!ENTITY ext  SYSTEM \"ext.ent\">\r\n]>\r\n");
   EXPECT_EQ(FileText("ext.ent"), "t");
   EXPECT_FALSE(Exists(Outer + "/ext.txt"));
 }

@@ -78,11 +78,17 @@ TEST(ElementWriter, AttributesAddedAfterContentStillStandInTheStartTag) {
   delete e;
 }
 
-TEST(ElementWriter, OnlyReferenceNodesGiveNoContent) {
+// A tree built by hand may hold reference nodes; they are content, each
+// on a line of its own like a text.
+TEST(ElementWriter, ReferenceNodesAreWrittenAsReferences) {
   TXMLDocument doc;
   TXMLElement* e = doc.createElement("e");
   Add(e, doc.createEntityReference("r"));
-  EXPECT_EQ(Written(*e), "<e/>\r\n");
+  Add(e, new TCharReference("#x41", &doc));
+  EXPECT_EQ(Written(*e, 1), " <e>\r\n  &r;\r\n  &#x41;\r\n </e>\r\n");
+  TGEntityReference* alone = doc.createEntityReference("alone");
+  EXPECT_EQ(Written(*alone, 2), "  &alone;\r\n");
+  delete alone;
   delete e;
 }
 
@@ -127,8 +133,10 @@ struct FormCase {
 
 class LeafForm : public ::testing::TestWithParam<FormCase> {};
 
-// Values are escaped where markup characters would change their meaning;
-// comments and CDATA sections stay unescaped, but cannot end early.
+// Values are escaped where markup characters would change their meaning,
+// and control characters, which reading would turn into blanks or take for
+// the end of the input, become character references; comments and CDATA
+// sections stay unescaped, but cannot end early.
 TEST_P(LeafForm, KeepsTheValueWellFormed) {
   TXMLDocument doc;
   TXMLNode* node = NodeOfForm(doc, GetParam().form, GetParam().value);
@@ -145,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{Form::Attribute, "Tom & Jerry;", " v = \"Tom &amp; Jerry;\""},
                       FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&e; &#9; &#xA0;\""},
                       FormCase{Form::Attribute, "it's > 0", " v = \"it's > 0\""},
+                      FormCase{Form::Attribute, "a\tb\n", " v = \"a&#9;b&#10;\""},
+                      FormCase{Form::Text, "a\tb\r\nc\x03", " a&#9;b&#13;&#10;c&#3;\r\n"},
                       FormCase{Form::Text, "a < b;", " a &lt; b;\r\n"},
                       FormCase{Form::Text, "AT&T", " AT&amp;T\r\n"},
                       FormCase{Form::Text, "x &unexpanded; y", " x &unexpanded; y\r\n"},
