@@ -13,6 +13,7 @@
 #include "dtd/AttListDecl.h"
 #include "dtd/DeclCodes.h"
 #include "dtd/Enumeration.h"
+#include "framework/Exception.h"
 #include "framework/Strings.h"
 #include "framework/SysUtils.h"
 #include "validation/NodeSteps.h"
@@ -38,7 +39,7 @@ class TAttributeCheck {
 
   void Run() {
     if (Def.AttType == atNOTATION) CheckNotationsDeclared();
-    if (Def.DefaultKind == dkFixed && Value() != Def.DefaultValue) {
+    if (Def.DefaultKind == dkFixed && Value() != Def.DefaultValue && Value() != NormalizedDefault()) {
       ReportValue(Format("Attribute's value doesn't match the default value \"%s\".", Def.DefaultValue));
     }
     CheckByType();
@@ -48,6 +49,17 @@ class TAttributeCheck {
   using TNameTest = bool (TAttributeCheck::*)(const std::string&);
 
   const std::string& Value() const { return Attribute.Value; }
+
+  // The fixed default as an attribute holding it would read: the literal is
+  // kept as written, the attribute's value was normalized, so references
+  // and white space in the literal must not count as a difference.
+  std::string NormalizedDefault() const {
+    try {
+      return TXMLAttr(Attribute.Name, Def.DefaultValue, Attribute.OwnerDocument).Value;
+    } catch (const Exception&) {
+      return Def.DefaultValue;
+    }
+  }
   std::string ElementName() const { return Element ? Element->Name : std::string(); }
 
   void ReportValue(const std::string& finding) {

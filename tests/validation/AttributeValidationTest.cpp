@@ -180,6 +180,14 @@ TEST_F(AttributeValidationTest, FixedValueMustMatchExactly) {
                     wrong);
 }
 
+// The literal is kept as written while attribute values are normalized: a
+// fixed default with references or white space still matches its own value.
+TEST_F(AttributeValidationTest, FixedDefaultIsComparedAsANormalizedValue) {
+  DeclareAttribute("e", "f", atCDATA, dkFixed, "x&amp;y\tz");
+  Attribute("f", "x&amp;y\tz");
+  EXPECT_TRUE(Validate()) << Messages()[0];
+}
+
 TEST_F(AttributeValidationTest, UndeclaredNotationIsReportedPerAttributeOccurrence) {
   DeclareNotation("gif");
   TAttDef* def = DeclareEnumerated("e", "format", atNOTATION, {"gif", "png"});
