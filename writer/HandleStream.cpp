@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/Descriptor.h"
 #include "framework/Exception.h"
 #include "writer/OutputFile.h"
 
@@ -55,29 +56,9 @@ void TXMLHandleStream::SetSize(std::int64_t newSize) {
   }
 }
 
-int TXMLHandleStream::Read(void* buffer, int count) {
-  if (count <= 0) return 0;
-  ssize_t n = 0;
-  do {
-    n = ::read(Handle, buffer, static_cast<std::size_t>(count));
-  } while (n == -1 && errno == EINTR);
-  return n < 0 ? 0 : static_cast<int>(n);
-}
+int TXMLHandleStream::Read(void* buffer, int count) { return ReadDescriptor(Handle, buffer, count); }
 
-// write(2) may take less than offered; the rest is offered again.
-int TXMLHandleStream::Write(const void* buffer, int count) {
-  const char* rest = static_cast<const char*>(buffer);
-  int total = 0;
-  while (total < count) {
-    const ssize_t n = ::write(Handle, rest + total, static_cast<std::size_t>(count - total));
-    if (n > 0) {
-      total += static_cast<int>(n);
-    } else if (n == 0 || errno != EINTR) {
-      return total;
-    }
-  }
-  return total;
-}
+int TXMLHandleStream::Write(const void* buffer, int count) { return WriteDescriptor(Handle, buffer, count); }
 
 std::int64_t TXMLHandleStream::Seek(std::int64_t offset, int origin) {
   static_assert(soFromBeginning == SEEK_SET && soFromCurrent == SEEK_CUR && soFromEnd == SEEK_END);
