@@ -1,5 +1,7 @@
 #include "dom/Attr.h"
 
+#include <utility>
+
 #include "dom/Document.h"
 #include "dom/NodeTypes.h"
 #include "dtd/AttDef.h"
@@ -9,8 +11,17 @@
 namespace XMLParser {
 
 TXMLAttr::TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard)
-    : TXMLNode(CheckedName{}, name, ATTRIBUTE_NODE, document), StandardAttributeFlag(standard) {
-  Value = value;
+    : TXMLAttr(std::string(name), std::string(value), document, standard) {}
+
+TXMLAttr::TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* document, bool standard)
+    : TXMLNode(CheckedName{}, std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(standard) {
+  Value = std::move(value);
+  Normalize();
+}
+
+TXMLAttr::TXMLAttr(LexedName, std::string&& name, std::string&& value, TXMLDocument* document)
+    : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
+  Value = std::move(value);
   Normalize();
 }
 

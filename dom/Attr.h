@@ -12,6 +12,9 @@ public:
   // Normalizes the value at once (as an undeclared attribute: it has no
   // parent yet).
   TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard = false);
+  // The same, taking the name and the value over.
+  TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* document, bool standard = false);
+  TXMLAttr(LexedName, std::string&& name, std::string&& value, TXMLDocument* document);
 
   std::string name() const { return Name; }
   std::string value() const { return Value; }

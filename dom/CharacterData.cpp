@@ -1,5 +1,7 @@
 #include "dom/CharacterData.h"
 
+#include <utility>
+
 #include "dom/DOMException.h"
 
 namespace XMLParser {
@@ -57,6 +59,10 @@ void TCharacterData::replaceData(int offset, int count, const std::string& s) {
 }
 
 TXMLText::TXMLText(const std::string& data, TXMLDocument* document) : TXMLText(data, TEXT_NODE, document) {}
+
+TXMLText::TXMLText(std::string&& data, TXMLDocument* document) : TCharacterData("", TEXT_NODE, document) {
+  Value = std::move(data);
+}
 
 TXMLText::TXMLText(const std::string& data, std::uint8_t type, TXMLDocument* document)
     : TCharacterData("", type, document) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dom/NodeTypes.h"
 #include "dom/XMLNode.h"
@@ -27,15 +28,24 @@ public:
 class TXMLText : public TCharacterData {
 public:
   TXMLText(const std::string& data, TXMLDocument* document);
+  TXMLText(std::string&& data, TXMLDocument* document);
 
   TXMLText* splitText(int offset);
 
   void Write(TStream* stream, int level) override;
   void Normalize() override;
+  // Sets the value to what Normalize makes of data, without taking a copy
+  // of data first. When normalization raises, the value is data.
+  void SetNormalizedData(std::string_view data);
   TXMLText* cloneNode() const override;
 
 protected:
   TXMLText(const std::string& data, std::uint8_t type, TXMLDocument* document);
+
+private:
+  // Appends the normalization of data to result; false, with result as it
+  // was, when data needs none.
+  bool NormalizeData(std::string_view data, std::string& result);
 };
 
 class TXMLComment : public TXMLText {

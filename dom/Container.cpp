@@ -1,5 +1,7 @@
 #include "dom/Container.h"
 
+#include <utility>
+
 #include "dom/Attr.h"
 #include "dom/CharacterData.h"
 #include "dom/DOMException.h"
@@ -12,8 +14,14 @@ namespace XMLParser {
 TContainer::TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document)
     : TXMLNode(name, type, document), Nodes(document, this) {}
 
+TContainer::TContainer(std::string&& name, std::uint8_t type, TXMLDocument* document)
+    : TXMLNode(std::move(name), type, document), Nodes(document, this) {}
+
 TContainer::TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)
     : TXMLNode(CheckedName{}, name, type, document), Nodes(document, this) {}
+
+TContainer::TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document)
+    : TXMLNode(CheckedName{}, std::move(name), type, document), Nodes(document, this) {}
 
 TContainer::~TContainer() = default;
 
@@ -28,11 +36,15 @@ bool TContainer::hasAttribute() const { return getFirstAttribute() != nullptr; }
 
 // An existing attribute takes the value as given; a new one normalizes it.
 void TContainer::setAttribute(const std::string& name, const std::string& value) {
+  setAttribute(std::string(name), std::string(value));
+}
+
+void TContainer::setAttribute(std::string&& name, std::string&& value) {
   if (TXMLAttr* attr = getAttributeNode(name)) {
-    attr->setValue(value);
+    attr->Value = std::move(value);
     return;
   }
-  auto attr = std::make_unique<TXMLAttr>(name, value, OwnerDocument);
+  auto attr = std::make_unique<TXMLAttr>(std::move(name), std::move(value), OwnerDocument);
   Nodes->appendChild(attr.get());
   attr.release();
 }

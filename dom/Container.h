@@ -37,6 +37,7 @@ class TContainerNodes {
 class TContainer : public TXMLNode {
  public:
   TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document);
+  TContainer(std::string&& name, std::uint8_t type, TXMLDocument* document);
   ~TContainer() override;
 
   TXMLNode* getFirstNode() const;
@@ -44,6 +45,8 @@ class TContainer : public TXMLNode {
   std::string getAttribute(const std::string& name) const;
   bool hasAttribute() const;
   void setAttribute(const std::string& name, const std::string& value);
+  // The same, taking the name and the value over.
+  void setAttribute(std::string&& name, std::string&& value);
   TXMLAttr* removeAttribute(const std::string& name);
   TXMLAttr* getAttributeNode(const std::string& name) const;
   TXMLAttr* setAttributeNode(TXMLAttr* attr);
@@ -90,6 +93,7 @@ class TContainer : public TXMLNode {
  protected:
   // Construction with the XML name test (elements).
   TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
+  TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
 
   // Appends a copy of each node to list (nothing when list is nil). Searches
   // gather their nodes before the first copy is linked, so a list inside the

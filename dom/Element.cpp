@@ -1,6 +1,7 @@
 #include "dom/Element.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,22 +50,31 @@ void forEachElement(const TXMLElement& root, Visit visit) {
 TXMLElement::TXMLElement(const std::string& name, TXMLDocument* document)
     : TContainer(CheckedName{}, name, ELEMENT_NODE, document) {}
 
-// The content is released chain by chain through a work list: before a chain
-// is destroyed, the content of each of its containers is moved onto the
-// list, so no node below this one has anything left to destroy recursively.
+TXMLElement::TXMLElement(std::string&& name, TXMLDocument* document)
+    : TContainer(CheckedName{}, std::move(name), ELEMENT_NODE, document) {}
+
+TXMLElement::TXMLElement(LexedName, std::string&& name, TXMLDocument* document)
+    : TContainer(std::move(name), ELEMENT_NODE, document) {}
+
+// The content is destroyed as one work chain: before a container on it is
+// destroyed, its own content is cut off and linked at the chain's end. No
+// node below this one has anything left to destroy recursively, and the walk
+// needs no memory of its own.
 TXMLElement::~TXMLElement() {
-  TXMLNode* content = Nodes->releaseChain();
-  if (content == nullptr) return;
-  std::vector<TXMLNode*> chains{content};
-  while (!chains.empty()) {
-    TXMLNode* chain = chains.back();
-    chains.pop_back();
-    for (TXMLNode* node = chain; node != nullptr; node = node->NextNode) {
-      TNodeList* held = node->heldNodes();
-      if (held == nullptr) continue;
-      if (TXMLNode* inner = held->releaseChain()) chains.push_back(inner);
+  TXMLNode* tail = Nodes->getLast();
+  TXMLNode* node = Nodes->releaseChain();
+  while (node != nullptr) {
+    if (TNodeList* held = node->heldNodes()) {
+      TXMLNode* heldLast = held->getLast();
+      if (TXMLNode* inner = held->releaseChain()) {
+        tail->NextNode = inner;
+        tail = heldLast;
+      }
     }
-    delete chain;
+    TXMLNode* following = node->NextNode;
+    node->NextNode = nullptr;
+    delete node;
+    node = following;
   }
 }
 
@@ -96,6 +106,20 @@ TXMLElement* TXMLElement::nextSibling() { return dynamic_cast<TXMLElement*>(TXML
 void TXMLElement::setCharData(TXMLText* text) {
   Nodes->appendChild(text);
   text->Normalize();
+  dropIfBlank(text);
+}
+
+// The element owns the text from the start: normalization may fail after it
+// was linked.
+void TXMLElement::addCharData(std::string_view data) {
+  auto text = std::make_unique<TXMLText>(std::string(), OwnerDocument);
+  Nodes->appendChild(text.get());
+  TXMLText* linked = text.release();
+  linked->SetNormalizedData(data);
+  dropIfBlank(linked);
+}
+
+void TXMLElement::dropIfBlank(TXMLText* text) {
   if (isBlank(text->Value)) delete Nodes->removeChild(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dom/Container.h"
 
@@ -13,6 +14,8 @@ class TXMLText;
 class TXMLElement : public TContainer {
  public:
   TXMLElement(const std::string& name, TXMLDocument* document);
+  TXMLElement(std::string&& name, TXMLDocument* document);
+  TXMLElement(LexedName, std::string&& name, TXMLDocument* document);
   ~TXMLElement() override;
 
   std::string tagName() const { return Name; }
@@ -30,6 +33,9 @@ class TXMLElement : public TContainer {
   // it holds only white space: the caller must not use it afterwards. When
   // Normalize raises, the node stays appended.
   void setCharData(TXMLText* text);
+  // setCharData of a new text node whose value is the normalization of
+  // data (the text as read).
+  void addCharData(std::string_view data);
   TXMLText* getFirstCharData() const;
   void getCharDatas(TNodeList* list) const;
   bool hasCharData() const;
@@ -55,6 +61,10 @@ class TXMLElement : public TContainer {
 
  protected:
   bool hasCheckedName() const override { return true; }
+
+ private:
+  // Destroys the appended text node again when it holds only white space.
+  void dropIfBlank(TXMLText* text);
 };
 
 }  // namespace XMLParser

@@ -112,7 +112,7 @@ int RefPos(char ch, const std::string& s, int start) {
 
 // Digits are read from the last character backwards; 16^k vanishes in 32
 // bits from k = 8 on, so only the last eight characters count.
-int HexStrToInt(const std::string& s) {
+int HexStrToInt(std::string_view s) {
   std::uint32_t sum = 0;
   std::uint32_t weight = 1;
   const std::size_t digits = s.size() < 8 ? s.size() : 8;
@@ -125,7 +125,7 @@ int HexStrToInt(const std::string& s) {
   return toSigned32(sum);
 }
 
-bool CharacterReferenceCode(const std::string& digits, int& code) {
+bool CharacterReferenceCode(std::string_view digits, int& code) {
   if (digits.empty()) return false;
   if (digits[0] == 'x' || digits[0] == 'X') {
     code = HexStrToInt(digits.substr(1));
@@ -134,13 +134,13 @@ bool CharacterReferenceCode(const std::string& digits, int& code) {
   return TryStrToInt(digits, code);
 }
 
-bool PredefinedEntityCharacter(const std::string& name, char& character) {
-  static const struct {
-    const char* Name;
+bool PredefinedEntityCharacter(std::string_view name, char& character) {
+  static constexpr struct {
+    std::string_view Name;
     char Character;
   } predefined[] = {{"amp", '&'}, {"apos", '\''}, {"quot", '"'}, {"lt", '<'}, {"gt", '>'}};
   for (const auto& entity : predefined) {
-    if (SameText(name, entity.Name)) {
+    if (name.size() == entity.Name.size() && SameTextChars(name.data(), entity.Name.data(), name.size())) {
       character = entity.Character;
       return true;
     }

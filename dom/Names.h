@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace XMLParser {
 
@@ -20,13 +21,13 @@ bool isValidPIData(const std::string& target, const std::string& data);
 // 1-based position of the next ch at or after start that no ';' follows, or 0.
 int RefPos(char ch, const std::string& s, int start);
 // Value of s read as a hexadecimal number, wrapping in 32 bits.
-int HexStrToInt(const std::string& s);
+int HexStrToInt(std::string_view s);
 // The code a character reference stands for, from its text after "&#":
 // hexadecimal after 'x' or 'X' (read by HexStrToInt), else an integer as
 // StrToInt reads it; false when the text is empty or no such integer.
-bool CharacterReferenceCode(const std::string& digits, int& code);
+bool CharacterReferenceCode(std::string_view digits, int& code);
 // The character of a predefined entity ("amp", "apos", "quot", "lt", "gt",
 // compared without regard to ASCII case); false for other names.
-bool PredefinedEntityCharacter(const std::string& name, char& character);
+bool PredefinedEntityCharacter(std::string_view name, char& character);
 
 }  // namespace XMLParser

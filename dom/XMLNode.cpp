@@ -1,5 +1,7 @@
 #include "dom/XMLNode.h"
 
+#include <utility>
+
 #include "dom/DOMException.h"
 #include "dom/Names.h"
 #include "dom/NodeTypes.h"
@@ -72,10 +74,16 @@ bool isDocumentChildType(std::uint8_t type) {
 TXMLNode::TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* document)
     : Name(name), OwnerDocument(document), NodeType(type) {}
 
+TXMLNode::TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document)
+    : Name(std::move(name)), OwnerDocument(document), NodeType(type) {}
+
 // The name is tested in the initializer of the first field, so an invalid
 // name raises before any field is set.
 TXMLNode::TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)
     : Name(checkedName(name)), OwnerDocument(document), NodeType(type) {}
+
+TXMLNode::TXMLNode(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document)
+    : Name((checkedName(name), std::move(name))), OwnerDocument(document), NodeType(type) {}
 
 // Each following node is cut off before it is destroyed, so its own
 // destructor has no chain left to walk: the stack stays flat however long

@@ -18,6 +18,12 @@ class TXMLNode : public TObject {
  public:
   // Plain construction: no name test.
   TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* document);
+  TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document);
+
+  // Marks a name that its reader has already read by the XML name rules
+  // (the document parser's lexer), so the classes that test their names
+  // need not test it again.
+  struct LexedName {};
   // Destroys the following nodes of the chain (iteratively), then itself.
   // Does not unlink the node from its list.
   ~TXMLNode() override;
@@ -64,6 +70,8 @@ class TXMLNode : public TObject {
   // EDOMException code 5 before any field is set.
   struct CheckedName {};
   TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
+  // The same, taking the name over.
+  TXMLNode(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
   // Whether setName applies the XML name test (true for the classes built
   // with CheckedName).
   virtual bool hasCheckedName() const { return false; }

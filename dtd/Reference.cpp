@@ -30,21 +30,6 @@ char DestinationOf(const TCustomEntityDecl* decl) {
   return general->Internal ? rdInternalEntity : rdExternalEntity;
 }
 
-// The predefined entities; they win over any declaration of their names.
-bool PredefinedCharacter(const std::string& name, char& character) {
-  static const struct {
-    const char* Name;
-    char Character;
-  } predefined[] = {{"amp", '&'}, {"apos", '\''}, {"quot", '"'}, {"lt", '<'}, {"gt", '>'}};
-  for (const auto& entity : predefined) {
-    if (SameText(name, entity.Name)) {
-      character = entity.Character;
-      return true;
-    }
-  }
-  return false;
-}
-
 // Copies the declared entity's value into ref and normalizes it by ref's own
 // rules while the entity counts as being expanded. Normalizes also when the
 // name is not declared (the value is left as it was then).
@@ -64,8 +49,9 @@ TCustomReference::TCustomReference(const std::string& name, TXMLDocument* docume
 }
 
 bool TGEntityReference::Retrieve() {
+  // The predefined entities win over any declaration of their names.
   char character = 0;
-  if (PredefinedCharacter(Name, character)) {
+  if (PredefinedEntityCharacter(Name, character)) {
     Value = std::string(1, character);
     return true;
   }
@@ -97,17 +83,8 @@ bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
 // drops the '#'.
 bool TCharReference::Retrieve() {
   Name.erase(0, 1);
-  if (Name.empty()) return false;
   int code = 0;
-  if (Name[0] == 'x' || Name[0] == 'X') {
-    code = HexStrToInt(Name.substr(1));
-  } else {
-    try {
-      code = StrToInt(Name);
-    } catch (const EConvertError&) {
-      return false;
-    }
-  }
+  if (!CharacterReferenceCode(Name, code)) return false;
   // Strings are single-byte: the low eight bits are the character.
   Value = std::string(1, static_cast<char>(code & 0xFF));
   return true;

@@ -105,7 +105,7 @@ int DigitValue(char c, int base) {
 }
 
 // Length of the hexadecimal prefix at pos ('$', "0x" or "0X"), 0 if none.
-std::size_t HexPrefixLength(const std::string& s, std::size_t pos) {
+std::size_t HexPrefixLength(std::string_view s, std::size_t pos) {
   if (pos < s.size() && s[pos] == '$') return 1;
   if (pos + 1 < s.size() && s[pos] == '0' && (s[pos + 1] == 'x' || s[pos + 1] == 'X')) return 2;
   return 0;
@@ -113,7 +113,7 @@ std::size_t HexPrefixLength(const std::string& s, std::size_t pos) {
 
 }  // namespace
 
-bool TryStrToInt(const std::string& s, int& value) {
+bool TryStrToInt(std::string_view s, int& value) {
   std::size_t pos = 0;
   const bool negative = !s.empty() && s[0] == '-';
   if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++pos;

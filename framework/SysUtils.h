@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace XMLParser {
@@ -33,7 +34,9 @@ inline char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(
 int CompareText(const std::string& a, const std::string& b);
 bool SameTextChars(const char* a, const char* b, std::size_t count);
 inline bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && SameTextChars(a.data(), b.data(), a.size());
+  // Names that differ mostly differ in their last character (a1, a2...).
+  return a.size() == b.size() && (a.empty() || UpCase(a.back()) == UpCase(b.back())) &&
+         SameTextChars(a.data(), b.data(), a.size());
 }
 // The same against a literal, without building a string of it.
 inline bool SameText(const std::string& a, const char* b) {
@@ -53,7 +56,7 @@ std::string IntToStr(long long value);
 // raises EConvertError for anything else or on overflow of 32 bits.
 int StrToInt(const std::string& s);
 int StrToIntDef(const std::string& s, int defaultValue);
-bool TryStrToInt(const std::string& s, int& value);
+bool TryStrToInt(std::string_view s, int& value);
 
 bool FileExists(const std::string& fileName);
 

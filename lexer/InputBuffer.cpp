@@ -49,6 +49,7 @@ void TInputBuffer::Start(TStream* stream) {
 }
 
 void TInputBuffer::FillBlock(char* block) {
+  if (ReuseListener != nullptr) ReuseListener->BlockReused(block, block + BlockSize);
   BytesRead = (Ended || Stream == nullptr) ? 0 : Stream->Read(block, BlockData);
   if (BytesRead < BlockData) block[BytesRead] = EndMark;
 }

@@ -9,6 +9,16 @@ namespace XMLParser {
 
 class TStream;
 
+// Told before a block of an input buffer is overwritten, so that what still
+// refers to its characters can take copies.
+class TBlockReuseListener {
+public:
+  virtual void BlockReused(const char* begin, const char* end) = 0;
+
+protected:
+  ~TBlockReuseListener() = default;
+};
+
 // Hands the lexer one character at a time from a stream, with the ability to
 // step back a few characters. Two blocks form a ring: the reader may step
 // back over one block boundary and read forward again without the stream
@@ -63,6 +73,8 @@ public:
   int Position = -1;
   int BytesRead = 0;
   bool ReadNext = false;
+  // Not owned; nil when nobody needs to know.
+  TBlockReuseListener* ReuseListener = nullptr;
 
 private:
   char GetCharAtMark();

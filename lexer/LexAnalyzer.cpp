@@ -20,6 +20,8 @@ void TLexAnalyzer::Init() {
   SecondBuffer = new TInputBuffer();
   CurrentBuffer = MainBuffer;
   SymbolTable = new TSymTab();
+  MainBuffer->ReuseListener = SymbolTable;
+  SecondBuffer->ReuseListener = SymbolTable;
   CurrentToken = new TSTEntry(0, nullptr, 0);
   PreviousToken = new TSTEntry(0, nullptr, 0);
   OpenNodes = new TXMLStack();
@@ -125,7 +127,7 @@ void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
     }
     case '\'':
     case '"':
-      SetTextToken(tkLiteral, SplitLiteral());
+      SetCutToken(tkLiteral, CutLiteral());
       return;
     case EndMark:
       SetEndToken();
@@ -134,9 +136,9 @@ void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
       break;
   }
   if (HasClass(c, CharClass::NameStart)) {
-    SetTextToken(tkName, SplitName());
+    SetCutToken(tkName, CutName());
   } else if (nameTokens && HasClass(c, CharClass::Name)) {
-    SetTextToken(tkNameToken, SplitName());
+    SetCutToken(tkNameToken, CutName());
   } else {
     SetCharToken(c);
   }

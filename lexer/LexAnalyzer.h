@@ -44,25 +44,34 @@ public:
   virtual void LexAn() = 0;
   virtual void Emit(int code, const std::string& text) = 0;
   virtual void Emit(int code, const std::string& first, const std::string& second) = 0;
+  // Emit(evAttribute, name, value) from the token records of the name and
+  // the value; a parser that can take the texts as they stand overrides it.
+  virtual void EmitAttribute(const TSTEntry& name, const TSTEntry& value);
 
   // Sub-parsers shared by the document and DTD grammars.
   void ParseComment();
   void ParsePI();
   void ParseExternalId();
   bool ParseAttribute(const std::string& name);
+  // ParseAttribute for whatever name is current.
+  bool ParseAnyAttribute();
   void ParseTextDecl();
   void ParseReference();
 
   // Splitters. Each starts from CurrentChar (already consumed) and puts back
   // what belongs to the next token. The delimiter splitters return the token
   // code of what they cut; the others return the cut text, which lives in
-  // the symbol table's text storage.
+  // the symbol table's text storage. The Cut forms leave a text that stands
+  // in one block of the input where it is, for the lexers' own use.
   int SplitSTag();
   int SplitETag();
   int SplitPredefined();
-  std::string& SplitName();
-  std::string& SplitLiteral();
-  std::string& SplitCharData();
+  const std::string& SplitName();
+  const std::string& SplitLiteral();
+  const std::string& SplitCharData();
+  TTokenText& CutName();
+  TTokenText& CutLiteral();
+  TTokenText& CutCharData();
   std::string& SplitComment();
   std::string& SplitCDSec();
 
@@ -99,6 +108,7 @@ protected:
 
   void SetDelimiterToken(int token);
   void SetTextToken(int token, const std::string& text);
+  void SetCutToken(int token, TTokenText& cut) { CurrentToken->SetCut(token, &cut); }
   void SetCharToken(char c);
   void SetEndToken();
 
@@ -115,6 +125,7 @@ private:
   // is left unread); the characters after a block boundary are not taken.
   void AppendRun(std::string& text, const std::array<bool, 256>& stops);
   void AppendNameChars(std::string& text);
+  const char* ScanCountingLines(const char* from, const std::array<bool, 256>& stops);
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   void ReturnFromReplacementText();

@@ -148,54 +148,96 @@ int TLexAnalyzer::SplitPredefined() {
   Error(Format("Wrong declaration: \"%s\".", "#"));
 }
 
-std::string& TLexAnalyzer::SplitName() {
-  std::string& text = SymbolTable->NewText();
+// Skips to the next stop character that is no line feed, counting the line
+// feeds passed.
+const char* TLexAnalyzer::ScanCountingLines(const char* from, const std::array<bool, 256>& stops) {
+  int lines = 0;
+  for (;;) {
+    while (!stops[static_cast<unsigned char>(*from)]) ++from;
+    if (*from != '\n') break;
+    ++lines;
+    ++from;
+  }
+  LineNumber += lines;
+  return from;
+}
+
+TTokenText& TLexAnalyzer::CutName() {
+  TTokenText& cut = SymbolTable->NewCut();
   // CurrentChar is the character just read, so the name starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
   const char* end = start + 1;
   while (HasClass(*end, CharClass::Name)) ++end;
-  text.append(start, static_cast<std::size_t>(end - start));
-  CurrentBuffer->Skip(static_cast<int>(end - start - 1));
-  if (*end == EndMark) AppendNameChars(text);  // a block boundary or the end
-  return text;
+  const auto length = static_cast<std::size_t>(end - start);
+  CurrentBuffer->Skip(static_cast<int>(length) - 1);
+  if (*end != EndMark) {
+    cut.Refer(start, length);
+    return cut;
+  }
+  std::string& text = cut.Reset();  // a block boundary or the end
+  text.append(start, length);
+  AppendNameChars(text);
+  return cut;
 }
 
-std::string& TLexAnalyzer::SplitLiteral() {
+TTokenText& TLexAnalyzer::CutLiteral() {
   const char quote = CurrentChar;
   const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;
-  std::string& text = SymbolTable->NewText();
+  TTokenText& cut = SymbolTable->NewCut();
+  const char* start = CurrentBuffer->NextChars();
+  const char* end = ScanCountingLines(start, stops);
+  const auto length = static_cast<std::size_t>(end - start);
+  CurrentBuffer->Skip(static_cast<int>(length));
+  if (*end == quote) {
+    CurrentBuffer->Skip(1);
+    cut.Refer(start, length);
+    return cut;
+  }
+  std::string& text = cut.Reset();  // a block boundary or the end
+  text.append(start, length);
   for (;;) {
     AppendRun(text, stops);
     const char c = CurrentBuffer->GetChar();
-    if (c == quote) return text;
+    if (c == quote) return cut;
     if (c == EndMark) Error("Unexpected end of file.");
     if (c == '\n') ++LineNumber;
     text += c;
   }
 }
 
-std::string& TLexAnalyzer::SplitCharData() {
-  std::string& text = SymbolTable->NewText();
+TTokenText& TLexAnalyzer::CutCharData() {
+  TTokenText& cut = SymbolTable->NewCut();
   if (CurrentChar == '\n') ++LineNumber;
   // CurrentChar is the character just read, so the text starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
-  const char* end = start + 1;
-  while (!CharDataStops[static_cast<unsigned char>(*end)]) ++end;
-  text.append(start, static_cast<std::size_t>(end - start));
-  CurrentBuffer->Skip(static_cast<int>(end - start - 1));
+  const char* end = ScanCountingLines(start + 1, CharDataStops);
+  const auto length = static_cast<std::size_t>(end - start);
+  CurrentBuffer->Skip(static_cast<int>(length) - 1);
+  if (*end == '<') {
+    cut.Refer(start, length);
+    return cut;
+  }
+  std::string& text = cut.Reset();  // a block boundary or the end
+  text.append(start, length);
   for (;;) {
     const char c = CurrentBuffer->GetChar();
     if (c == '<' || c == EndMark) {
       CurrentBuffer->UnGetChar();
-      return text;
+      return cut;
     }
     if (c == '\n') ++LineNumber;
     text += c;
     AppendRun(text, CharDataStops);
   }
 }
+
+const std::string& TLexAnalyzer::SplitName() { return CutName().String(); }
+
+const std::string& TLexAnalyzer::SplitLiteral() { return CutLiteral().String(); }
+
+const std::string& TLexAnalyzer::SplitCharData() { return CutCharData().String(); }
 
 std::string& TLexAnalyzer::SplitComment() {
   std::string& text = SymbolTable->NewText();

@@ -52,16 +52,24 @@ void TLexAnalyzer::ParseExternalId() {
 }
 
 bool TLexAnalyzer::ParseAttribute(const std::string& name) {
+  if (CurrentToken->Token != tkName || !SameText(CurrentToken->LexemString(), name)) return false;
+  return ParseAnyAttribute();
+}
+
+bool TLexAnalyzer::ParseAnyAttribute() {
   if (CurrentToken->Token != tkName) return false;
-  // Callers that accept any attribute pass the current lexeme itself.
-  if (&name != CurrentToken->Text && !SameText(CurrentToken->LexemString(), name)) return false;
   Match(tkName);
-  const std::string& attributeName = PreviousToken->LexemString();
+  TSTEntry attributeName;
+  attributeName.Copy(*PreviousToken);
   Match('=');
   if (CurrentToken->Token != tkLiteral) Error("Attribute value required or incorrect");
   Match(tkLiteral);
-  Emit(evAttribute, attributeName, PreviousToken->LexemString());
+  EmitAttribute(attributeName, *PreviousToken);
   return true;
+}
+
+void TLexAnalyzer::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
+  Emit(evAttribute, name.LexemString(), value.LexemString());
 }
 
 void TLexAnalyzer::CheckVersion(const std::string& value) const {

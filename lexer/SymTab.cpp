@@ -38,6 +38,10 @@ std::string TSymTab::GetLexem(int i) const { return *GetText(i); }
 
 const std::string* TSymTab::GetText(int i) const { return EntryAt(i).Text; }
 
+void TSymTab::BlockReused(const char* begin, const char* end) {
+  for (TTokenText& text : Texts) text.KeepIfIn(begin, end);
+}
+
 std::string TSymTab::GetLexemByToken(int token) const {
   for (int i = 1; i <= EntryCount; ++i) {
     if (Entries[i]->Token == token) return *EntryTexts[i];

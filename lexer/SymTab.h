@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "framework/Object.h"
+#include "lexer/InputBuffer.h"
 #include "lexer/STEntry.h"
+#include "lexer/TokenText.h"
 
 namespace XMLParser {
 
@@ -16,7 +18,7 @@ namespace XMLParser {
 // recognise delimiters and keywords by fixed rules, never by searching the
 // table, so what the document contains cannot change how later input is
 // read; and token texts are not kept once the parser has consumed them.
-class TSymTab : public TObject {
+class TSymTab : public TObject, public TBlockReuseListener {
 public:
   TSymTab();
   ~TSymTab() override;
@@ -37,15 +39,15 @@ public:
   std::string GetLexemByToken(int token) const;
   int Count() const { return EntryCount; }
 
-  // An empty string for the text of the next cut token. A text stays valid
+  // The storage for the text of the next cut token. A text stays valid
   // while the following TextLifetime - 1 texts are cut, which covers every
   // token record a parser keeps (current, previous and their saved copies).
   static constexpr unsigned TextLifetime = 16;
-  std::string& NewText() {
-    std::string& text = Texts[NextText++ % TextLifetime];
-    text.clear();
-    return text;
-  }
+  TTokenText& NewCut() { return Texts[NextText++ % TextLifetime]; }
+  // An empty string for a text built character by character.
+  std::string& NewText() { return NewCut().Reset(); }
+  // Texts that still refer into the block get strings of their own.
+  void BlockReused(const char* begin, const char* end) override;
 
   // Slot 0 holds nothing; entries are numbered from 1.
   std::vector<std::unique_ptr<TSTEntry>> Entries;
@@ -56,7 +58,7 @@ private:
   const TSTEntry& EntryAt(int i) const;
 
   std::vector<std::unique_ptr<std::string>> EntryTexts;
-  std::array<std::string, TextLifetime> Texts;
+  std::array<TTokenText, TextLifetime> Texts;
   unsigned NextText = 0;
 };
 

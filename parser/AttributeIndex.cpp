@@ -1,43 +1,71 @@
 #include "parser/AttributeIndex.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "dom/Attr.h"
 #include "dom/Container.h"
 #include "dom/NodeTypes.h"
+#include "framework/SysUtils.h"
 
 namespace XMLParser {
 
 void TAttributeIndex::Reset() {
   Container = nullptr;
   Count = 0;
-  if (!ByName.empty()) ByName = {};
+  if (Indexed == 0) return;
+  std::fill(Slots.begin(), Slots.end(), nullptr);
+  Indexed = 0;
 }
 
-void TAttributeIndex::Set(TContainer* container, const std::string& name, const std::string& value) {
+void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string&& value, bool lexedName) {
   if (container != Container) {
     Reset();
     Container = container;
   }
+  TXMLAttr* existing = nullptr;
   if (++Count <= LinearLimit) {
-    container->setAttribute(name, value);
+    existing = container->getAttributeNode(name);
+  } else {
+    if (Indexed == 0) IndexExisting();
+    existing = SlotOf(name);
+  }
+  if (existing != nullptr) {
+    existing->Value = std::move(value);
     return;
   }
-  if (ByName.empty()) IndexExisting();
-  const auto found = ByName.find(name);
-  if (found != ByName.end()) {
-    found->second->setValue(value);
-    return;
-  }
-  auto attribute = std::make_unique<TXMLAttr>(name, value, container->getOwnerDocument());
+  TXMLDocument* document = container->getOwnerDocument();
+  auto attribute = lexedName ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), std::move(value), document)
+                             : std::make_unique<TXMLAttr>(std::move(name), std::move(value), document);
   container->Nodes->appendChild(attribute.get());
-  ByName.emplace(attribute->Name, attribute.get());
-  attribute.release();
+  TXMLAttr* linked = attribute.release();
+  if (Count > LinearLimit) Insert(linked);
+}
+
+TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {
+  const std::size_t mask = Slots.size() - 1;
+  std::size_t slot = CaseInsensitiveHash{}(name) & mask;
+  while (Slots[slot] != nullptr && !SameText(Slots[slot]->Name, name)) slot = (slot + 1) & mask;
+  return Slots[slot];
+}
+
+void TAttributeIndex::Insert(TXMLAttr* attribute) {
+  if (2 * (Indexed + 1) > static_cast<int>(Slots.size())) {
+    std::vector<TXMLAttr*> old(2 * Slots.size(), nullptr);
+    old.swap(Slots);
+    for (TXMLAttr* kept : old) {
+      if (kept != nullptr) SlotOf(kept->Name) = kept;
+    }
+  }
+  SlotOf(attribute->Name) = attribute;
+  ++Indexed;
 }
 
 void TAttributeIndex::IndexExisting() {
+  if (Slots.empty()) Slots.assign(32, nullptr);
   for (TXMLNode* node = Container->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
-    if (node->NodeType == ATTRIBUTE_NODE) ByName.emplace(node->Name, static_cast<TXMLAttr*>(node));
+    if (node->NodeType == ATTRIBUTE_NODE) Insert(static_cast<TXMLAttr*>(node));
   }
 }
 

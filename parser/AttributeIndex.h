@@ -1,9 +1,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
-
-#include "framework/SysUtils.h"
+#include <vector>
 
 namespace XMLParser {
 
@@ -14,23 +12,30 @@ class TXMLDocument;
 // Sets the attributes of one start tag with the result of
 // TContainer::setAttribute (a repeated name, compared without regard to
 // ASCII case, replaces the value unchanged), but without a linear search per
-// attribute once a tag has many: then a hash of the names is kept while the
-// tag is parsed.
+// attribute once a tag has many: then the tag's attributes are kept in a
+// hash table, keyed by their own names, which is reused from tag to tag.
 class TAttributeIndex {
 public:
   // Forget the container (a new start tag begins).
   void Reset();
-  void Set(TContainer* container, const std::string& name, const std::string& value);
+  // lexedName: the name was read by the lexer, so it is an XML name.
+  void Set(TContainer* container, std::string&& name, std::string&& value, bool lexedName);
 
 private:
   // Up to this many attributes the container's own search is cheaper.
   static constexpr int LinearLimit = 8;
-
   void IndexExisting();
+  // The slot that holds the attribute of that name, or the empty slot where
+  // it belongs.
+  TXMLAttr*& SlotOf(const std::string& name);
+  void Insert(TXMLAttr* attribute);
 
   TContainer* Container = nullptr;
   int Count = 0;
-  std::unordered_map<std::string, TXMLAttr*, CaseInsensitiveHash, CaseInsensitiveEqual> ByName;
+  int Indexed = 0;
+  // Open addressing with linear probing; a power of two in size, at most
+  // half full; nil marks an empty slot.
+  std::vector<TXMLAttr*> Slots;
 };
 
 }  // namespace XMLParser

@@ -12,7 +12,15 @@ namespace XMLParser {
 namespace {
 
 // Names compared without regard to ASCII case; mostly they are equal.
-bool SameName(const std::string& a, const std::string& b) { return a.size() == b.size() && (a == b || SameText(a, b)); }
+bool SameName(std::string_view a, const std::string& b) {
+  return a.size() == b.size() && (a == b || SameTextChars(a.data(), b.data(), a.size()));
+}
+
+// The text of an event that needs none.
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
+}
 
 }  // namespace
 
@@ -51,7 +59,7 @@ void TXMLParser::ParseXMLDecl() {
       }
     }
   } else {
-    while (ParseAttribute(CurrentToken->LexemString())) {
+    while (ParseAnyAttribute()) {
     }
   }
   MatchToken(tkPIEnd);
@@ -99,8 +107,8 @@ void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || StackLimit.Reached()) DepthError();
   MatchToken(tkStartTagOpen);
   MatchToken(tkName);
-  Emit(evElementStart, PreviousToken->LexemString());
-  while (ParseAttribute(CurrentToken->LexemString())) {
+  AddElement(PreviousToken->LexemView(), true);
+  while (ParseAnyAttribute()) {
   }
   if (CurrentToken->Token == tkEmptyTagClose) {
     MatchToken(tkEmptyTagClose);
@@ -125,11 +133,11 @@ void TXMLParser::ParseEndTag() {
   if (CurrentToken->Token == tkName || StandardXML) {
     MatchToken(tkName);
     // The open element on top of the stack carries the start-tag name.
-    if (!SameName(PreviousToken->LexemString(), OpenNodes->getHead()->Name)) {
+    if (!SameName(PreviousToken->LexemView(), OpenNodes->getHead()->Name)) {
       Error("Start-tag name does not match end-tag name");
     }
   }
-  Emit(evElementEnd, PreviousToken->LexemString());
+  Emit(evElementEnd, NoText());
   MatchToken(tkTagClose);
 }
 
@@ -151,7 +159,7 @@ void TXMLParser::ParseElCont() {
       case tkText:
       case tkAltText:
         MatchToken(CurrentToken->Token);
-        Emit(evText, PreviousToken->LexemString());
+        AddText(PreviousToken->LexemView());
         break;
       default:
         return;

@@ -35,7 +35,7 @@ void TXMLParser::LexAn() {
   } else if (c == '<') {
     SetDelimiterToken(SplitSTag());
   } else if (HasClass(c, CharClass::CharData) && EndsMarkup(previous)) {
-    SetTextToken(tkText, SplitCharData());
+    SetCutToken(tkText, CutCharData());
   } else {
     LexCommonToken(c, false);
   }

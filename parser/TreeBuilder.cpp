@@ -2,6 +2,7 @@
 // attached under the node on top of the open-node stack, or to the document
 // when the stack is empty.
 #include <memory>
+#include <utility>
 
 #include "dom/CharacterData.h"
 #include "dom/Document.h"
@@ -34,12 +35,10 @@ void AttachNew(std::unique_ptr<Node> node, Attach attach) {
 void TXMLParser::Emit(int code, const std::string& text) {
   switch (code) {
     case evElementStart:
-      AddElement(text);
+      AddElement(text, false);
       break;
     case evText:
-      // The element owns the text from the start: normalization may fail
-      // after it was linked.
-      if (OpenNodes->getHead() != nullptr) HeadElement()->setCharData(new TXMLText(text, Document));
+      AddText(text);
       break;
     case evCData:
       if (OpenNodes->getHead() != nullptr) {
@@ -73,11 +72,15 @@ void TXMLParser::Emit(int code, const std::string& text) {
 
 void TXMLParser::Emit(int code, const std::string& first, const std::string& second) {
   if (code == evAttribute) {
-    Attributes->Set(AttributeTarget(), first, second);
+    Attributes->Set(AttributeTarget(), std::string(first), std::string(second), false);
   } else if (code == evPI) {
     TContainer* target = AttributeTarget();
     AttachNew(std::make_unique<TXMLPI>(first, second, Document), [target](TXMLPI* node) { target->setPI(node); });
   }
+}
+
+void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
+  Attributes->Set(AttributeTarget(), std::string(name.LexemView()), std::string(value.LexemView()), true);
 }
 
 // The head as a container (element or document), or the document when the
@@ -95,9 +98,12 @@ TXMLElement* TXMLParser::HeadElement() const {
   return static_cast<TXMLElement*>(head);
 }
 
-void TXMLParser::AddElement(const std::string& name) {
+// The name is made into a string here, not in the caller: the grammar
+// recurses once per element level and keeps its frames small.
+void TXMLParser::AddElement(std::string_view name, bool lexedName) {
   TXMLElement* parent = OpenNodes->getHead() != nullptr ? HeadElement() : nullptr;
-  auto element = std::make_unique<TXMLElement>(name, Document);
+  auto element = lexedName ? std::make_unique<TXMLElement>(TXMLNode::LexedName{}, std::string(name), Document)
+                           : std::make_unique<TXMLElement>(std::string(name), Document);
   TXMLElement* node = element.get();
   if (parent != nullptr) {
     AttachNew(std::move(element), [parent](TXMLElement* child) { parent->appendChild(child); });
@@ -106,6 +112,10 @@ void TXMLParser::AddElement(const std::string& name) {
   }
   OpenNodes->push(node);
   Attributes->Reset();
+}
+
+void TXMLParser::AddText(std::string_view text) {
+  if (OpenNodes->getHead() != nullptr) HeadElement()->addCharData(text);
 }
 
 void TXMLParser::AddDocumentType(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/StackLimit.h"
 #include "lexer/LexAnalyzer.h"
@@ -34,9 +35,11 @@ public:
   bool Parse(TStream* stream, TXMLDocument*& doc);
   bool Validate(TXMLDocument*& doc);
 
-  void LexAn() override;
-  void Emit(int code, const std::string& text) override;
-  void Emit(int code, const std::string& first, const std::string& second) override;
+  // Final, so that the grammar's own calls need no virtual dispatch.
+  void LexAn() final;
+  void Emit(int code, const std::string& text) final;
+  void Emit(int code, const std::string& first, const std::string& second) final;
+  void EmitAttribute(const TSTEntry& name, const TSTEntry& value) final;
 
   // Elements may nest this deep; deeper input raises EXMLParserError
   // instead of exhausting the stack of the recursive descent. A thread with
@@ -78,7 +81,9 @@ private:
   // Tree building.
   TContainer* AttributeTarget() const;
   TXMLElement* HeadElement() const;
-  void AddElement(const std::string& name);
+  // lexedName: the name was read by the lexer, so it is an XML name.
+  void AddElement(std::string_view name, bool lexedName);
+  void AddText(std::string_view text);
   void AddAttribute(const std::string& name, const std::string& value);
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);

@@ -48,20 +48,26 @@ TDocumentType::TExpansionAccount* TNormalizationScope::DocumentAccount(const TXM
   return documentType != nullptr ? &documentType->Expansion : nullptr;
 }
 
-TNormalizationScope::TNormalizationScope(const TXMLNode& node) : Outermost(Current == nullptr) {
+TNormalizationScope::TNormalizationScope(const TXMLNode& node) : TNormalizationScope(node, node.Value.size()) {}
+
+TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t valueSize) : Outermost(Current == nullptr) {
   if (!Outermost) return;
   TDocumentType::TExpansionAccount* account = DocumentAccount(node);
   Context.Account = account != nullptr ? account : &Context.DetachedAccount;
-  Context.Account->Input += node.Value.size();
+  Context.Account->Input += valueSize;
   ExpandedBefore = Context.Account->Expanded;
   Current = &Context;
 }
 
 bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, const TValueRules& rules) {
-  if (NeedsNormalizing(node.Value, rules)) return false;
+  return LeavesUnchanged(node, node.Value, rules);
+}
+
+bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules) {
+  if (NeedsNormalizing(value, rules)) return false;
   if (Current == nullptr) {
     TDocumentType::TExpansionAccount* account = DocumentAccount(node);
-    if (account != nullptr) account->Input += node.Value.size();
+    if (account != nullptr) account->Input += value.size();
   }
   return true;
 }

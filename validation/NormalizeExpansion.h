@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "dtd/DocumentType.h"
@@ -35,6 +36,8 @@ struct TExpansionContext {
 class TNormalizationScope {
 public:
   explicit TNormalizationScope(const TXMLNode& node);
+  // The same for a value that is normalized into the node from elsewhere.
+  TNormalizationScope(const TXMLNode& node, std::size_t valueSize);
   ~TNormalizationScope();
   TNormalizationScope(const TNormalizationScope&) = delete;
   TNormalizationScope& operator=(const TNormalizationScope&) = delete;
@@ -44,6 +47,8 @@ public:
   // Whether the rules leave the node's value as it is; then the value is
   // counted as a scope would count it, and no scope is needed.
   static bool LeavesUnchanged(const TXMLNode& node, const TValueRules& rules);
+  // The same for a value that is normalized into the node from elsewhere.
+  static bool LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules);
 
 private:
   // The account of the node's document type, nil without one.

@@ -27,14 +27,19 @@ bool Drops(TWhiteSpaceDrop drop, char c, char previous) {
 }
 
 // The position of the next character the rules do not copy as it stands, or
-// the size of the value. A NUL inside the value is an ordinary character.
-std::size_t NextStop(const std::string& value, std::size_t from, const TValueRules& rules) {
-  const auto* chars = reinterpret_cast<const unsigned char*>(value.c_str());
-  for (;;) {
-    while (!rules.Stops[chars[from]]) ++from;
-    if (chars[from] != 0 || from == value.size()) return from;
-    ++from;
+// the size of the value.
+std::size_t NextStop(std::string_view value, std::size_t from, const TValueRules& rules) {
+  const auto* chars = reinterpret_cast<const unsigned char*>(value.data());
+  const std::size_t size = value.size();
+  // Four characters per bound test.
+  for (; from + 4 <= size; from += 4) {
+    if (rules.Stops[chars[from]]) return from;
+    if (rules.Stops[chars[from + 1]]) return from + 1;
+    if (rules.Stops[chars[from + 2]]) return from + 2;
+    if (rules.Stops[chars[from + 3]]) return from + 3;
   }
+  while (from < size && !rules.Stops[chars[from]]) ++from;
+  return from;
 }
 
 const char* const AttributeUnterminated = "Illegal character in the attribute value '&&'.";
@@ -53,20 +58,19 @@ const TValueRules EntityValueRules{"&%", EntityValueUnterminated, nullptr, TWhit
 const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 const TValueRules WhiteSpaceRules{"", "", nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 
-bool NeedsNormalizing(const std::string& value, const TValueRules& rules) {
+bool NeedsNormalizing(std::string_view value, const TValueRules& rules) {
   return NextStop(value, 0, rules) != value.size();
 }
 
-// Runs of ordinary characters are copied in one piece; the result replaces
-// the value only when the whole pass succeeded.
-void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
+// Runs of ordinary characters are copied in one piece.
+bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
+                   std::string& result) {
   std::size_t stop = NextStop(value, 0, rules);
-  if (stop == value.size()) return;
-  std::string result;
-  result.reserve(value.size());
+  if (stop == value.size()) return false;
+  result.reserve(result.size() + value.size());
   std::size_t copied = 0;
   while (stop < value.size()) {
-    result.append(value, copied, stop - copied);
+    result.append(value.data() + copied, stop - copied);
     const char c = value[stop];
     if (IsWhiteSpace(c)) {
       if (!Drops(rules.Drop, c, stop > 0 ? value[stop - 1] : '\0')) result += ' ';
@@ -75,14 +79,20 @@ void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHand
     } else {
       const std::size_t end = value.find(';', stop + 1);
       if (end == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
-      onReference(TReferenceText{c, value.substr(stop + 1, end - stop - 1)}, result);
+      onReference(TReferenceText{c, std::string(value.substr(stop + 1, end - stop - 1))}, result);
       stop = end;
     }
     copied = stop + 1;
     stop = NextStop(value, copied, rules);
   }
-  result.append(value, copied, std::string::npos);
-  value.swap(result);
+  result.append(value.data() + copied, value.size() - copied);
+  return true;
+}
+
+// The result replaces the value only when the whole pass succeeded.
+void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
+  std::string result;
+  if (NormalizeInto(value, rules, onReference, result)) value.swap(result);
 }
 
 std::string NormalizedValue(const std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
@@ -114,7 +124,7 @@ bool SingleCharacter(const TReferenceText& reference, const TXMLDocument* docume
   const std::string& name = reference.Name;
   if (!name.empty() && name[0] == '#') {
     int code = 0;
-    if (!CharacterReferenceCode(name.substr(1), code)) return false;
+    if (!CharacterReferenceCode(std::string_view(name).substr(1), code)) return false;
     character = static_cast<char>(code & 0xFF);
     return true;
   }

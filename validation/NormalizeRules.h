@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "dtd/Reference.h"
@@ -37,14 +38,12 @@ struct TValueRules {
   const char* LessThanMessage;      // nil when '<' is an ordinary character
   TWhiteSpaceDrop Drop;
   // The characters that are not copied as they stand (a value without any
-  // is its own normalization), and NUL, which ends a scan at the end of a
-  // string.
+  // is its own normalization).
   std::array<bool, 256> Stops;
 
  private:
   constexpr std::array<bool, 256> MakeStops() const {
     std::array<bool, 256> stops{};
-    stops[0] = true;
     stops['\t'] = stops['\r'] = stops['\n'] = true;
     stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn;
     if (LessThanMessage != nullptr) stops['<'] = true;
@@ -87,7 +86,11 @@ class TReferenceHandler {
 };
 
 // Whether the rules change anything in value.
-bool NeedsNormalizing(const std::string& value, const TValueRules& rules);
+bool NeedsNormalizing(std::string_view value, const TValueRules& rules);
+// One left-to-right pass over value that appends its normalization to
+// result; false, with result as it was, when the rules change nothing.
+bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
+                   std::string& result);
 // One left-to-right pass over value; each reference is handed to
 // onReference, which appends what it stands for to result. A value that
 // needs no change is returned as it is, without being copied.

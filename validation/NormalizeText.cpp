@@ -26,10 +26,27 @@ struct TFragmentDocument {
 // holding this text. A text without a parent element has nowhere to put
 // them, so there the value is kept as text.
 void TXMLText::Normalize() {
-  if (TNormalizationScope::LeavesUnchanged(*this, CharacterDataRules)) return;
-  TNormalizationScope scope(*this);
+  std::string result;
+  if (NormalizeData(Value, result)) Value.swap(result);
+}
+
+// A string made from data has just its size, where assigning to the value
+// would round its capacity up.
+void TXMLText::SetNormalizedData(std::string_view data) {
+  Value.clear();
+  try {
+    if (!NormalizeData(data, Value)) Value = std::string(data);
+  } catch (...) {
+    Value = std::string(data);
+    throw;
+  }
+}
+
+bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
+  if (TNormalizationScope::LeavesUnchanged(*this, data, CharacterDataRules)) return false;
+  TNormalizationScope scope(*this, data.size());
   TFragmentDocument fragment;
-  NormalizeValue(Value, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
+  return NormalizeInto(data, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
     if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
     UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
       RefuseUnparsedInCharacterData(ref);
@@ -47,7 +64,7 @@ void TXMLText::Normalize() {
       general->ParseReference(fragment.Document);
       if (TXMLElement* content = fragment.Document->getDocumentElement()) parent->InsertElementContent(content);
     });
-  });
+  }, normalized);
 }
 
 }  // namespace XMLParser

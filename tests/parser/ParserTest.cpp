@@ -213,3 +213,34 @@ TEST(ParserTest, TreeErrorsAreRaisedAfreshAndClearTheDocument) {
   EXPECT_EQ(nullptr, document->getDocumentElement());
   delete document;
 }
+
+// Names, values and texts are taken from the input where they stand; one
+// that is still needed after the reader has moved on by more than a block
+// of input must keep its text.
+TEST(ParserTest, TokenTextsOutliveTheInputBlockTheyStoodIn) {
+  const std::string blanks(250000, ' ');
+  const std::string longValue(250000, 'v');
+  struct TCase {
+    std::string Text;
+    std::string Attribute;  // name=value of the root's first attribute, or empty
+    std::string Data;       // the root's first text
+  };
+  const TCase cases[] = {
+      {"<root name=\"" + longValue + "\">t</root>", "name=" + longValue, "t"},
+      {"<root" + blanks + "a='1'>t</root>", "a=1", "t"},
+      {"<root>t</root" + blanks + ">", "", "t"},
+      {"<root a" + blanks + "=" + blanks + "'x'>" + blanks + "t" + blanks + "</root>", "a=x", "t" + blanks},
+  };
+  for (const TCase& c : cases) {
+    const TParsed parsed = ParseText(c.Text);
+    ASSERT_EQ("", parsed.Error);
+    const TXMLElement* root = parsed.Document->getDocumentElement();
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ("root", root->Name);
+    const TXMLAttr* attribute = root->getFirstAttribute();
+    EXPECT_EQ(c.Attribute, attribute != nullptr ? attribute->Name + "=" + attribute->Value : std::string());
+    const TXMLText* text = root->getFirstCharData();
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(c.Data, text->Value);
+  }
+}
