@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/Descriptor.h"
 #include "framework/Exception.h"
 #include "framework/SysUtils.h"
 
@@ -221,27 +222,9 @@ TFileStream::~TFileStream() {
   if (Fd != -1) ::close(Fd);
 }
 
-int TFileStream::Read(void* buffer, int count) {
-  if (count <= 0) return 0;
-  ssize_t n = 0;
-  do {
-    n = ::read(Fd, buffer, static_cast<std::size_t>(count));
-  } while (n == -1 && errno == EINTR);
-  return n < 0 ? 0 : static_cast<int>(n);
-}
+int TFileStream::Read(void* buffer, int count) { return ReadDescriptor(Fd, buffer, count); }
 
-// Loops until everything is written: write(2) may transfer less than asked.
-int TFileStream::Write(const void* buffer, int count) {
-  const char* data = static_cast<const char*>(buffer);
-  int written = 0;
-  while (written < count) {
-    const ssize_t n = ::write(Fd, data + written, static_cast<std::size_t>(count - written));
-    if (n == -1 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<int>(n);
-  }
-  return written;
-}
+int TFileStream::Write(const void* buffer, int count) { return WriteDescriptor(Fd, buffer, count); }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, int origin) {
   static_assert(soFromBeginning == SEEK_SET && soFromCurrent == SEEK_CUR && soFromEnd == SEEK_END);
