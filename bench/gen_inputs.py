@@ -198,6 +198,7 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "data"))
     parser.add_argument("--seed", type=int, default=20240601)
     parser.add_argument("--sizes", default="1,4,16,64", help="record sizes in MiB")
+    # Well inside the parser's nesting limit of 20,000 levels.
     parser.add_argument("--depth", type=int, default=5000, help="levels of the nested document")
     args = parser.parse_args()
 

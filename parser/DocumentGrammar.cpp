@@ -104,7 +104,7 @@ void TXMLParser::ParseInternalSubset() {
 }
 
 void TXMLParser::ParseElement() {
-  if (++ElementDepth > MaxElementDepth || StackLimit.Reached()) DepthError();
+  if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
   MatchToken(tkStartTagOpen);
   MatchToken(tkName);
   AddElement(PreviousToken->LexemView(), true);
@@ -120,6 +120,13 @@ void TXMLParser::ParseElement() {
     ParseEndTag();
   }
   --ElementDepth;
+}
+
+// Finding the thread's stack costs a look at the process's memory map, so
+// only documents that nest deeply pay for it, once per parse.
+bool TXMLParser::StackLimitReached() {
+  if (!StackLimit) StackLimit = std::make_unique<TStackLimit>(StackReserve);
+  return StackLimit->Reached();
 }
 
 void TXMLParser::DepthError() const {

@@ -49,7 +49,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   CurrentBuffer->Init(stream);
   Errors->Clear();
   ElementDepth = 0;
-  StackLimit = TStackLimit(StackReserve);
+  StackLimit.reset();
   Attributes->Reset();
   if (ParserMode == 'd') {
     ParseDocument();

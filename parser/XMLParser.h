@@ -46,6 +46,8 @@ public:
   // a smaller stack stops earlier, StackReserve bytes before its end.
   static constexpr int MaxElementDepth = 20000;
   static constexpr std::size_t StackReserve = 256 * 1024;
+  // Nesting up to this depth fits any thread stack worth guarding.
+  static constexpr int ShallowDepth = 256;
 
   bool StandardXML = false;
   bool ValidateDocument = false;
@@ -72,6 +74,7 @@ private:
   void MatchText(const std::string& text);
   [[noreturn]] void GrammarMismatch() const;
   [[noreturn]] void DepthError() const;
+  bool StackLimitReached();
   void RunGrammar(TStream* stream);
   void ParseDocument();
   void ParseEntityContent();
@@ -89,7 +92,7 @@ private:
   void SetExternalLiteral(int code, const std::string& literal);
 
   int ElementDepth = 0;
-  TStackLimit StackLimit{0};
+  std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
 };
 
