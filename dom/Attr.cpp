@@ -19,10 +19,10 @@ TXMLAttr::TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* docume
   Normalize();
 }
 
-TXMLAttr::TXMLAttr(LexedName, std::string&& name, std::string&& value, TXMLDocument* document)
+// Without a parent the attribute is CDATA, as Normalize would find.
+TXMLAttr::TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document)
     : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
-  Value = std::move(value);
-  Normalize();
+  if (!NormalizeCData(value, Value)) Value = std::string(value);
 }
 
 TXMLAttr::TXMLAttr(CopyTag, const TXMLAttr& source)

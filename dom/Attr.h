@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "dom/XMLNode.h"
 
 namespace XMLParser {
+
+struct TReferenceText;
 
 class TXMLAttr : public TXMLNode {
 public:
@@ -14,7 +17,8 @@ public:
   TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard = false);
   // The same, taking the name and the value over.
   TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* document, bool standard = false);
-  TXMLAttr(LexedName, std::string&& name, std::string&& value, TXMLDocument* document);
+  // A name the lexer read, and a value normalized straight into the node.
+  TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document);
 
   std::string name() const { return Name; }
   std::string value() const { return Value; }
@@ -36,6 +40,11 @@ private:
   struct CopyTag {};
   // Copy without normalizing again; the standard flag is not copied.
   TXMLAttr(CopyTag, const TXMLAttr& source);
+  // Appends what a reference in the value stands for.
+  void AppendReference(const TReferenceText& reference, std::string& result);
+  // The CDATA normalization of value into result; false when it leaves
+  // value unchanged (then result is untouched).
+  bool NormalizeCData(std::string_view value, std::string& result);
 };
 
 }  // namespace XMLParser

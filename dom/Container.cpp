@@ -23,6 +23,9 @@ TContainer::TContainer(CheckedName, const std::string& name, std::uint8_t type, 
 TContainer::TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document)
     : TXMLNode(CheckedName{}, std::move(name), type, document), Nodes(document, this) {}
 
+TContainer::TContainer(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
+    : TXMLNode(LexedName{}, name, type, document), Nodes(document, this) {}
+
 TContainer::~TContainer() = default;
 
 TXMLNode* TContainer::getFirstNode() const { return Nodes->getFirst(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dom/NodeList.h"
@@ -94,6 +95,7 @@ class TContainer : public TXMLNode {
   // Construction with the XML name test (elements).
   TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
   TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
+  TContainer(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document);
 
   // Appends a copy of each node to list (nothing when list is nil). Searches
   // gather their nodes before the first copy is linked, so a list inside the

@@ -53,8 +53,8 @@ TXMLElement::TXMLElement(const std::string& name, TXMLDocument* document)
 TXMLElement::TXMLElement(std::string&& name, TXMLDocument* document)
     : TContainer(CheckedName{}, std::move(name), ELEMENT_NODE, document) {}
 
-TXMLElement::TXMLElement(LexedName, std::string&& name, TXMLDocument* document)
-    : TContainer(std::move(name), ELEMENT_NODE, document) {}
+TXMLElement::TXMLElement(LexedName, std::string_view name, TXMLDocument* document)
+    : TContainer(LexedName{}, name, ELEMENT_NODE, document) {}
 
 // The content is destroyed as one work chain: before a container on it is
 // destroyed, its own content is cut off and linked at the chain's end. No
@@ -112,9 +112,8 @@ void TXMLElement::setCharData(TXMLText* text) {
 // The element owns the text from the start: normalization may fail after it
 // was linked.
 void TXMLElement::addCharData(std::string_view data) {
-  auto text = std::make_unique<TXMLText>(std::string(), OwnerDocument);
-  Nodes->appendChild(text.get());
-  TXMLText* linked = text.release();
+  auto* linked = new TXMLText(std::string(), OwnerDocument);
+  Nodes->appendNew(linked);
   linked->SetNormalizedData(data);
   dropIfBlank(linked);
 }

@@ -15,7 +15,7 @@ class TXMLElement : public TContainer {
  public:
   TXMLElement(const std::string& name, TXMLDocument* document);
   TXMLElement(std::string&& name, TXMLDocument* document);
-  TXMLElement(LexedName, std::string&& name, TXMLDocument* document);
+  TXMLElement(LexedName, std::string_view name, TXMLDocument* document);
   ~TXMLElement() override;
 
   std::string tagName() const { return Name; }

@@ -82,6 +82,11 @@ void TNodeList::appendChild(TXMLNode* node) {
   node->OwnerDocument = Document;
 }
 
+void TNodeList::appendNew(TXMLNode* node) {
+  link(node, LastNode, nullptr);
+  node->OwnerDocument = Document;
+}
+
 void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
   refuseNilInsert(node, "insertBefore");
   if (node->ParentNode != nullptr || node->isLinked()) {

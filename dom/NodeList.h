@@ -31,6 +31,9 @@ class TNodeList : public TObject {
   // is linked in any list (code 10), a reference or old node of another list
   // (code 8), a node linked below itself (code 3), nil (code 12).
   void appendChild(TXMLNode* node);
+  // appendChild for a node just made, which no list holds and which holds
+  // no nodes: none of the refusals can apply, so none is tested.
+  void appendNew(TXMLNode* node);
   void insertBefore(TXMLNode* node, TXMLNode* ref);
   void insertAfter(TXMLNode* node, TXMLNode* ref);
   TXMLNode* replaceChild(TXMLNode* newNode, TXMLNode* oldNode);

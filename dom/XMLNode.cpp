@@ -77,6 +77,9 @@ TXMLNode::TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* doc
 TXMLNode::TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document)
     : Name(std::move(name)), OwnerDocument(document), NodeType(type) {}
 
+TXMLNode::TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
+    : Name(name), OwnerDocument(document), NodeType(type) {}
+
 // The name is tested in the initializer of the first field, so an invalid
 // name raises before any field is set.
 TXMLNode::TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/Object.h"
 
@@ -72,6 +73,8 @@ class TXMLNode : public TObject {
   TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
   // The same, taking the name over.
   TXMLNode(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
+  // A name the lexer read, made into the node's own string in place.
+  TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document);
   // Whether setName applies the XML name test (true for the classes built
   // with CheckedName).
   virtual bool hasCheckedName() const { return false; }

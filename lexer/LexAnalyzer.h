@@ -93,6 +93,9 @@ protected:
   // Format("Illegal occurence of \"%s\"", current lexeme), or "Unexpected
   // end of file." when the main input has ended.
   [[noreturn]] void MismatchError() const;
+  // The end of Match(int) after the next token was read: when replacement
+  // text is used up, back to the main input, which must go on.
+  void LeaveEndedReplacementText();
 
   // Skips blanks, tabs, carriage returns and line feeds (counting these)
   // and returns the first other character.

@@ -19,6 +19,10 @@ void TLexAnalyzer::ReturnFromReplacementText() {
 void TLexAnalyzer::Match(int token) {
   if (!MatchesToken(token)) MismatchError();
   LexAn();
+  LeaveEndedReplacementText();
+}
+
+void TLexAnalyzer::LeaveEndedReplacementText() {
   if (CurrentToken->Token == tkEndOfInput && CurrentBuffer == SecondBuffer) {
     ReturnFromReplacementText();
     if (CurrentToken->Token == tkEndOfInput) Error("Unexpected end of file.");

@@ -19,7 +19,7 @@ void TAttributeIndex::Reset() {
   Indexed = 0;
 }
 
-void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string&& value, bool lexedName) {
+void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName) {
   if (container != Container) {
     Reset();
     Container = container;
@@ -32,14 +32,14 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
     existing = SlotOf(name);
   }
   if (existing != nullptr) {
-    existing->Value = std::move(value);
+    existing->Value.assign(value);
     return;
   }
   TXMLDocument* document = container->getOwnerDocument();
-  auto attribute = lexedName ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), std::move(value), document)
-                             : std::make_unique<TXMLAttr>(std::move(name), std::move(value), document);
-  container->Nodes->appendChild(attribute.get());
+  auto attribute = lexedName ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
+                             : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
   TXMLAttr* linked = attribute.release();
+  container->Nodes->appendNew(linked);
   if (Count > LinearLimit) Insert(linked);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace XMLParser {
@@ -19,7 +20,7 @@ public:
   // Forget the container (a new start tag begins).
   void Reset();
   // lexedName: the name was read by the lexer, so it is an XML name.
-  void Set(TContainer* container, std::string&& name, std::string&& value, bool lexedName);
+  void Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName);
 
 private:
   // Up to this many attributes the container's own search is cheaper.

@@ -108,8 +108,7 @@ void TXMLParser::ParseElement() {
   MatchToken(tkStartTagOpen);
   MatchToken(tkName);
   AddElement(PreviousToken->LexemView(), true);
-  while (ParseAnyAttribute()) {
-  }
+  ParseStartTagAttributes();
   if (CurrentToken->Token == tkEmptyTagClose) {
     MatchToken(tkEmptyTagClose);
     Emit(evElementEnd, PreviousToken->LexemString());
@@ -120,6 +119,27 @@ void TXMLParser::ParseElement() {
     ParseEndTag();
   }
   --ElementDepth;
+}
+
+// What ParseAnyAttribute reads, with the same errors, but with this
+// parser's own lexer and tree building called directly: attributes are most
+// of the tokens of a start tag.
+void TXMLParser::ParseStartTagAttributes() {
+  while (CurrentToken->Token == tkName) {
+    NextAttributeToken();
+    TSTEntry name;
+    name.Copy(*PreviousToken);
+    if (CurrentToken->Token != '=') MismatchError();
+    NextAttributeToken();
+    if (CurrentToken->Token != tkLiteral) Error("Attribute value required or incorrect");
+    NextAttributeToken();
+    EmitAttribute(name, *PreviousToken);
+  }
+}
+
+void TXMLParser::NextAttributeToken() {
+  LexAn();
+  LeaveEndedReplacementText();
 }
 
 // Finding the thread's stack costs a look at the process's memory map, so

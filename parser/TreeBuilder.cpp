@@ -72,7 +72,7 @@ void TXMLParser::Emit(int code, const std::string& text) {
 
 void TXMLParser::Emit(int code, const std::string& first, const std::string& second) {
   if (code == evAttribute) {
-    Attributes->Set(AttributeTarget(), std::string(first), std::string(second), false);
+    Attributes->Set(AttributeTarget(), std::string(first), second, false);
   } else if (code == evPI) {
     TContainer* target = AttributeTarget();
     AttachNew(std::make_unique<TXMLPI>(first, second, Document), [target](TXMLPI* node) { target->setPI(node); });
@@ -80,7 +80,7 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
 }
 
 void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
-  Attributes->Set(AttributeTarget(), std::string(name.LexemView()), std::string(value.LexemView()), true);
+  Attributes->Set(AttributeTarget(), std::string(name.LexemView()), value.LexemView(), true);
 }
 
 // The head as a container (element or document), or the document when the
@@ -102,11 +102,11 @@ TXMLElement* TXMLParser::HeadElement() const {
 // recurses once per element level and keeps its frames small.
 void TXMLParser::AddElement(std::string_view name, bool lexedName) {
   TXMLElement* parent = OpenNodes->getHead() != nullptr ? HeadElement() : nullptr;
-  auto element = lexedName ? std::make_unique<TXMLElement>(TXMLNode::LexedName{}, std::string(name), Document)
+  auto element = lexedName ? std::make_unique<TXMLElement>(TXMLNode::LexedName{}, name, Document)
                            : std::make_unique<TXMLElement>(std::string(name), Document);
   TXMLElement* node = element.get();
   if (parent != nullptr) {
-    AttachNew(std::move(element), [parent](TXMLElement* child) { parent->appendChild(child); });
+    parent->Nodes->appendNew(element.release());
   } else {
     AttachNew(std::move(element), [this](TXMLElement* root) { Document->setDocumentElement(root); });
   }

@@ -25,26 +25,35 @@ void RefuseInAttribute(const TCustomReference& ref) {
 // runs of white space count once. A retrieved value has its own white space
 // turned into spaces but is not read again for references.
 void TXMLAttr::Normalize() {
-  const bool tokenized = GetAttrType() != atCDATA;
-  if (!tokenized && TNormalizationScope::LeavesUnchanged(*this, CDataAttributeRules)) return;
-  TNormalizationScope scope(*this);
-  const auto onReference = [this](const TReferenceText& reference, std::string& result) {
-    if (AppendSingleCharacter(reference, OwnerDocument, true, result)) return;
-    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
-      RefuseInAttribute(ref);
-      if (ref.Retrieve()) {
-        NormalizeValue(ref.Value, WhiteSpaceRules, nullptr);
-        AppendExpansion(ref.Value, result);
-      } else {
-        result += reference.written();
-      }
-    });
-  };
-  if (tokenized) {
-    Value = NormalizedValue(Trim(Value), TokenizedAttributeRules, onReference);
-  } else {
-    NormalizeValue(Value, CDataAttributeRules, onReference);
+  if (GetAttrType() == atCDATA) {
+    std::string result;
+    if (NormalizeCData(Value, result)) Value.swap(result);
+    return;
   }
+  TNormalizationScope scope(*this);
+  Value = NormalizedValue(Trim(Value), TokenizedAttributeRules,
+                          [this](const TReferenceText& reference, std::string& result) { AppendReference(reference, result); });
+}
+
+bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
+  if (TNormalizationScope::LeavesUnchanged(*this, value, CDataAttributeRules)) return false;
+  TNormalizationScope scope(*this, value.size());
+  return NormalizeInto(value, CDataAttributeRules,
+                       [this](const TReferenceText& reference, std::string& appended) { AppendReference(reference, appended); },
+                       result);
+}
+
+void TXMLAttr::AppendReference(const TReferenceText& reference, std::string& result) {
+  if (AppendSingleCharacter(reference, OwnerDocument, true, result)) return;
+  UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+    RefuseInAttribute(ref);
+    if (ref.Retrieve()) {
+      NormalizeValue(ref.Value, WhiteSpaceRules, nullptr);
+      AppendExpansion(ref.Value, result);
+    } else {
+      result += reference.written();
+    }
+  });
 }
 
 }  // namespace XMLParser
