@@ -42,9 +42,8 @@ TXMLNode* TNamedNodeMap::removeNamedItem(const std::string& name, std::uint8_t t
   return node;
 }
 
-TXMLNode* TNamedNodeMap::item(int index) const {
-  return Items->length() < index ? nullptr : Items->item(index, 0);
-}
+// Past the last item the list's own walk gives nil.
+TXMLNode* TNamedNodeMap::item(int index) const { return Items->item(index, 0); }
 
 int TNamedNodeMap::length() const { return Items->length(); }
 

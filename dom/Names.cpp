@@ -1,43 +1,21 @@
 #include "dom/Names.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "framework/Strings.h"
 #include "framework/SysUtils.h"
+#include "lexer/CharClasses.h"
 
 namespace XMLParser {
 
 namespace {
 
-constexpr bool isLatin1Letter(unsigned c) {
-  return (c >= 192 && c <= 214) || (c >= 216 && c <= 246) || (c >= 248 && c <= 255);
-}
-
-constexpr bool nameStartRule(unsigned c) {
-  return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isLatin1Letter(c);
-}
-
-constexpr bool nameCharRule(unsigned c) {
-  return nameStartRule(c) || c == '-' || c == '.' || (c >= '0' && c <= '9');
-}
-
-using CharTable = std::array<bool, 256>;
-
-template <bool (*Rule)(unsigned)>
-constexpr CharTable makeTable() {
-  CharTable table{};
-  for (unsigned c = 0; c < table.size(); ++c) table[c] = Rule(c);
-  return table;
-}
-
-constexpr CharTable NameStartTable = makeTable<nameStartRule>();
-constexpr CharTable NameCharTable = makeTable<nameCharRule>();
-
+// The lexer's character table, so that the tree accepts the names the
+// parser reads.
 bool allNameChars(const std::string& s, std::size_t from) {
   for (std::size_t i = from; i < s.size(); ++i) {
-    if (!NameCharTable[static_cast<unsigned char>(s[i])]) return false;
+    if (!HasClass(s[i], CharClass::Name)) return false;
   }
   return true;
 }
@@ -85,12 +63,12 @@ std::int32_t toSigned32(std::uint32_t value) {
 
 }  // namespace
 
-bool isNameStartChar(unsigned char c) { return NameStartTable[c]; }
+bool isNameStartChar(unsigned char c) { return (CharClasses[c] & CharClass::NameStart) != 0; }
 
-bool isNameChar(unsigned char c) { return NameCharTable[c]; }
+bool isNameChar(unsigned char c) { return (CharClasses[c] & CharClass::Name) != 0; }
 
 bool isValidName(const std::string& s) {
-  return !s.empty() && NameStartTable[static_cast<unsigned char>(s[0])] && allNameChars(s, 1);
+  return !s.empty() && HasClass(s[0], CharClass::NameStart) && allNameChars(s, 1);
 }
 
 bool isValidToken(const std::string& s) { return !s.empty() && allNameChars(s, 0); }

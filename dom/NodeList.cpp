@@ -32,6 +32,30 @@ void refuseOwnDescendant(const TXMLNode* node, const TXMLNode* owner, const char
   }
 }
 
+void refuseInUse(const TXMLNode* node, const char* operation) {
+  if (node->ParentNode != nullptr || node->isLinked()) {
+    throw EDOMException(INUSE_ATTRIBUTE_ERR,
+                        Format("TNodeList.%s: attribute already in use (use clone)", operation));
+  }
+}
+
+// The refusals of insertBefore and insertAfter. A nil ref appends the node
+// instead; true when the node is still to be linked beside ref.
+bool goesBesideRef(TNodeList& list, TXMLNode* node, const TXMLNode* ref, const char* operation) {
+  refuseNilInsert(node, operation);
+  refuseInUse(node, operation);
+  if (ref == nullptr) {
+    list.appendChild(node);
+    return false;
+  }
+  if (!list.contains(ref)) {
+    throw EDOMException(NOT_FOUND_ERR,
+                        Format("TNodeList.%s: the reference node is not a child of this list", operation));
+  }
+  refuseOwnDescendant(node, list.OwnerNode, operation);
+  return true;
+}
+
 }  // namespace
 
 TNodeList::TNodeList(TXMLDocument* document) : TNodeList(document, nullptr) {}
@@ -88,35 +112,11 @@ void TNodeList::appendNew(TXMLNode* node) {
 }
 
 void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
-  refuseNilInsert(node, "insertBefore");
-  if (node->ParentNode != nullptr || node->isLinked()) {
-    throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNodeList.insertBefore: attribute already in use (use clone)");
-  }
-  if (ref == nullptr) {
-    appendChild(node);
-    return;
-  }
-  if (!contains(ref))
-    throw EDOMException(NOT_FOUND_ERR,
-                        "TNodeList.insertBefore: the reference node is not a child of this list");
-  refuseOwnDescendant(node, OwnerNode, "insertBefore");
-  link(node, ref->PreviousNode, ref);
+  if (goesBesideRef(*this, node, ref, "insertBefore")) link(node, ref->PreviousNode, ref);
 }
 
 void TNodeList::insertAfter(TXMLNode* node, TXMLNode* ref) {
-  refuseNilInsert(node, "insertAfter");
-  if (node->ParentNode != nullptr || node->isLinked()) {
-    throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNodeList.insertAfter: attribute already in use (use clone)");
-  }
-  if (ref == nullptr) {
-    appendChild(node);
-    return;
-  }
-  if (!contains(ref))
-    throw EDOMException(NOT_FOUND_ERR,
-                        "TNodeList.insertAfter: the reference node is not a child of this list");
-  refuseOwnDescendant(node, OwnerNode, "insertAfter");
-  link(node, ref, ref->NextNode);
+  if (goesBesideRef(*this, node, ref, "insertAfter")) link(node, ref, ref->NextNode);
 }
 
 TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
@@ -125,9 +125,7 @@ TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
                         "TNodeList.replaceChild: you are trying to replace not exist child");
   }
   if (Document != newNode->OwnerDocument) throw EDOMException(WRONG_DOCUMENT_ERR, "different documents");
-  if (newNode->ParentNode != nullptr || newNode->isLinked()) {
-    throw EDOMException(INUSE_ATTRIBUTE_ERR, "TNodeList.replaceChild: attribute already in use (use clone)");
-  }
+  refuseInUse(newNode, "replaceChild");
   if (!contains(oldNode))
     throw EDOMException(NOT_FOUND_ERR, "TNodeList.replaceChild: the old node is not a child of this list");
   refuseOwnDescendant(newNode, OwnerNode, "replaceChild");

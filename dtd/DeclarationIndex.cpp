@@ -11,7 +11,7 @@ TDeclarationIndex::TDeclarationIndex(TNodeList* list) : List(list) { rebuild(); 
 TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
   if (!isCurrent()) rebuild();
   TXMLNode* node = lookup(type, name);
-  if (node != nullptr && (node->NodeType != type || !TFoldedEqual()(node->Name, name))) {
+  if (node != nullptr && (node->NodeType != type || !SameText(node->Name, name))) {
     rebuild();
     node = lookup(type, name);
   }
@@ -24,24 +24,6 @@ void TDeclarationIndex::append(TXMLNode* node) {
   if (!wasCurrent) return;
   record(node);
   SeenModifications = List->modificationCount();
-}
-
-// FNV-1a over the folded bytes.
-std::size_t TDeclarationIndex::TFoldedHash::operator()(const std::string& s) const noexcept {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : s) hash = (hash ^ static_cast<unsigned char>(UpCase(c))) * 1099511628211ull;
-  return static_cast<std::size_t>(hash ^ (hash >> 29));
-}
-
-// Equal names are the common case, and one comparison of the bytes decides
-// them; only otherwise the folded letters are compared.
-bool TDeclarationIndex::TFoldedEqual::operator()(const std::string& a, const std::string& b) const noexcept {
-  if (a.size() != b.size()) return false;
-  if (a == b) return true;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && UpCase(a[i]) != UpCase(b[i])) return false;
-  }
-  return true;
 }
 
 bool TDeclarationIndex::isCurrent() const { return SeenModifications == List->modificationCount(); }

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "dom/XMLNode.h"
+#include "framework/SysUtils.h"
+#include "validation/NodeCast.h"
 
 namespace XMLParser {
 
@@ -23,28 +24,16 @@ public:
   explicit TDeclarationIndex(TNodeList* list);
 
   TXMLNode* find(std::uint8_t type, const std::string& name);
-  // find, as a T (nil when the node found is not one). A node of exactly
-  // class T, the common case, costs no walk of the class hierarchy.
+  // find, as a T (nil when the node found is not one).
   template <class T>
   T* findAs(std::uint8_t type, const std::string& name) {
-    TXMLNode* node = find(type, name);
-    if (node == nullptr) return nullptr;
-    if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
-    return dynamic_cast<T*>(node);
+    return NodeAs<T>(find(type, name));
   }
   // Appends node to the list (the list's own checks apply) and records it.
   void append(TXMLNode* node);
 
 private:
-  // Hashing and comparing with ASCII case folded inline: look-ups run once
-  // per attribute of a document.
-  struct TFoldedHash {
-    std::size_t operator()(const std::string& s) const noexcept;
-  };
-  struct TFoldedEqual {
-    bool operator()(const std::string& a, const std::string& b) const noexcept;
-  };
-  using TNameMap = std::unordered_map<std::string, TXMLNode*, TFoldedHash, TFoldedEqual>;
+  using TNameMap = std::unordered_map<std::string, TXMLNode*, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
   bool isCurrent() const;
   void rebuild();

@@ -6,9 +6,7 @@
 #include "dtd/DeclCodes.h"
 #include "dtd/DocumentType.h"
 #include "dtd/EntityDecl.h"
-#include "framework/Exception.h"
 #include "framework/Stream.h"
-#include "framework/SysUtils.h"
 #include "parser/XMLParser.h"
 #include "validation/NormalizeExpansion.h"
 

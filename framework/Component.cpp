@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/Exception.h"
-#include "framework/SysUtils.h"
 
 namespace XMLParser {
 
@@ -19,8 +18,7 @@ TComponent::~TComponent() {
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount())
-    throw EListError(Format("List index out of bounds (%d)", index));
+  if (index < 0 || index >= ComponentCount()) RaiseListIndexError(index);
   return FComponents[static_cast<std::size_t>(index)];
 }
 

@@ -65,4 +65,8 @@ public:
   using Exception::Exception;
 };
 
+// Raises EListError for an index out of the range of a list, with the
+// message every list of the library gives.
+[[noreturn]] void RaiseListIndexError(int index);
+
 }  // namespace XMLParser

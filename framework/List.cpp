@@ -3,17 +3,8 @@
 #include <algorithm>
 
 #include "framework/Exception.h"
-#include "framework/SysUtils.h"
 
 namespace XMLParser {
-
-namespace {
-
-[[noreturn]] void RaiseIndexError(int index) {
-  throw EListError(Format("List index out of bounds (%d)", index));
-}
-
-}  // namespace
 
 int TList::Add(void* item) {
   Items.push_back(item);
@@ -21,12 +12,12 @@ int TList::Add(void* item) {
 }
 
 void TList::Insert(int index, void* item) {
-  if (index < 0 || index > Count()) RaiseIndexError(index);
+  if (index < 0 || index > Count()) RaiseListIndexError(index);
   Items.insert(Items.begin() + index, item);
 }
 
 void TList::Delete(int index) {
-  if (index < 0 || index >= Count()) RaiseIndexError(index);
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
   Items.erase(Items.begin() + index);
 }
 
@@ -44,7 +35,7 @@ int TList::IndexOf(void* item) const {
 void TList::Clear() { Items.clear(); }
 
 void* TList::Get(int index) const {
-  if (index < 0 || index >= Count()) RaiseIndexError(index);
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
   return Items[static_cast<std::size_t>(index)];
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/Exception.h"
 #include "framework/Stream.h"
-#include "framework/SysUtils.h"
 
 namespace XMLParser {
 
@@ -14,7 +13,7 @@ int TStringList::Add(const std::string& s) {
 int TStringList::Count() const { return static_cast<int>(Items.size()); }
 
 const std::string& TStringList::operator[](int index) const {
-  if (index < 0 || index >= Count()) throw EListError(Format("List index out of bounds (%d)", index));
+  if (index < 0 || index >= Count()) RaiseListIndexError(index);
   return Items[static_cast<std::size_t>(index)];
 }
 

@@ -93,9 +93,19 @@ protected:
   // Format("Illegal occurence of \"%s\"", current lexeme), or "Unexpected
   // end of file." when the main input has ended.
   [[noreturn]] void MismatchError() const;
-  // The end of Match(int) after the next token was read: when replacement
-  // text is used up, back to the main input, which must go on.
-  void LeaveEndedReplacementText();
+  // The end of every Match after the next token was read: when replacement
+  // text is used up, back to the main input.
+  void ReturnFromReplacementText();
+  // The attribute rule, name "=" literal, for whatever name is current;
+  // false when no name is. Lexer is the concrete parser, so one whose LexAn
+  // and EmitAttribute are final has them called without dispatch (start
+  // tags are mostly attributes). Defined in lexer/AttributeRule.h.
+  template <typename Lexer>
+  static bool ParseAttributeOf(Lexer& lexer);
+  // Makes the replacement text of the named parameter entity the input, for
+  // a caller that has matched the name and stands at the ";". An undeclared
+  // entity raises when required, else gives no text.
+  void EnterParameterEntity(const std::string& name, bool required);
 
   // Skips blanks, tabs, carriage returns and line feeds (counting these)
   // and returns the first other character.
@@ -131,7 +141,6 @@ private:
   const char* ScanCountingLines(const char* from, const std::array<bool, 256>& stops);
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
-  void ReturnFromReplacementText();
   bool ConsumeOrResolve(bool fits);
 };
 

@@ -18,11 +18,11 @@ private:
   TLexAnalyzer& Lexer;
 };
 
-// Lets borrower continue on lender's input: run receives lender's state,
-// and lender takes the state back from borrower afterwards, also when run
-// fails.
-template <typename Run>
-void LendAnalyzerState(TLexAnalyzer& lender, TLexAnalyzer& borrower, Run&& run) {
+// Lets a new TBorrower continue on lender's input, for lender's document:
+// its Parse(state, document) receives lender's state, and lender takes the
+// state back afterwards, also when that parse fails.
+template <typename TBorrower>
+void LendAnalyzerState(TLexAnalyzer& lender) {
   struct TTakeBack {
     TLexAnalyzer& Lender;
     TLexAnalyzer& Borrower;
@@ -32,10 +32,12 @@ void LendAnalyzerState(TLexAnalyzer& lender, TLexAnalyzer& borrower, Run&& run) 
       Lender.SetAnalyzerState(state);
     }
   };
+  TBorrower borrower(nullptr);
   TAnalyzerState state;
   lender.GetAnalyzerState(state);
   TTakeBack takeBack{lender, borrower};
-  run(state);
+  TXMLDocument* document = lender.Document;
+  borrower.Parse(state, document);
 }
 
 }  // namespace XMLParser

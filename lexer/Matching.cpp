@@ -16,17 +16,13 @@ void TLexAnalyzer::ReturnFromReplacementText() {
   }
 }
 
+// A replacement text may end right after the token matched, and the main
+// input with it (a DTD that ends with a reference): that ends the input like
+// any other end, it is not an error until a further token is needed.
 void TLexAnalyzer::Match(int token) {
   if (!MatchesToken(token)) MismatchError();
   LexAn();
-  LeaveEndedReplacementText();
-}
-
-void TLexAnalyzer::LeaveEndedReplacementText() {
-  if (CurrentToken->Token == tkEndOfInput && CurrentBuffer == SecondBuffer) {
-    ReturnFromReplacementText();
-    if (CurrentToken->Token == tkEndOfInput) Error("Unexpected end of file.");
-  }
+  ReturnFromReplacementText();
 }
 
 void TLexAnalyzer::Match(const std::string& text) {

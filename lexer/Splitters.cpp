@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/SysUtils.h"
+#include "lexer/Delimiters.h"
 #include "lexer/LexAnalyzer.h"
 #include "lexer/Tokens.h"
 
@@ -124,21 +125,16 @@ int TLexAnalyzer::SplitETag() {
   }
 }
 
+// The '#' keywords differ in their first letter, which picks the one to read.
 int TLexAnalyzer::SplitPredefined() {
-  struct TKeyword {
-    char Letter;
-    const char* Rest;  // upper case, after '#' and the letter
-    int Token;
-  };
-  static constexpr TKeyword keywords[] = {
-      {'F', "IXED", tkFixed}, {'I', "MPLIED", tkImplied}, {'P', "CDATA", tkPCData}, {'R', "EQUIRED", tkRequired}};
   const char letter = CurrentBuffer->GetChar();
-  for (const TKeyword& keyword : keywords) {
-    if (AsciiUpper(letter) != keyword.Letter) continue;
-    const int length = static_cast<int>(std::strlen(keyword.Rest));
+  for (const TDelimiter& keyword : Delimiters) {
+    if (keyword.Text[0] != '#' || AsciiUpper(letter) != keyword.Text[1]) continue;
+    const char* rest = keyword.Text + 2;
+    const int length = static_cast<int>(std::strlen(rest));
     char chars[8];
     ReadChars(chars, length);
-    if (SameKeyword(chars, keyword.Rest)) return keyword.Token;
+    if (SameKeyword(chars, rest)) return keyword.Token;
     if (keyword.Token == tkImplied) Error("Unsupported keyword");
     // The end mark never belongs to the text shown.
     std::string text = std::string("#") + letter + std::string(chars, length);

@@ -7,6 +7,7 @@
 #include "dtd/Reference.h"
 #include "framework/Stream.h"
 #include "framework/SysUtils.h"
+#include "lexer/AttributeRule.h"
 #include "lexer/LexAnalyzer.h"
 #include "lexer/Tokens.h"
 
@@ -56,17 +57,7 @@ bool TLexAnalyzer::ParseAttribute(const std::string& name) {
   return ParseAnyAttribute();
 }
 
-bool TLexAnalyzer::ParseAnyAttribute() {
-  if (CurrentToken->Token != tkName) return false;
-  Match(tkName);
-  TSTEntry attributeName;
-  attributeName.Copy(*PreviousToken);
-  Match('=');
-  if (CurrentToken->Token != tkLiteral) Error("Attribute value required or incorrect");
-  Match(tkLiteral);
-  EmitAttribute(attributeName, *PreviousToken);
-  return true;
-}
+bool TLexAnalyzer::ParseAnyAttribute() { return ParseAttributeOf(*this); }
 
 void TLexAnalyzer::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
   Emit(evAttribute, name.LexemString(), value.LexemString());
@@ -90,11 +81,16 @@ void TLexAnalyzer::ParseReference() {
   saved.Copy(*PreviousToken);
   Match("%");
   Match(tkName);
+  EnterParameterEntity(PreviousToken->LexemString(), true);
+  PreviousToken->Copy(saved);
+}
+
+void TLexAnalyzer::EnterParameterEntity(const std::string& name, bool required) {
   // One second buffer: the rest of a replacement text that is being read
   // would be lost if a reference inside it took the buffer over.
   if (CurrentBuffer == SecondBuffer) Error("Parameter-entity references inside replacement text are not supported.");
-  const auto reference = std::make_unique<TPEntityReference>(PreviousToken->LexemString(), Document);
-  if (!reference->Retrieve()) {
+  const auto reference = std::make_unique<TPEntityReference>(name, Document);
+  if (!reference->Retrieve() && required) {
     Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", reference->Name));
   }
   ChangeBuffers();
@@ -102,7 +98,6 @@ void TLexAnalyzer::ParseReference() {
   // text longer than one block is read whole.
   CurrentBuffer->InitOwned(std::make_unique<TStringStream>(reference->Value));
   Match(";");
-  PreviousToken->Copy(saved);
 }
 
 }  // namespace XMLParser

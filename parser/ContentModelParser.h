@@ -25,12 +25,6 @@ public:
   void Parse(const std::string& text, TContentModel*& model);
   void Parse(const TAnalyzerState& state, TXMLDocument*& document);
 
-  // A replacement text may end right after the token matched, and the
-  // input with it (a DTD that ends with a reference): that ends the input
-  // like any other end, it is not an error until a further token is needed.
-  using TLexAnalyzer::Match;
-  void Match(int token) override { TLexAnalyzer::Match(token, token); }
-
   void LexAn() override;
   void Emit(int code, const std::string& text) override;
   void Emit(int code, const std::string& text, const std::string& data) override;

@@ -14,8 +14,6 @@
 #include "dtd/ElementDecl.h"
 #include "dtd/EntityDecl.h"
 #include "dtd/Notation.h"
-#include "dtd/Reference.h"
-#include "framework/Stream.h"
 #include "framework/SysUtils.h"
 #include "lexer/Tokens.h"
 #include "parser/DTDParser.h"
@@ -216,13 +214,6 @@ void TDTDParser::EmitNotationName(const std::string& name) {
 
 // For a caller that has matched the name and stands at the ";": the
 // replacement text becomes the input (an undeclared entity gives none).
-void TDTDParser::EmitPEReference(const std::string& name) {
-  if (CurrentBuffer == SecondBuffer) Error("Parameter-entity references inside replacement text are not supported.");
-  const auto reference = std::make_unique<TPEntityReference>(name, Document);
-  reference->Retrieve();
-  ChangeBuffers();
-  CurrentBuffer->InitOwned(std::make_unique<TStringStream>(reference->Value));
-  Match(";");
-}
+void TDTDParser::EmitPEReference(const std::string& name) { EnterParameterEntity(name, false); }
 
 }  // namespace XMLParser

@@ -3,8 +3,6 @@
 // of a parameter-entity declaration, the attribute type and the default
 // keywords are tested directly. Punctuation is matched by token code, so a
 // literal that reads "(" is no parenthesis.
-#include <memory>
-
 #include "framework/SysUtils.h"
 #include "lexer/LexerScopes.h"
 #include "lexer/Tokens.h"
@@ -25,13 +23,7 @@ void TDTDParser::ParseElDecl() {
 // The content-model parser continues on this parser's input and hands it
 // back, also when it fails; it attaches the model to the declaration on top
 // of the open-node stack.
-void TDTDParser::ParseContentSpec() {
-  TContentModelParser modelParser(nullptr);
-  LendAnalyzerState(*this, modelParser, [&](const TAnalyzerState& state) {
-    TXMLDocument* document = Document;
-    modelParser.Parse(state, document);
-  });
-}
+void TDTDParser::ParseContentSpec() { LendAnalyzerState<TContentModelParser>(*this); }
 
 void TDTDParser::ParseAttrDecl() {
   Match(tkAttlistDeclStart);

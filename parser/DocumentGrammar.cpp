@@ -1,6 +1,7 @@
 // The recursive-descent rules of the document grammar.
 #include "dom/XMLNode.h"
 #include "framework/SysUtils.h"
+#include "lexer/AttributeRule.h"
 #include "lexer/LexerScopes.h"
 #include "lexer/Tokens.h"
 #include "parser/DTDParser.h"
@@ -95,13 +96,7 @@ void TXMLParser::ParseDTDStag() {
 
 // The DTD parser continues on this parser's input and hands it back, also
 // when it fails.
-void TXMLParser::ParseInternalSubset() {
-  TDTDParser dtdParser(nullptr);
-  LendAnalyzerState(*this, dtdParser, [&](const TAnalyzerState& state) {
-    TXMLDocument* document = Document;
-    dtdParser.Parse(state, document);
-  });
-}
+void TXMLParser::ParseInternalSubset() { LendAnalyzerState<TDTDParser>(*this); }
 
 void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
@@ -121,25 +116,11 @@ void TXMLParser::ParseElement() {
   --ElementDepth;
 }
 
-// What ParseAnyAttribute reads, with the same errors, but with this
-// parser's own lexer and tree building called directly: attributes are most
-// of the tokens of a start tag.
+// The shared attribute rule, with this parser's own lexer and tree building
+// called directly.
 void TXMLParser::ParseStartTagAttributes() {
-  while (CurrentToken->Token == tkName) {
-    NextAttributeToken();
-    TSTEntry name;
-    name.Copy(*PreviousToken);
-    if (CurrentToken->Token != '=') MismatchError();
-    NextAttributeToken();
-    if (CurrentToken->Token != tkLiteral) Error("Attribute value required or incorrect");
-    NextAttributeToken();
-    EmitAttribute(name, *PreviousToken);
+  while (ParseAttributeOf(*this)) {
   }
-}
-
-void TXMLParser::NextAttributeToken() {
-  LexAn();
-  LeaveEndedReplacementText();
 }
 
 // Finding the thread's stack costs a look at the process's memory map, so

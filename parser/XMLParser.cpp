@@ -3,8 +3,8 @@
 #include "dom/DOMException.h"
 #include "dom/Document.h"
 #include "framework/Stream.h"
-#include "lexer/Delimiters.h"
 #include "lexer/LexerScopes.h"
+#include "lexer/Tokens.h"
 #include "parser/AttributeIndex.h"
 #include "parser/XMLParserError.h"
 #include "parser/XMLStack.h"
@@ -68,12 +68,12 @@ void TXMLParser::ParseDocument() {
 // The content of a general entity, as the content of a synthetic element.
 void TXMLParser::ParseEntityContent() {
   // Text at the very start counts as character data.
-  CurrentToken->SetValues(tkTagClose, SymbolTable->GetText(DelimiterIndex(tkTagClose)), -1);
+  SetDelimiterToken(tkTagClose);
   LexAn();
   ParseTextDecl();
   Emit(evElementStart, "_root");
   ParseElCont();
-  OpenNodes->pop();
+  OpenNodes->drop();
 }
 
 }  // namespace XMLParser

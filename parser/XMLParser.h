@@ -81,8 +81,6 @@ private:
   void ParseInternalSubset();
   void ParseEndTag();
   void ParseStartTagAttributes();
-  // The inherited Match(int) without its dispatch, for a token already tested.
-  void NextAttributeToken();
 
   // Tree building.
   TContainer* AttributeTarget() const;

@@ -6,7 +6,6 @@
 #include "dom/Document.h"
 #include "dom/Element.h"
 #include "dom/NodeTypes.h"
-#include "dtd/DeclCodes.h"
 #include "dtd/DocumentType.h"
 #include "dtd/EntityDecl.h"
 #include "framework/SysUtils.h"

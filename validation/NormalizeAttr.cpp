@@ -31,16 +31,23 @@ void TXMLAttr::Normalize() {
     return;
   }
   TNormalizationScope scope(*this);
-  Value = NormalizedValue(Trim(Value), TokenizedAttributeRules,
-                          [this](const TReferenceText& reference, std::string& result) { AppendReference(reference, result); });
+  std::string result = Trim(Value);
+  NormalizeValue(result, TokenizedAttributeRules,
+                 [this](const TReferenceText& reference, std::string& appended) {
+                   AppendReference(reference, appended);
+                 });
+  Value.swap(result);
 }
 
 bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
   if (TNormalizationScope::LeavesUnchanged(*this, value, CDataAttributeRules)) return false;
   TNormalizationScope scope(*this, value.size());
-  return NormalizeInto(value, CDataAttributeRules,
-                       [this](const TReferenceText& reference, std::string& appended) { AppendReference(reference, appended); },
-                       result);
+  return NormalizeInto(
+      value, CDataAttributeRules,
+      [this](const TReferenceText& reference, std::string& appended) {
+        AppendReference(reference, appended);
+      },
+      result);
 }
 
 void TXMLAttr::AppendReference(const TReferenceText& reference, std::string& result) {

@@ -95,12 +95,6 @@ void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHand
   if (NormalizeInto(value, rules, onReference, result)) value.swap(result);
 }
 
-std::string NormalizedValue(const std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
-  std::string result(value);
-  NormalizeValue(result, rules, onReference);
-  return result;
-}
-
 void RefuseUnparsedInCharacterData(const TCustomReference& ref) {
   if (ref.GetDestType() == rdUnparsedEntity) {
     throw EXMLParserError("Reference to an unparsed entity is not allowed in the character data.");

@@ -95,8 +95,6 @@ bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceH
 // onReference, which appends what it stands for to result. A value that
 // needs no change is returned as it is, without being copied.
 void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference);
-// The normalization of a copy of value.
-std::string NormalizedValue(const std::string& value, const TValueRules& rules, TReferenceHandler onReference);
 
 // Hands use the reference object the text stands for, which lives for that
 // call only: '%' makes a parameter entity reference, "&#" a character

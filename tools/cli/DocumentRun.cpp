@@ -54,17 +54,13 @@ TParseOutcome TDocumentRun::Parse(const std::string& path) {
     return TParseOutcome::Unreadable;
   }
   const fs::path typed(path);
+  // Whatever the parse leaves in parsed is owned here, also when it fails.
   XMLParser::TXMLDocument* parsed = nullptr;
+  TParseOutcome outcome = TParseOutcome::Bad;
   try {
     TDirectoryChange change(typed.parent_path());
-    try {
-      Parser.Parse(typed.filename().string(), parsed);
-    } catch (...) {
-      Parsed.reset(parsed);
-      throw;
-    }
-    Parsed.reset(parsed);
-    return TParseOutcome::Good;
+    Parser.Parse(typed.filename().string(), parsed);
+    outcome = TParseOutcome::Good;
   } catch (const XMLParser::EXMLParserError& error) {
     std::fprintf(stderr, "%s:%d: %s\n", ErrorFile(error.FileName, path).c_str(), int(error.LineNumber),
                  error.Message.c_str());
@@ -73,7 +69,8 @@ TParseOutcome TDocumentRun::Parse(const std::string& path) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
   }
-  return TParseOutcome::Bad;
+  Parsed.reset(parsed);
+  return outcome;
 }
 
 TParseOutcome Worse(TParseOutcome a, TParseOutcome b) { return static_cast<int>(a) > static_cast<int>(b) ? a : b; }
