@@ -5,7 +5,7 @@
 // input may name files, which the parser only reads, and the write modes
 // used here create no files at all.
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 #include <cstddef>
 #include <cstdint>

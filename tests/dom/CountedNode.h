@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dom/XMLNode.h"
+#include "XMLParser/dom/XMLNode.h"
 
 // A plain node that counts how many of its kind are alive, to show what a
 // destruction released.

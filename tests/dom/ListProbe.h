@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dom/NodeList.h"
-#include "dom/XMLNode.h"
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/XMLNode.h"
 
 // The names of the list's nodes, joined by blanks, walked forwards; a node
 // without a name shows as '#' and its type code.

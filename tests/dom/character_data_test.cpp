@@ -6,12 +6,12 @@
 #include <typeinfo>
 
 #include "CountedNode.h"
-#include "dom/CharacterData.h"
-#include "dom/DOMException.h"
-#include "dom/Document.h"
-#include "dom/DocumentFragment.h"
-#include "dom/NodeTypes.h"
-#include "dom/ProcessingInstruction.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/DocumentFragment.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/ProcessingInstruction.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

@@ -1,4 +1,4 @@
-#include "dom/Document.h"
+#include "XMLParser/dom/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <string>
 
 #include "ListProbe.h"
-#include "dom/Attr.h"
-#include "dom/CharacterData.h"
-#include "dom/DOMException.h"
-#include "dom/DOMImplementation.h"
-#include "dom/DocumentFragment.h"
-#include "dom/Element.h"
-#include "dom/NodeTypes.h"
-#include "dom/ProcessingInstruction.h"
-#include "dtd/DocumentType.h"
-#include "dtd/Reference.h"
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/DOMImplementation.h"
+#include "XMLParser/dom/DocumentFragment.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/Reference.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

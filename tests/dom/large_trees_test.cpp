@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "CountedNode.h"
-#include "dom/Document.h"
-#include "dom/Element.h"
-#include "dom/NodeList.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeList.h"
 
 using namespace XMLParser;
 

@@ -6,10 +6,10 @@
 
 #include "CountedNode.h"
 #include "ListProbe.h"
-#include "dom/DOMException.h"
-#include "dom/Document.h"
-#include "dom/NamedNodeMap.h"
-#include "dom/NodeList.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NamedNodeMap.h"
+#include "XMLParser/dom/NodeList.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

@@ -1,4 +1,4 @@
-#include "dom/Names.h"
+#include "XMLParser/dom/Names.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Strings.h"
+#include "XMLParser/framework/Strings.h"
 #include "support/StringsOf.h"
 
 using namespace XMLParser;

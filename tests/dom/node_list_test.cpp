@@ -5,12 +5,12 @@
 #include <string>
 
 #include "ListProbe.h"
-#include "dom/DOMException.h"
-#include "dom/Document.h"
-#include "dom/Element.h"
-#include "dom/NodeList.h"
-#include "dom/NodeTypes.h"
-#include "dom/XMLNode.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/XMLNode.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

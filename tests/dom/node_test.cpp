@@ -5,13 +5,13 @@
 #include <typeinfo>
 
 #include "CountedNode.h"
-#include "dom/Attr.h"
-#include "dom/CharacterData.h"
-#include "dom/DOMException.h"
-#include "dom/DocumentFragment.h"
-#include "dom/Element.h"
-#include "dom/NodeTypes.h"
-#include "dom/XMLNode.h"
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/DocumentFragment.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/XMLNode.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "dom/Document.h"
-#include "dtd/DocumentType.h"
-#include "dtd/EntityDecl.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
 
 namespace XMLParserTest {
 

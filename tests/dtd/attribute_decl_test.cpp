@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "dom/Document.h"
-#include "dom/NodeTypes.h"
-#include "dtd/AttDef.h"
-#include "dtd/AttListDecl.h"
-#include "dtd/DeclCodes.h"
-#include "dtd/Enumeration.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/Enumeration.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "dom/NodeTypes.h"
-#include "dtd/ContentModel.h"
-#include "dtd/DeclCodes.h"
-#include "dtd/ElementDecl.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/ContentModel.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/ElementDecl.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "dom/DOMException.h"
-#include "dom/NodeTypes.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/NodeTypes.h"
 #include "dtd/DocumentTypeBuilder.h"
-#include "dtd/EntityDecl.h"
-#include "dtd/Notation.h"
-#include "parser/XMLParser.h"
-#include "parser/XMLParserError.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/dtd/Notation.h"
+#include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/parser/XMLParserError.h"
 #include "support/DOMError.h"
 #include "support/ExceptionMessage.h"
 #include "support/TestFiles.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "dom/CharacterData.h"
-#include "dom/Element.h"
-#include "dom/NodeTypes.h"
-#include "dtd/DeclCodes.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/DeclCodes.h"
 #include "dtd/DocumentTypeBuilder.h"
-#include "dtd/Reference.h"
+#include "XMLParser/dtd/Reference.h"
 
 using namespace XMLParser;
 using XMLParserTest::DocumentWithDTD;

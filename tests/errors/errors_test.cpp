@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "dom/XMLNode.h"
-#include "framework/Exception.h"
-#include "framework/Strings.h"
-#include "parser/ErrorsList.h"
-#include "parser/XMLParserError.h"
+#include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/Strings.h"
+#include "XMLParser/parser/ErrorsList.h"
+#include "XMLParser/parser/XMLParserError.h"
 #include "support/StringsOf.h"
 
 using namespace XMLParser;

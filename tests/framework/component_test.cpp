@@ -1,11 +1,11 @@
-#include "framework/Component.h"
+#include "XMLParser/framework/Component.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/Exception.h"
+#include "XMLParser/framework/Exception.h"
 
 using namespace XMLParser;
 

@@ -1,8 +1,8 @@
-#include "framework/List.h"
+#include "XMLParser/framework/List.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/Exception.h"
+#include "XMLParser/framework/Exception.h"
 #include "support/ExceptionMessage.h"
 
 using namespace XMLParser;

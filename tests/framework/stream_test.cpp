@@ -1,4 +1,4 @@
-#include "framework/Stream.h"
+#include "XMLParser/framework/Stream.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/Exception.h"
+#include "XMLParser/framework/Exception.h"
 #include "support/ExceptionMessage.h"
 #include "support/TestFiles.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Exception.h"
-#include "framework/Stream.h"
-#include "framework/Strings.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/framework/Strings.h"
 #include "support/ExceptionMessage.h"
 #include "support/TestFiles.h"
 

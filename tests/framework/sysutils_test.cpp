@@ -1,4 +1,4 @@
-#include "framework/SysUtils.h"
+#include "XMLParser/framework/SysUtils.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/Exception.h"
+#include "XMLParser/framework/Exception.h"
 #include "support/ExceptionMessage.h"
 #include "support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 // The umbrella header alone gives a program the library's interface.

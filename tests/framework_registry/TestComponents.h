@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "framework/ComponentRegistry.h"
+#include "XMLParser/framework/ComponentRegistry.h"
 
 // Small component classes to register and describe in these tests.
 namespace XMLParserTest {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "TestComponents.h"
-#include "framework/ComponentRegistry.h"
+#include "XMLParser/framework/ComponentRegistry.h"
 
 using namespace XMLParser;
 using namespace XMLParserTest;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Package.h"
+#include "XMLParser/framework/Package.h"
 
 using namespace XMLParser;
 

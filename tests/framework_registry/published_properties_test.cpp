@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "framework/PublishedProperties.h"
+#include "XMLParser/framework/PublishedProperties.h"
 
 using namespace XMLParser;
 using namespace XMLParserTest;

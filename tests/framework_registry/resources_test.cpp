@@ -1,4 +1,4 @@
-#include "framework/Resources.h"
+#include "XMLParser/framework/Resources.h"
 
 #include <gtest/gtest.h>
 

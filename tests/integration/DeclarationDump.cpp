@@ -1,6 +1,6 @@
 #include "integration/DeclarationDump.h"
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 using namespace XMLParser;
 

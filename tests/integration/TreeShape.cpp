@@ -1,6 +1,6 @@
 #include "integration/TreeShape.h"
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // writer's layout puts each on a line of its own, and what the parser reads
 // back carries the line end and the next line's indentation as blanks.
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <string>

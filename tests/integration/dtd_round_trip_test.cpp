@@ -2,7 +2,7 @@
 // declarations (inline or in a file of their own) and read back, give the
 // same declarations, the same tree, and stay valid.
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // their place and leave an empty document, hostile DTDs are refused, and
 // validation of what was parsed is repeatable and scales.
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <string>

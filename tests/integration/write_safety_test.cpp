@@ -2,7 +2,7 @@
 // is written from, never destroys a file it fails to replace, and never
 // leaves a file open.
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

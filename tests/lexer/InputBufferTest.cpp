@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
-#include "lexer/InputBuffer.h"
+#include "XMLParser/lexer/InputBuffer.h"
 
 using namespace XMLParser;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 // Runs the document lexer over a text: the splitters one at a time, or
 // whole token streams.

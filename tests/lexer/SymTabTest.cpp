@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
-#include "lexer/Delimiters.h"
-#include "lexer/SymTab.h"
+#include "XMLParser/lexer/Delimiters.h"
+#include "XMLParser/lexer/SymTab.h"
 
 using namespace XMLParser;
 

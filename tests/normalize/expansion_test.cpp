@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "dom/Attr.h"
-#include "dom/CharacterData.h"
-#include "dom/Element.h"
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Element.h"
 #include "dtd/DocumentTypeBuilder.h"
-#include "dtd/Reference.h"
-#include "parser/XMLParserError.h"
+#include "XMLParser/dtd/Reference.h"
+#include "XMLParser/parser/XMLParserError.h"
 #include "support/ExceptionMessage.h"
 
 using namespace XMLParser;

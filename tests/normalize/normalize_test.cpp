@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "dom/Attr.h"
-#include "dom/CharacterData.h"
-#include "dom/Element.h"
-#include "dtd/AttDef.h"
-#include "dtd/DeclCodes.h"
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/DeclCodes.h"
 #include "dtd/DocumentTypeBuilder.h"
-#include "dtd/Reference.h"
-#include "parser/XMLParserError.h"
+#include "XMLParser/dtd/Reference.h"
+#include "XMLParser/parser/XMLParserError.h"
 #include "support/ExceptionMessage.h"
 #include "support/TreeDump.h"
 

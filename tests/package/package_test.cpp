@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ComponentRegistry.h"
-#include "package/EntryPoints.h"
+#include "XMLParser/framework/ComponentRegistry.h"
+#include "XMLParser/package/EntryPoints.h"
 
 using namespace XMLParser;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 #include "support/TestFiles.h"
 #include "support/TreeDump.h"

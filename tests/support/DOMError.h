@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dom/DOMException.h"
+#include "XMLParser/dom/DOMException.h"
 
 namespace XMLParserTest {
 

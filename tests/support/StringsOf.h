@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Strings.h"
+#include "XMLParser/framework/Strings.h"
 
 namespace XMLParserTest {
 

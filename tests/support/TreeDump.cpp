@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "dom/Container.h"
-#include "dom/DocumentFragment.h"
-#include "dom/XMLNode.h"
+#include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/DocumentFragment.h"
+#include "XMLParser/dom/XMLNode.h"
 
 using namespace XMLParser;
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "ValidationFixture.h"
-#include "validation/ContentModelAnalyzer.h"
+#include "XMLParser/validation/ContentModelAnalyzer.h"
 
 namespace XMLParser::testing {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 #include "cli/Command.h"
 

@@ -9,7 +9,7 @@
 #include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
 #include "cli/ScratchDirectory.h"
-#include "writer/HandleStream.h"
+#include "XMLParser/writer/HandleStream.h"
 
 namespace xmlparser_cli {
 

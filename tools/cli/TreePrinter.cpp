@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 namespace xmlparser_cli {
 

@@ -10,7 +10,7 @@
 #include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
 #include "cli/WriteModes.h"
-#include "writer/HandleStream.h"
+#include "XMLParser/writer/HandleStream.h"
 
 namespace xmlparser_cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <XMLParser.h>
+#include <XMLParser/XMLParser.h>
 
 namespace xmlparser_cli {
 

@@ -1,0 +1,62 @@
+#pragma once
+
+// The whole public interface of the XMLParser library: a program needs only
+// #include <XMLParser/XMLParser.h>.
+
+#include "XMLParser/framework/Component.h"
+#include "XMLParser/framework/ComponentRegistry.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/List.h"
+#include "XMLParser/framework/Object.h"
+#include "XMLParser/framework/PublishedProperties.h"
+#include "XMLParser/framework/Resources.h"
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/framework/Strings.h"
+#include "XMLParser/framework/SysUtils.h"
+
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/DOMImplementation.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/DocumentFragment.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NamedNodeMap.h"
+#include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dom/WriteMode.h"
+#include "XMLParser/dom/XMLNode.h"
+
+#include "XMLParser/writer/HandleStream.h"
+#include "XMLParser/writer/TextFormat.h"
+
+#include "XMLParser/lexer/AnalyzerState.h"
+#include "XMLParser/lexer/InputBuffer.h"
+#include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/lexer/STEntry.h"
+#include "XMLParser/lexer/SymTab.h"
+#include "XMLParser/lexer/Tokens.h"
+
+#include "XMLParser/parser/ContentModelParser.h"
+#include "XMLParser/parser/DTDParser.h"
+#include "XMLParser/parser/ErrorsList.h"
+#include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/parser/XMLStack.h"
+
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/ContentModel.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/ElementDecl.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/dtd/Enumeration.h"
+#include "XMLParser/dtd/ExternalNode.h"
+#include "XMLParser/dtd/Notation.h"
+#include "XMLParser/dtd/Reference.h"
+
+#include "XMLParser/validation/ContentModelAnalyzer.h"

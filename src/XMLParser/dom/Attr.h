@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "XMLParser/dom/XMLNode.h"
+
+namespace XMLParser {
+
+struct TReferenceText;
+
+class TXMLAttr : public TXMLNode {
+public:
+  // Normalizes the value at once (as an undeclared attribute: it has no
+  // parent yet).
+  TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard = false);
+  // The same, taking the name and the value over.
+  TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* document, bool standard = false);
+  // A name the lexer read, and a value normalized straight into the node.
+  TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document);
+
+  std::string name() const { return Name; }
+  std::string value() const { return Value; }
+  bool specified() const { return !Value.empty(); }
+  bool StandardAttribute() const { return StandardAttributeFlag; }
+  // Declared type code; ':' (CDATA) when undeclared or without a parent.
+  std::uint8_t GetAttrType() const;
+
+  void Write(TStream* stream, int level) override;
+  void Normalize() override;
+  TXMLAttr* cloneNode() const override;
+
+  bool StandardAttributeFlag;
+
+protected:
+  bool hasCheckedName() const override { return true; }
+
+private:
+  struct CopyTag {};
+  // Copy without normalizing again; the standard flag is not copied.
+  TXMLAttr(CopyTag, const TXMLAttr& source);
+  // Appends what a reference in the value stands for.
+  void AppendReference(const TReferenceText& reference, std::string& result);
+  // The CDATA normalization of value into result; false when it leaves
+  // value unchanged (then result is untouched).
+  bool NormalizeCData(std::string_view value, std::string& result);
+};
+
+}  // namespace XMLParser

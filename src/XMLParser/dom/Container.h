@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/XMLNode.h"
+
+namespace XMLParser {
+
+class TXMLAttr;
+class TXMLComment;
+class TXMLPI;
+
+// The list of a container, stored inside the container (one allocation for
+// both) and used like a pointer to it. Like a pointer member it leaves the
+// list changeable through a const container.
+class TContainerNodes {
+ public:
+  TContainerNodes(TXMLDocument* document, TXMLNode* owner) : List(document, owner) {}
+  TContainerNodes(const TContainerNodes&) = delete;
+  TContainerNodes& operator=(const TContainerNodes&) = delete;
+
+  TNodeList* get() const { return &List; }
+  TNodeList* operator->() const { return &List; }
+  TNodeList& operator*() const { return List; }
+
+ private:
+  mutable TNodeList List;
+};
+
+// A node that holds other nodes: attributes, comments, processing
+// instructions, text, CDATA sections, references and child elements stand in
+// ONE list in insertion order; typed operations filter it by node type code.
+class TContainer : public TXMLNode {
+ public:
+  TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document);
+  TContainer(std::string&& name, std::uint8_t type, TXMLDocument* document);
+  ~TContainer() override;
+
+  TXMLNode* getFirstNode() const;
+
+  std::string getAttribute(const std::string& name) const;
+  bool hasAttribute() const;
+  void setAttribute(const std::string& name, const std::string& value);
+  // The same, taking the name and the value over.
+  void setAttribute(std::string&& name, std::string&& value);
+  TXMLAttr* removeAttribute(const std::string& name);
+  TXMLAttr* getAttributeNode(const std::string& name) const;
+  TXMLAttr* setAttributeNode(TXMLAttr* attr);
+  TXMLAttr* getFirstAttribute() const;
+  void getAttributes(TNodeList* list) const;
+  TXMLAttr* removeAttributeNode(TXMLAttr* attr);
+
+  TXMLNode* removeNode(TXMLNode* node);
+  void insertNode(TXMLNode* node, TXMLNode* ref);
+
+  void setComment(TXMLComment* comment);
+  TXMLComment* getFirstComment() const;
+  void getComments(TNodeList* list) const;
+  bool hasComment() const;
+  TXMLNode* removeComment(TXMLComment* comment);
+
+  void setPI(TXMLPI* pi);
+  TXMLPI* getFirstPI() const;
+  void getPIs(TNodeList* list) const;
+  bool hasPI() const;
+  TXMLNode* removePI(TXMLPI* pi);
+  TXMLPI* removePI(const std::string& target);
+
+  // Appends copies of the nodes of that type code; the other get...(list)
+  // operations use it. A nil list collects nothing.
+  void getTypeList(TNodeList* list, std::uint8_t type) const;
+
+  // The first node of the chain from `from` on that has the type code and is
+  // of class T, or nil. Checking the class too keeps the typed accessors safe
+  // when setType gave another kind of node that code.
+  template <class T>
+  static T* firstOfType(TXMLNode* from, std::uint8_t type) {
+    for (TXMLNode* node = from; node != nullptr; node = node->NextNode) {
+      if (node->NodeType != type) continue;
+      if (auto* typed = dynamic_cast<T*>(node)) return typed;
+    }
+    return nullptr;
+  }
+
+  TNodeList* heldNodes() const override { return Nodes.get(); }
+
+  TContainerNodes Nodes;
+
+ protected:
+  // Construction with the XML name test (elements).
+  TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
+  TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
+  TContainer(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document);
+
+  // Appends a copy of each node to list (nothing when list is nil). Searches
+  // gather their nodes before the first copy is linked, so a list inside the
+  // searched tree cannot feed the search.
+  static void appendCopies(const std::vector<const TXMLNode*>& nodes, TNodeList* list);
+};
+
+}  // namespace XMLParser

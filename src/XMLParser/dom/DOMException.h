@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "XMLParser/framework/Exception.h"
+
+namespace XMLParser {
+
+// DOM error codes.
+constexpr std::uint8_t INDEX_SIZE_ERR = 1;
+constexpr std::uint8_t DOMSTRING_SIZE_ERR = 2;
+constexpr std::uint8_t HIERARCHY_REQUEST_ERR = 3;
+constexpr std::uint8_t WRONG_DOCUMENT_ERR = 4;
+constexpr std::uint8_t INVALID_CHARACTER_ERR = 5;
+constexpr std::uint8_t NO_DATA_ALLOWED_ERR = 6;
+constexpr std::uint8_t NO_MODIFICATION_ALLOWED_ERR = 7;
+constexpr std::uint8_t NOT_FOUND_ERR = 8;
+constexpr std::uint8_t NOT_SUPPORTED_ERR = 9;
+constexpr std::uint8_t INUSE_ATTRIBUTE_ERR = 10;
+constexpr std::uint8_t INVALID_POINTER_ERR = 12;
+
+// Raised for every misuse of the node tree. Message is the plain text;
+// DOMMessage adds the "XML-DOM [CODE_NAME]: " prefix.
+class EDOMException : public Exception {
+public:
+  EDOMException(std::uint8_t code, const std::string& message);
+  std::string errCodeToString() const;
+
+  std::uint8_t Code;
+  std::string DOMMessage;
+};
+
+}  // namespace XMLParser

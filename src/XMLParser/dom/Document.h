@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/DOMImplementation.h"
+#include "XMLParser/dom/WriteMode.h"
+
+namespace XMLParser {
+
+class TDocumentFragment;
+class TDocumentType;
+class TGEntityReference;
+class TXMLAttr;
+class TXMLCData;
+class TXMLComment;
+class TXMLElement;
+class TXMLParser;
+class TXMLPI;
+class TXMLText;
+
+// Root of a tree and factory of its nodes. Its Nodes list holds the prolog
+// values as attributes ("version", "encoding", "standalone"), prolog and
+// epilogue comments and processing instructions, the document type and the
+// document element.
+class TXMLDocument : public TContainer {
+public:
+  TXMLDocument();
+  ~TXMLDocument() override;
+
+  void Clear();
+  TDOMImplementation* domImplementation() const { return Implementation.get(); }
+
+  void setVersion(const std::string& s);
+  std::string getVersion() const;
+  void setEncoding(const std::string& s);
+  std::string getEncoding() const;
+  void setStandalone(bool flag);
+  bool getStandalone() const;
+
+  void setDocumentElement(TXMLElement* element);
+  TXMLElement* getDocumentElement() const;
+  void setDocumentType(TDocumentType* documentType);
+  TDocumentType* getDocumentType() const;
+
+  TXMLElement* createElement(const std::string& name);
+  TDocumentFragment* createDocumentFragment();
+  TXMLText* createTextNode(const std::string& data);
+  TXMLComment* createComment(const std::string& data);
+  TXMLCData* createCDATASection(const std::string& data);
+  TXMLPI* createProcessingInstruction(const std::string& target, const std::string& data);
+  TXMLAttr* createAttribute(const std::string& name, const std::string& value);
+  TGEntityReference* createEntityReference(const std::string& name);
+
+  using TXMLNode::Write;
+  void Write(const std::string& fileName);
+  void Write(TStream* stream);
+
+  TXMLParser* Parser = nullptr;
+  std::unique_ptr<TNodeList> IDAttributes;
+  std::unique_ptr<TDOMImplementation> Implementation;
+  TWriteMode WriteMode = wmStandard;
+
+private:
+  void addVersionAttribute();
+};
+
+}  // namespace XMLParser

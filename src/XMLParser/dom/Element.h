@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "XMLParser/dom/Container.h"
+
+namespace XMLParser {
+
+class TXMLCData;
+class TXMLText;
+
+class TXMLElement : public TContainer {
+ public:
+  TXMLElement(const std::string& name, TXMLDocument* document);
+  TXMLElement(std::string&& name, TXMLDocument* document);
+  TXMLElement(LexedName, std::string_view name, TXMLDocument* document);
+  ~TXMLElement() override;
+
+  std::string tagName() const { return Name; }
+
+  void appendChild(TXMLElement* element);
+  bool hasChild() const;
+  TXMLElement* removeChild(TXMLElement* element);
+  TXMLElement* getChild(int index) const;  // counted from 1
+  void getChildren(TNodeList* list) const;
+  TXMLElement* getFirstChild() const;
+  TXMLElement* previousSibling() override;
+  TXMLElement* nextSibling() override;
+
+  // Appends the text node, normalizes it and drops (destroys) it again when
+  // it holds only white space: the caller must not use it afterwards. When
+  // Normalize raises, the node stays appended.
+  void setCharData(TXMLText* text);
+  // setCharData of a new text node whose value is the normalization of
+  // data (the text as read).
+  void addCharData(std::string_view data);
+  TXMLText* getFirstCharData() const;
+  void getCharDatas(TNodeList* list) const;
+  bool hasCharData() const;
+  TXMLNode* removeCharData(TXMLText* text);
+
+  void setCData(TXMLCData* section);
+  TXMLCData* getFirstCData() const;
+  void getCDatas(TNodeList* list) const;
+  bool hasCData() const;
+  TXMLNode* removeCData(TXMLCData* section);
+
+  // New lists (owned by the caller) of copies.
+  TNodeList* getElementsByTagName(const std::string& name) const;
+  void getByTagName(const std::string& name, TNodeList* list) const;
+  TNodeList* getAttributesByType(std::uint8_t type) const;
+  void getByType(std::uint8_t type, TNodeList* list) const;
+
+  TXMLElement* cloneNode() const override;
+  void InsertElementContent(TXMLElement* element);
+
+  void Write(TStream* stream, int level) override;
+  void Validate() override;
+
+ protected:
+  bool hasCheckedName() const override { return true; }
+
+ private:
+  // Destroys the appended text node again when it holds only white space.
+  void dropIfBlank(TXMLText* text);
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "XMLParser/framework/Object.h"
+
+namespace XMLParser {
+
+class TXMLDocument;
+class TXMLNode;
+
+// Intrusive doubly linked list of nodes. The list owns its first node and so
+// the whole chain; removal unlinks without destroying.
+class TNodeList : public TObject {
+ public:
+  explicit TNodeList(TXMLDocument* document);
+  TNodeList(TXMLDocument* document, TXMLNode* owner);
+  ~TNodeList() override;
+  TNodeList(const TNodeList&) = delete;
+  TNodeList& operator=(const TNodeList&) = delete;
+
+  TXMLNode* getFirst() const { return FirstNode; }
+  TXMLNode* getLast() const { return LastNode; }
+  TXMLNode* getRoot(std::uint8_t type) const;
+  virtual TXMLNode* item(int index, std::uint8_t type) const;
+  virtual int length() const;
+  TXMLNode* getChild(const std::string& name, std::uint8_t type) const;
+  bool hasChildNodes() const { return FirstNode != nullptr; }
+  // Every refusal raises EDOMException before any link changes: a node that
+  // is linked in any list (code 10), a reference or old node of another list
+  // (code 8), a node linked below itself (code 3), nil (code 12).
+  void appendChild(TXMLNode* node);
+  // appendChild for a node just made, which no list holds and which holds
+  // no nodes: none of the refusals can apply, so none is tested.
+  void appendNew(TXMLNode* node);
+  void insertBefore(TXMLNode* node, TXMLNode* ref);
+  void insertAfter(TXMLNode* node, TXMLNode* ref);
+  TXMLNode* replaceChild(TXMLNode* newNode, TXMLNode* oldNode);
+  virtual TXMLNode* removeChild(TXMLNode* node);
+  virtual TXMLNode* removeChild(const std::string& name, std::uint8_t type);
+  // Moves every node of list to the end of this one (list needs an owner
+  // node); adding nil or the list itself changes nothing.
+  void addList(TNodeList* list);
+  void Clear();
+
+  // Whether node is linked in this very list.
+  bool contains(const TXMLNode* node) const;
+  // Grows with every change of the list's links; owners that keep an index
+  // over the list compare it to tell whether the index is still current.
+  std::uint64_t modificationCount() const { return Modifications; }
+
+  TXMLNode* FirstNode = nullptr;
+  TXMLNode* LastNode = nullptr;
+  TXMLNode* OwnerNode;
+  TXMLDocument* Document;
+
+ private:
+  friend class TNamedNodeMap;
+  friend class TXMLElement;
+  void unlink(TXMLNode* node);
+  void link(TXMLNode* node, TXMLNode* previous, TXMLNode* following);
+  // Hands the whole chain to the caller and leaves the list empty; for a
+  // destruction that walks the tree without recursing.
+  TXMLNode* releaseChain();
+
+  std::uint64_t Modifications = 0;
+};
+
+}  // namespace XMLParser

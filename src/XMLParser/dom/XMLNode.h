@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "XMLParser/framework/Object.h"
+
+namespace XMLParser {
+
+class TNodeList;
+class TStream;
+class TXMLDocument;
+
+// Base of everything that lives in a document tree or a document type.
+// A node is linked into at most one TNodeList at a time and owns the node
+// that follows it: destroying a node destroys the rest of its chain.
+class TXMLNode : public TObject {
+ public:
+  // Plain construction: no name test.
+  TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* document);
+  TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document);
+
+  // Marks a name that its reader has already read by the XML name rules
+  // (the document parser's lexer), so the classes that test their names
+  // need not test it again.
+  struct LexedName {};
+  // Destroys the following nodes of the chain (iteratively), then itself.
+  // Does not unlink the node from its list.
+  ~TXMLNode() override;
+  TXMLNode(const TXMLNode&) = delete;
+  TXMLNode& operator=(const TXMLNode&) = delete;
+
+  std::string getName() const { return Name; }
+  void setName(const std::string& name);
+  std::string getValue() const { return Value; }
+  void setValue(const std::string& value) { Value = value; }
+  std::uint8_t getType() const { return NodeType; }
+  void setType(std::uint8_t type) { NodeType = type; }
+  TXMLNode* getParent() const { return ParentNode; }
+  TXMLDocument* getOwnerDocument() const { return OwnerDocument; }
+
+  // Virtual operations, in the library's fixed order.
+  virtual void Write(TStream* stream, int level);
+  virtual void Validate();
+  virtual void Normalize();
+  virtual TXMLNode* previous();
+  virtual TXMLNode* next();
+  virtual TXMLNode* cloneNode() const;
+  virtual TXMLNode* previousSibling();
+  virtual TXMLNode* nextSibling();
+
+  TXMLNode* next(int count);
+  bool isAncestor(const TXMLNode* node) const;
+  std::string typeToTypeString() const;
+  bool childTypeAllowed(const TXMLNode* child) const;
+  // Whether the node is linked in a list, with or without an owner node.
+  bool isLinked() const { return List != nullptr; }
+  // The list of nodes a container holds; nil for every other node.
+  virtual TNodeList* heldNodes() const { return nullptr; }
+
+  std::string Name;
+  std::string Value;
+  TXMLNode* ParentNode = nullptr;
+  TXMLNode* NextNode = nullptr;
+  TXMLNode* PreviousNode = nullptr;
+  TXMLDocument* OwnerDocument;
+
+ protected:
+  // Construction of the classes whose names must be XML names: raises
+  // EDOMException code 5 before any field is set.
+  struct CheckedName {};
+  TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
+  // The same, taking the name over.
+  TXMLNode(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
+  // A name the lexer read, made into the node's own string in place.
+  TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document);
+  // Whether setName applies the XML name test (true for the classes built
+  // with CheckedName).
+  virtual bool hasCheckedName() const { return false; }
+
+ private:
+  friend class TNodeList;
+  // The list the node is linked in; lets the list operations refuse nodes of
+  // other lists before any link changes.
+  TNodeList* List = nullptr;
+
+ public:
+  // Last, so that the small fields of subclasses share its padding.
+  std::uint8_t NodeType;
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/XMLNode.h"
+
+namespace XMLParser {
+
+class TAttDef;
+class TDeclarationIndex;
+class TXMLElement;
+
+// The attribute definitions declared for one element type.
+class TAttListDecl : public TXMLNode {
+public:
+  TAttListDecl(const std::string& name, TXMLDocument* document);
+  ~TAttListDecl() override;
+
+  // False (and nothing added) when a definition of that name exists.
+  bool AddAtt(TAttDef* def);
+  TAttDef* GetAtt(const std::string& name) const;
+
+  using TXMLNode::Validate;
+  void Validate(TXMLElement* element);
+  void Write(TStream* stream, int level) override;
+
+  std::unique_ptr<TNodeList> AttDefs;
+
+protected:
+  bool hasCheckedName() const override { return true; }
+
+private:
+  // Keeps GetAtt and AddAtt constant-time for long attribute lists.
+  std::unique_ptr<TDeclarationIndex> Index;
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/XMLNode.h"
+
+namespace XMLParser {
+
+class TDeclarationIndex;
+
+// A content model, or a parenthesised group inside one. Children
+// are leaves (plain nodes named by an element name) and nested groups; every
+// particle keeps its occurrence code in NodeType.
+class TContentModel : public TXMLNode {
+public:
+  explicit TContentModel(std::uint8_t contentType);
+  // Parses the text of a content model and takes over the tree the
+  // content-model parser builds (the outermost model).
+  explicit TContentModel(const std::string& text);
+  ~TContentModel() override;
+
+  // Raises EDOMException code 14 for a duplicate name in mixed content.
+  void AddElement(const std::string& name, std::uint8_t occurrence);
+  void AddElement(TContentModel* model);
+  TXMLNode* GetElement(const std::string& name) const;
+  void SetDelimiter(char ch) { Delimiter = ch; }
+  static bool HasRequired(const TXMLNode* node);
+  static bool HasNotRequired(const TXMLNode* node);
+  std::string ToString();
+
+  void Write(TStream* stream, int level) override;
+
+  std::unique_ptr<TNodeList> Elements;
+  std::uint8_t ContentType;
+  char Delimiter = ',';
+
+private:
+  void takeOver(TContentModel& parsed);
+
+  // Finds duplicates in mixed content by name and occurrence code; made on
+  // the first leaf added to a mixed content model.
+  std::unique_ptr<TDeclarationIndex> MixedNames;
+};
+
+}  // namespace XMLParser

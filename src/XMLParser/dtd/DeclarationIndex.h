@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/validation/NodeCast.h"
+
+namespace XMLParser {
+
+class TNodeList;
+
+// Finds the first node of a type and name (ASCII case ignored) in a node
+// list, as TNodeList::getChild does, in constant time. Appends made through
+// the index keep it current; any other change of the list's links is seen by
+// its modification count and answered by one rebuild at the next look-up.
+// A found node whose name or type was changed in place also triggers a
+// rebuild; a node renamed in place to a name not yet looked up is found after
+// the next change of the list.
+class TDeclarationIndex {
+public:
+  explicit TDeclarationIndex(TNodeList* list);
+
+  TXMLNode* find(std::uint8_t type, const std::string& name);
+  // find, as a T (nil when the node found is not one).
+  template <class T>
+  T* findAs(std::uint8_t type, const std::string& name) {
+    return NodeAs<T>(find(type, name));
+  }
+  // Appends node to the list (the list's own checks apply) and records it.
+  void append(TXMLNode* node);
+
+private:
+  using TNameMap = std::unordered_map<std::string, TXMLNode*, CaseInsensitiveHash, CaseInsensitiveEqual>;
+
+  bool isCurrent() const;
+  void rebuild();
+  void record(TXMLNode* node);
+  TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
+
+  TNodeList* List;
+  std::unordered_map<std::uint8_t, TNameMap> Entries;
+  std::uint64_t SeenModifications = 0;
+};
+
+}  // namespace XMLParser

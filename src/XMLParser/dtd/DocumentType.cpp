@@ -1,0 +1,151 @@
+#include "XMLParser/dtd/DocumentType.h"
+
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclarationIndex.h"
+#include "XMLParser/dtd/ElementDecl.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/dtd/Notation.h"
+#include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/parser/DTDParser.h"
+
+namespace XMLParser {
+
+namespace {
+
+constexpr std::uint8_t NotFound = 12;
+
+}  // namespace
+
+TDocumentType::TDocumentType(const std::string& name, TXMLDocument* document)
+    : TExternalNode(CheckedName{}, name, DOCUMENT_TYPE_NODE, document),
+      ContentList(std::make_unique<TNodeList>(document, this)),
+      Index(std::make_unique<TDeclarationIndex>(ContentList.get())) {}
+
+TDocumentType::~TDocumentType() = default;
+
+void TDocumentType::setElementDecl(TElementDecl* decl) { appendEntry(decl); }
+
+bool TDocumentType::SetEntityDecl(TCustomEntityDecl* decl) {
+  if (findEntry(ENTITY_NODE, decl->Name) != nullptr) return false;
+  appendEntry(decl);
+  return true;
+}
+
+// A declaration for an element that already has one is merged into it, the
+// first definition of each attribute staying binding; decl stays the caller's.
+bool TDocumentType::setAttListDecl(TAttListDecl* decl) {
+  TAttListDecl* existing = getAttListDecl(decl->Name);
+  if (existing == nullptr) {
+    appendEntry(decl);
+    return true;
+  }
+  for (TXMLNode* node = decl->AttDefs->getFirst(); node != nullptr; node = node->NextNode) {
+    const auto* def = dynamic_cast<const TAttDef*>(node);
+    if (def == nullptr || existing->GetAtt(def->Name) != nullptr) continue;
+    std::unique_ptr<TAttDef> copy(def->CloneNode());
+    existing->AddAtt(copy.get());
+    copy.release();
+  }
+  return false;
+}
+
+void TDocumentType::SetAttDef(const std::string& elementName, TAttDef* def) {
+  TAttListDecl* list = getAttListDecl(elementName);
+  if (list == nullptr) {
+    auto created = std::make_unique<TAttListDecl>(elementName, OwnerDocument);
+    appendEntry(created.get());
+    list = created.release();
+  }
+  list->AddAtt(def);
+}
+
+void TDocumentType::SetComment(TXMLComment* comment) { appendEntry(comment); }
+
+void TDocumentType::SetPI(TXMLPI* pi) { appendEntry(pi); }
+
+void TDocumentType::SetNotationDecl(TNotation* notation) { appendEntry(notation); }
+
+void TDocumentType::SetPReference(TPEntityReference* ref) {
+  appendEntry(ref);
+  ref->Retrieve();
+  if (!isAttached()) return;
+  TStringStream text(ref->Value);
+  TDTDParser parser(nullptr);
+  TXMLDocument* document = OwnerDocument;
+  parser.Parse(&text, document);
+}
+
+TElementDecl* TDocumentType::getElementDecl(const std::string& name) const {
+  return Index->findAs<TElementDecl>(ELEMENT_DECL_NODE, name);
+}
+
+TAttListDecl* TDocumentType::getAttListDecl(const std::string& name) const {
+  return Index->findAs<TAttListDecl>(ATT_LIST_DECL_NODE, name);
+}
+
+TAttDef* TDocumentType::GetAttDef(const std::string& elementName, const std::string& attName) const {
+  const TAttListDecl* list = getAttListDecl(elementName);
+  return list != nullptr ? list->GetAtt(attName) : nullptr;
+}
+
+TCustomEntityDecl* TDocumentType::GetEntityDecl(const std::string& name) const {
+  return dynamic_cast<TCustomEntityDecl*>(findEntry(ENTITY_NODE, name));
+}
+
+TNotation* TDocumentType::GetNotation(const std::string& name) const {
+  return dynamic_cast<TNotation*>(findEntry(NOTATION_NODE, name));
+}
+
+TXMLPI* TDocumentType::GetPI(const std::string& target) const {
+  return dynamic_cast<TXMLPI*>(findEntry(PROCESSING_INSTRUCTION_NODE, target));
+}
+
+TPEntityReference* TDocumentType::GetPReference(const std::string& name) const {
+  return dynamic_cast<TPEntityReference*>(findEntry(ENTITY_REFERENCE_NODE, name));
+}
+
+TXMLNode* TDocumentType::getFirstNode() const { return ContentList->getFirst(); }
+
+TXMLNode* TDocumentType::removeNode(TXMLNode* node) { return ContentList->removeChild(node); }
+
+void TDocumentType::insertNode(TXMLNode* node, TXMLNode* refNode) { ContentList->insertAfter(node, refNode); }
+
+// The old node is checked first, so that a failure leaves the list unchanged.
+void TDocumentType::RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode) {
+  if (oldNode == nullptr) {
+    throw EDOMException(NotFound, "TNodeList.removeChild: you are trying to remove not exist child");
+  }
+  if (!ContentList->contains(oldNode)) {
+    throw EDOMException(NotFound, "TNodeList.removeChild: you are trying to remove child out of list.");
+  }
+  ContentList->insertAfter(newNode, oldNode);
+  ContentList->removeChild(oldNode);
+}
+
+void TDocumentType::Retrieve() {
+  if (!isAttached()) return;
+  const std::string fileName = FindExternalFile();
+  if (fileName.empty()) return;
+  TDTDParser parser(nullptr);
+  TXMLDocument* document = OwnerDocument;
+  parser.Parse(fileName, document);
+}
+
+bool TDocumentType::isAttached() const {
+  return OwnerDocument != nullptr && OwnerDocument->getDocumentType() == this;
+}
+
+TXMLNode* TDocumentType::findEntry(std::uint8_t type, const std::string& name) const {
+  return Index->find(type, name);
+}
+
+void TDocumentType::appendEntry(TXMLNode* node) { Index->append(node); }
+
+}  // namespace XMLParser

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dtd/ExternalNode.h"
+
+namespace XMLParser {
+
+class TAttDef;
+class TAttListDecl;
+class TCustomEntityDecl;
+class TElementDecl;
+class TNotation;
+class TPEntityReference;
+class TXMLComment;
+class TXMLPI;
+class TDeclarationIndex;
+
+// The document type declaration: root name, external identifier and every
+// declaration of both subsets, in one list in document order. Look-ups by
+// name ignore ASCII case and find the earliest entry.
+class TDocumentType : public TExternalNode {
+public:
+  TDocumentType(const std::string& name, TXMLDocument* document);
+  ~TDocumentType() override;
+
+  void setElementDecl(TElementDecl* decl);
+  bool SetEntityDecl(TCustomEntityDecl* decl);
+  bool setAttListDecl(TAttListDecl* decl);
+  void SetAttDef(const std::string& elementName, TAttDef* def);
+  void SetComment(TXMLComment* comment);
+  void SetPI(TXMLPI* pi);
+  void SetNotationDecl(TNotation* notation);
+  // Appends and retrieves the reference, then reads its text as DTD text
+  // (only when attached to its document: see Retrieve).
+  void SetPReference(TPEntityReference* ref);
+
+  TElementDecl* getElementDecl(const std::string& name) const;
+  TAttListDecl* getAttListDecl(const std::string& name) const;
+  TAttDef* GetAttDef(const std::string& elementName, const std::string& attName) const;
+  TCustomEntityDecl* GetEntityDecl(const std::string& name) const;
+  TNotation* GetNotation(const std::string& name) const;
+  TXMLPI* GetPI(const std::string& target) const;
+  TPEntityReference* GetPReference(const std::string& name) const;
+
+  TNodeList* GetContentList() const { return ContentList.get(); }
+  TXMLNode* getFirstNode() const;
+  TXMLNode* removeNode(TXMLNode* node);
+  void insertNode(TXMLNode* node, TXMLNode* refNode);
+  void RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode);
+
+  // Loads the external DTD named by the literals. A document type that is
+  // not (yet) the document type of its owner document does nothing: no file
+  // is looked for and OnFileNotFound is not fired.
+  void Retrieve() override;
+  void Validate() override;
+  void Write(TStream* stream, int level) override;
+
+  std::unique_ptr<TNodeList> ContentList;
+
+  // What normalizing this document's values has read so far, and what the
+  // expansion of entities in them has cost; the expansion limit is measured
+  // against it (see NormalizeExpansion.cpp).
+  struct TExpansionAccount {
+    std::uint64_t Input = 0;
+    std::uint64_t Expanded = 0;
+  };
+
+private:
+  friend class TNormalizationScope;
+
+  // Whether this node is the document type of its owner document: only then
+  // can a DTD parser add what it reads to it.
+  bool isAttached() const;
+
+  // First entry of a type and name, through an index kept in step with
+  // ContentList (rebuilt when the list was changed behind its back).
+  TXMLNode* findEntry(std::uint8_t type, const std::string& name) const;
+  void appendEntry(TXMLNode* node);
+
+  std::unique_ptr<TDeclarationIndex> Index;
+  TExpansionAccount Expansion;
+};
+
+}  // namespace XMLParser

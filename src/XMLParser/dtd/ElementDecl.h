@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/dtd/ContentModel.h"
+
+namespace XMLParser {
+
+class TXMLElement;
+
+class TElementDecl : public TXMLNode {
+public:
+  TElementDecl(const std::string& name, TXMLDocument* document);
+  TElementDecl(const std::string& name, std::uint8_t contentType, TXMLDocument* document);
+  ~TElementDecl() override;
+
+  // Frees the model held so far (unless it is the same) and takes model.
+  void SetContentModel(TContentModel* model);
+  TContentModel* GetContentModel() const { return ContentModel.get(); }
+
+  using TXMLNode::Validate;
+  void Validate(TXMLElement* element);
+  void Write(TStream* stream, int level) override;
+
+  std::unique_ptr<TContentModel> ContentModel;
+
+protected:
+  bool hasCheckedName() const override { return true; }
+};
+
+}  // namespace XMLParser

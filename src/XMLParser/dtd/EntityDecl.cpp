@@ -1,0 +1,49 @@
+#include "XMLParser/dtd/EntityDecl.h"
+
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/framework/Strings.h"
+#include "XMLParser/parser/XMLParserError.h"
+
+namespace XMLParser {
+
+TCustomEntityDecl::TCustomEntityDecl(const std::string& name, TXMLDocument* document)
+    : TExternalNode(CheckedName{}, name, ENTITY_NODE, document), Internal(false) {}
+
+void TCustomEntityDecl::SetValue(const std::string& value) {
+  if (!Internal) throw EXMLParserError("Can not set a value of an external entity.");
+  Value = value;
+  Normalize();
+}
+
+// The file's lines joined without separators: line ends are dropped. The text
+// is kept as read, not normalized.
+void TCustomEntityDecl::Retrieve() {
+  const std::string fileName = FindExternalFile();
+  if (fileName.empty()) return;
+  TStringList lines;
+  lines.LoadFromFile(fileName);
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) text += lines[i];
+  Value = text;
+}
+
+TGEntityDecl::TGEntityDecl(const std::string& name, TXMLDocument* document)
+    : TCustomEntityDecl(name, document), Unparsed(false) {
+  Internal = true;
+}
+
+void TGEntityDecl::SetNotation(const std::string& name) {
+  if (!Unparsed) throw EXMLParserError("Can't set the notation value of a parsed entity.");
+  Notation = name;
+}
+
+// An unparsed entity's file is not text to read.
+void TGEntityDecl::Retrieve() {
+  if (!Unparsed) TCustomEntityDecl::Retrieve();
+}
+
+TPEntityDecl::TPEntityDecl(const std::string& name, TXMLDocument* document) : TCustomEntityDecl(name, document) {
+  Internal = true;
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "XMLParser/dtd/ExternalNode.h"
+
+namespace XMLParser {
+
+// An entity declaration; Value is the replacement text.
+class TCustomEntityDecl : public TExternalNode {
+public:
+  TCustomEntityDecl(const std::string& name, TXMLDocument* document);
+
+  // Stores and normalizes the value; raises EXMLParserError for an external
+  // entity.
+  void SetValue(const std::string& value);
+  void SetInternal(bool flag) { Internal = flag; }
+  bool IsInternal() const { return Internal; }
+
+  void Retrieve() override;
+  void Write(TStream* stream, int level) override;
+  void Validate() override;
+  void Normalize() override;
+
+  bool Internal;
+};
+
+// A general entity.
+class TGEntityDecl : public TCustomEntityDecl {
+public:
+  TGEntityDecl(const std::string& name, TXMLDocument* document);
+
+  void SetUnparsed(bool flag) { Unparsed = flag; }
+  bool IsUnparsed() const { return Unparsed; }
+  // Raises EXMLParserError unless the entity is unparsed.
+  void SetNotation(const std::string& name);
+  std::string GetNotation() const { return Notation; }
+
+  void Retrieve() override;
+  void Validate() override;
+
+  std::string Notation;
+  bool Unparsed;
+};
+
+// A parameter entity. It has no notation and never becomes unparsed: an
+// NDATA part written after its external identifier is not kept.
+class TPEntityDecl : public TCustomEntityDecl {
+public:
+  TPEntityDecl(const std::string& name, TXMLDocument* document);
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,22 @@
+#include "XMLParser/dtd/Enumeration.h"
+
+#include "XMLParser/dom/NodeTypes.h"
+
+namespace XMLParser {
+
+TEnumeration::TEnumeration() : TEnumeration(nullptr) {}
+
+TEnumeration::TEnumeration(TNodeList* list)
+    : TXMLNode("", ENUMERATION_NODE, nullptr), Elements(list != nullptr ? list : new TNodeList(nullptr)) {}
+
+TEnumeration::~TEnumeration() = default;
+
+void TEnumeration::AddElement(const std::string& value) {
+  auto node = std::make_unique<TXMLNode>(value, ENUMERATION_VALUE_NODE, nullptr);
+  Elements->appendChild(node.get());
+  node.release();
+}
+
+void TEnumeration::AddElement(TXMLNode* node) { Elements->appendChild(node); }
+
+}  // namespace XMLParser

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "XMLParser/dtd/ExternalNode.h"
+
+namespace XMLParser {
+
+class TNotation : public TExternalNode {
+public:
+  TNotation(const std::string& name, TXMLDocument* document);
+
+  // A notation's literals are only stored.
+  void Retrieve() override {}
+  void Write(TStream* stream, int level) override;
+};
+
+}  // namespace XMLParser

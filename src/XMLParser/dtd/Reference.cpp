@@ -1,0 +1,91 @@
+#include "XMLParser/dtd/Reference.h"
+
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/validation/NormalizeExpansion.h"
+
+namespace XMLParser {
+
+namespace {
+
+TCustomEntityDecl* DeclaredEntity(const TXMLDocument* document, const std::string& name) {
+  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
+  return documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
+}
+
+char DestinationOf(const TCustomEntityDecl* decl) {
+  if (decl == nullptr) return rdUndeclared;
+  if (dynamic_cast<const TPEntityDecl*>(decl) != nullptr) return rdParameterEntity;
+  const auto* general = dynamic_cast<const TGEntityDecl*>(decl);
+  if (general == nullptr) return 0;
+  if (general->Unparsed) return rdUnparsedEntity;
+  return general->Internal ? rdInternalEntity : rdExternalEntity;
+}
+
+// Copies the declared entity's value into ref and normalizes it by ref's own
+// rules while the entity counts as being expanded. Normalizes also when the
+// name is not declared (the value is left as it was then).
+bool RetrieveDeclared(TCustomReference& ref) {
+  const TCustomEntityDecl* decl = DeclaredEntity(ref.OwnerDocument, ref.Name);
+  if (decl != nullptr) ref.Value = decl->Value;
+  TEntityScope scope(ref, decl);
+  ref.Normalize();
+  return decl != nullptr;
+}
+
+}  // namespace
+
+TCustomReference::TCustomReference(const std::string& name, TXMLDocument* document)
+    : TXMLNode(name, ENTITY_REFERENCE_NODE, document) {
+  DestType = (!Name.empty() && Name[0] == '#') ? rdCharacter : DestinationOf(DeclaredEntity(document, Name));
+}
+
+bool TGEntityReference::Retrieve() {
+  // The predefined entities win over any declaration of their names.
+  char character = 0;
+  if (PredefinedEntityCharacter(Name, character)) {
+    Value = std::string(1, character);
+    return true;
+  }
+  return RetrieveDeclared(*this);
+}
+
+// The parser lives only for this call, so the document it leaves (also after
+// a failure) must not keep pointing at it.
+void TGEntityReference::ParseReference(TXMLDocument*& document) {
+  struct TUnbindParser {
+    TXMLDocument*& Document;
+    ~TUnbindParser() {
+      if (Document != nullptr) Document->Parser = nullptr;
+    }
+  };
+  delete document;
+  document = nullptr;
+  document = new TXMLDocument();
+  TUnbindParser unbind{document};
+  TXMLParser parser(nullptr);
+  parser.SetParserMode('e');
+  TStringStream text(Value);
+  parser.Parse(&text, document);
+}
+
+bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
+
+// Each call removes one more leading character from Name, as the first one
+// drops the '#'.
+bool TCharReference::Retrieve() {
+  Name.erase(0, 1);
+  int code = 0;
+  if (!CharacterReferenceCode(Name, code)) return false;
+  // Strings are single-byte: the low eight bits are the character.
+  Value = std::string(1, static_cast<char>(code & 0xFF));
+  return true;
+}
+
+}  // namespace XMLParser

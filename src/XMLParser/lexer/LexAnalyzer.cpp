@@ -1,0 +1,147 @@
+#include "XMLParser/lexer/LexAnalyzer.h"
+
+#include <array>
+
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/Delimiters.h"
+#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/parser/XMLStack.h"
+
+namespace XMLParser {
+
+TLexAnalyzer::TLexAnalyzer(TComponent* owner) : TComponent(owner) {}
+
+// The lexing objects are freed by Finalize only: a lexer that adopted
+// another lexer's state holds objects it does not own.
+TLexAnalyzer::~TLexAnalyzer() = default;
+
+void TLexAnalyzer::Init() {
+  MainBuffer = new TInputBuffer();
+  SecondBuffer = new TInputBuffer();
+  CurrentBuffer = MainBuffer;
+  SymbolTable = new TSymTab();
+  MainBuffer->ReuseListener = SymbolTable;
+  SecondBuffer->ReuseListener = SymbolTable;
+  CurrentToken = new TSTEntry(0, nullptr, 0);
+  PreviousToken = new TSTEntry(0, nullptr, 0);
+  OpenNodes = new TXMLStack();
+  LineNumber = 1;
+  for (const TDelimiter& delimiter : Delimiters) SymbolTable->Insert(delimiter.Text, delimiter.Token);
+}
+
+void TLexAnalyzer::Finalize() {
+  delete MainBuffer;
+  delete SecondBuffer;
+  delete SymbolTable;
+  delete OpenNodes;
+  delete CurrentToken;
+  delete PreviousToken;
+  MainBuffer = SecondBuffer = CurrentBuffer = nullptr;
+  SymbolTable = nullptr;
+  OpenNodes = nullptr;
+  CurrentToken = PreviousToken = nullptr;
+}
+
+void TLexAnalyzer::GetAnalyzerState(TAnalyzerState& state) const {
+  state.MainBuffer = MainBuffer;
+  state.SecondBuffer = SecondBuffer;
+  state.CurrentBuffer = CurrentBuffer;
+  state.SymbolTable = SymbolTable;
+  state.PreviousToken = PreviousToken;
+  state.CurrentToken = CurrentToken;
+  state.CurrentChar = CurrentChar;
+  state.OpenNodes = OpenNodes;
+  state.LineNumber = LineNumber;
+  state.FileName = FileName;
+}
+
+void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) {
+  MainBuffer = state.MainBuffer;
+  SecondBuffer = state.SecondBuffer;
+  CurrentBuffer = state.CurrentBuffer;
+  SymbolTable = state.SymbolTable;
+  PreviousToken = state.PreviousToken;
+  CurrentToken = state.CurrentToken;
+  CurrentChar = state.CurrentChar;
+  OpenNodes = state.OpenNodes;
+  LineNumber = state.LineNumber;
+  FileName = state.FileName;
+}
+
+void TLexAnalyzer::ChangeBuffers() { CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer; }
+
+void TLexAnalyzer::Error(const std::string& message) const { throw EXMLParserError(message, FileName, LineNumber); }
+
+void TLexAnalyzer::MismatchError() const {
+  if (CurrentToken->Token == tkEndOfInput && CurrentBuffer == MainBuffer) Error("Unexpected end of file.");
+  Error(Format("Illegal occurence of \"%s\"", CurrentToken->LexemString()));
+}
+
+char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
+  TInputBuffer& input = *CurrentBuffer;
+  int lines = 0;
+  while (HasClass(c, CharClass::White)) {
+    lines += c == '\n';
+    c = input.GetChar();
+  }
+  LineNumber += lines;
+  return c;
+}
+
+void TLexAnalyzer::SetDelimiterToken(int token) {
+  const int index = DelimiterIndex(token);
+  CurrentToken->SetValues(token, SymbolTable->FixedText(index), index);
+}
+
+void TLexAnalyzer::SetTextToken(int token, const std::string& text) { CurrentToken->SetValues(token, &text, -1); }
+
+void TLexAnalyzer::SetCharToken(char c) {
+  static const std::array<std::string, 256> texts = [] {
+    std::array<std::string, 256> table;
+    for (int i = 1; i < 256; ++i) table[i] = std::string(1, static_cast<char>(i));
+    return table;
+  }();
+  const unsigned char code = static_cast<unsigned char>(c);
+  CurrentToken->SetValues(code, &texts[code], -1);
+}
+
+void TLexAnalyzer::SetEndToken() { CurrentToken->SetValues(tkEndOfInput, nullptr, -1); }
+
+void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
+  switch (c) {
+    case '#':
+      SetDelimiterToken(SplitPredefined());
+      return;
+    case '-':
+    case '/':
+    case '>':
+    case '?':
+    case ']': {
+      const int token = SplitETag();
+      if (token == '?' || token == ']') {
+        SetCharToken(c);
+      } else {
+        SetDelimiterToken(token);
+      }
+      return;
+    }
+    case '\'':
+    case '"':
+      SetCutToken(tkLiteral, CutLiteral());
+      return;
+    case EndMark:
+      SetEndToken();
+      return;
+    default:
+      break;
+  }
+  if (HasClass(c, CharClass::NameStart)) {
+    SetCutToken(tkName, CutName());
+  } else if (nameTokens && HasClass(c, CharClass::Name)) {
+    SetCutToken(tkNameToken, CutName());
+  } else {
+    SetCharToken(c);
+  }
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "XMLParser/framework/Component.h"
+#include "XMLParser/lexer/AnalyzerState.h"
+#include "XMLParser/lexer/InputBuffer.h"
+#include "XMLParser/lexer/STEntry.h"
+#include "XMLParser/lexer/SymTab.h"
+
+namespace XMLParser {
+
+class TXMLDocument;
+class TXMLStack;
+
+// Base of the document, DTD and content-model parsers: the lexing objects of
+// one parse, the matching primitives, the splitters that cut token texts out
+// of the input and the sub-parsers the grammars share.
+class TLexAnalyzer : public TComponent {
+public:
+  explicit TLexAnalyzer(TComponent* owner);
+  ~TLexAnalyzer() override;
+
+  // Creates / frees the lexing objects of one parse.
+  void Init();
+  void Finalize();
+
+  void GetAnalyzerState(TAnalyzerState& state) const;
+  void SetAnalyzerState(const TAnalyzerState& state);
+  void ChangeBuffers();
+  int GetLineNumber() const { return LineNumber; }
+
+  virtual void Match(int token);
+  virtual void Match(const std::string& text);
+  virtual void Match(int token1, int token2);
+  void RMatch(int token);
+  void RMatch(const std::string& text);
+  void RMatch(int token1, int token2);
+  bool Equal(int current, int expected);
+  bool Equal(const std::string& current, const std::string& expected);
+  void SkipEmpty();
+
+  virtual void LexAn() = 0;
+  virtual void Emit(int code, const std::string& text) = 0;
+  virtual void Emit(int code, const std::string& first, const std::string& second) = 0;
+  // Emit(evAttribute, name, value) from the token records of the name and
+  // the value; a parser that can take the texts as they stand overrides it.
+  virtual void EmitAttribute(const TSTEntry& name, const TSTEntry& value);
+
+  // Sub-parsers shared by the document and DTD grammars.
+  void ParseComment();
+  void ParsePI();
+  void ParseExternalId();
+  bool ParseAttribute(const std::string& name);
+  // ParseAttribute for whatever name is current.
+  bool ParseAnyAttribute();
+  void ParseTextDecl();
+  void ParseReference();
+
+  // Splitters. Each starts from CurrentChar (already consumed) and puts back
+  // what belongs to the next token. The delimiter splitters return the token
+  // code of what they cut; the others return the cut text, which lives in
+  // the symbol table's text storage. The Cut forms leave a text that stands
+  // in one block of the input where it is, for the lexers' own use.
+  int SplitSTag();
+  int SplitETag();
+  int SplitPredefined();
+  const std::string& SplitName();
+  const std::string& SplitLiteral();
+  const std::string& SplitCharData();
+  TTokenText& CutName();
+  TTokenText& CutLiteral();
+  TTokenText& CutCharData();
+  std::string& SplitComment();
+  std::string& SplitCDSec();
+
+  TInputBuffer* CurrentBuffer = nullptr;
+  TInputBuffer* MainBuffer = nullptr;
+  TInputBuffer* SecondBuffer = nullptr;
+  TSymTab* SymbolTable = nullptr;
+  TSTEntry* PreviousToken = nullptr;
+  TSTEntry* CurrentToken = nullptr;
+  char CurrentChar = 0;
+  TXMLStack* OpenNodes = nullptr;
+  int LineNumber = 1;
+  std::string FileName;
+  TXMLDocument* Document = nullptr;
+
+protected:
+  // Raises EXMLParserError with the message, FileName and LineNumber.
+  [[noreturn]] void Error(const std::string& message) const;
+  // Format("Illegal occurence of \"%s\"", current lexeme), or "Unexpected
+  // end of file." when the main input has ended.
+  [[noreturn]] void MismatchError() const;
+  // The end of every Match after the next token was read: when replacement
+  // text is used up, back to the main input.
+  void ReturnFromReplacementText();
+  // The attribute rule, name "=" literal, for whatever name is current;
+  // false when no name is. Lexer is the concrete parser, so one whose LexAn
+  // and EmitAttribute are final has them called without dispatch (start
+  // tags are mostly attributes). Defined in lexer/AttributeRule.h.
+  template <typename Lexer>
+  static bool ParseAttributeOf(Lexer& lexer);
+  // Makes the replacement text of the named parameter entity the input, for
+  // a caller that has matched the name and stands at the ";". An undeclared
+  // entity raises when required, else gives no text.
+  void EnterParameterEntity(const std::string& name, bool required);
+
+  // Skips blanks, tabs, carriage returns and line feeds (counting these)
+  // and returns the first other character.
+  char SkipWhiteSpace() {
+    const char c = CurrentBuffer->GetChar();
+    return HasClass(c, CharClass::White) ? SkipWhiteSpaceAfter(c) : c;
+  }
+  // The token rules both document and DTD lexers share: '#' keywords,
+  // closing delimiters, literals, names, the end of input and single
+  // characters. With nameTokens a run of name characters that starts with
+  // no name-start character is a tkNameToken, else it is single characters.
+  void LexCommonToken(char c, bool nameTokens);
+
+  void SetDelimiterToken(int token);
+  void SetTextToken(int token, const std::string& text);
+  void SetCutToken(int token, TTokenText& cut) { CurrentToken->SetCut(token, &cut); }
+  void SetCharToken(char c);
+  void SetEndToken();
+
+  // The version value of an XML or text declaration must be "1.0".
+  void CheckVersion(const std::string& value) const;
+
+private:
+  // SkipWhiteSpace once white space was read.
+  char SkipWhiteSpaceAfter(char c);
+  // Reads count characters into chars.
+  void ReadChars(char* chars, int count);
+  int SplitDeclarationOpen();
+  // Appends to text the characters before the next stop character (which
+  // is left unread); the characters after a block boundary are not taken.
+  void AppendRun(std::string& text, const std::array<bool, 256>& stops);
+  void AppendNameChars(std::string& text);
+  const char* ScanCountingLines(const char* from, const std::array<bool, 256>& stops);
+  bool MatchesToken(int token) const { return CurrentToken->Token == token; }
+  bool MatchesText(const std::string& text) const;
+  bool ConsumeOrResolve(bool fits);
+};
+
+}  // namespace XMLParser

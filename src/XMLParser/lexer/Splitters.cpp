@@ -1,0 +1,299 @@
+// The splitters: each cuts one token's text out of the current buffer.
+#include <algorithm>
+#include <cstring>
+
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/Delimiters.h"
+#include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/lexer/Tokens.h"
+
+namespace XMLParser {
+
+namespace {
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The characters equal the upper-case keyword, ignoring ASCII case.
+bool SameKeyword(const char* chars, const char* keyword) {
+  for (std::size_t i = 0; keyword[i] != 0; ++i) {
+    if (AsciiUpper(chars[i]) != keyword[i]) return false;
+  }
+  return true;
+}
+
+constexpr auto LiteralStopsDouble = detail::MakeStopSet<'"'>();
+constexpr auto LiteralStopsSingle = detail::MakeStopSet<'\''>();
+constexpr auto CharDataStops = detail::MakeStopSet<'<'>();
+constexpr auto CommentStops = detail::MakeStopSet<' ', '-', '\r'>();
+constexpr auto CDSectionStops = detail::MakeStopSet<']'>();
+
+}  // namespace
+
+void TLexAnalyzer::ReadChars(char* chars, int count) {
+  for (int i = 0; i < count; ++i) chars[i] = CurrentBuffer->GetChar();
+}
+
+void TLexAnalyzer::AppendRun(std::string& text, const std::array<bool, 256>& stops) {
+  const char* start = CurrentBuffer->NextChars();
+  const char* end = start;
+  while (!stops[static_cast<unsigned char>(*end)]) ++end;
+  text.append(start, static_cast<std::size_t>(end - start));
+  CurrentBuffer->Skip(static_cast<int>(end - start));
+}
+
+void TLexAnalyzer::AppendNameChars(std::string& text) {
+  TInputBuffer& input = *CurrentBuffer;
+  for (;;) {
+    const char* start = input.NextChars();
+    const char* end = start;
+    while (HasClass(*end, CharClass::Name)) ++end;
+    text.append(start, static_cast<std::size_t>(end - start));
+    input.Skip(static_cast<int>(end - start));
+    const char c = input.GetChar();
+    if (!HasClass(c, CharClass::Name)) {
+      input.UnGetChar();
+      return;
+    }
+    text += c;  // the name goes on after a block boundary
+  }
+}
+
+int TLexAnalyzer::SplitSTag() {
+  const char c1 = CurrentBuffer->GetChar();
+  if (c1 == '!') return SplitDeclarationOpen();
+  if (c1 == '/') return tkEndTagOpen;
+  if (c1 == '?') {
+    char chars[3];
+    ReadChars(chars, 3);
+    if (SameKeyword(chars, "XML")) return tkXMLDeclStart;
+    CurrentBuffer->UnGetChars(3);
+    return tkPIStart;
+  }
+  CurrentBuffer->UnGetChar();
+  return tkStartTagOpen;
+}
+
+// After "<!": a comment, a CDATA or conditional section, or a declaration.
+int TLexAnalyzer::SplitDeclarationOpen() {
+  char chars[8];
+  chars[0] = CurrentBuffer->GetChar();
+  if (chars[0] == '-') {
+    if (CurrentBuffer->GetChar() == '-') return tkCommentStart;
+    Error(Format("Wrong declaration (comment?): \"%s\".", "<!-"));
+  }
+  if (chars[0] == '[') {
+    ReadChars(chars, 6);
+    if (SameKeyword(chars, "CDATA[")) return tkCDataStart;
+    CurrentBuffer->UnGetChars(6);
+    return tkSectionStart;
+  }
+  ReadChars(chars + 1, 5);
+  if (SameKeyword(chars, "ENTITY")) return tkEntityDeclStart;
+  chars[6] = CurrentBuffer->GetChar();
+  if (SameKeyword(chars, "DOCTYPE")) return tkDoctypeStart;
+  if (SameKeyword(chars, "ELEMENT")) return tkElementDeclStart;
+  if (SameKeyword(chars, "ATTLIST")) return tkAttlistDeclStart;
+  chars[7] = CurrentBuffer->GetChar();
+  if (SameKeyword(chars, "NOTATION")) return tkNotationDeclStart;
+  Error(Format("Wrong declaration: \"%s\".", "<!"));
+}
+
+int TLexAnalyzer::SplitETag() {
+  switch (CurrentChar) {
+    case '-': {
+      char chars[2];
+      ReadChars(chars, 2);
+      if (chars[0] == '-' && chars[1] == '>') return tkCommentEnd;
+      Error("Illegal occurence of : \"--\".");
+    }
+    case '/':
+      if (CurrentBuffer->GetChar() == '>') return tkEmptyTagClose;
+      Error("Illegal occurence of : \"/\".");
+    case '?':
+      if (CurrentBuffer->GetChar() == '>') return tkPIEnd;
+      CurrentBuffer->UnGetChar();
+      return '?';
+    case ']':
+      if (CurrentBuffer->GetChar() != ']') {
+        CurrentBuffer->UnGetChar();
+        return ']';
+      }
+      if (CurrentBuffer->GetChar() == '>') return tkCDataEnd;
+      Error("Illegal occurence of : \"]]\".");
+    default:
+      return tkTagClose;
+  }
+}
+
+// The '#' keywords differ in their first letter, which picks the one to read.
+int TLexAnalyzer::SplitPredefined() {
+  const char letter = CurrentBuffer->GetChar();
+  for (const TDelimiter& keyword : Delimiters) {
+    if (keyword.Text[0] != '#' || AsciiUpper(letter) != keyword.Text[1]) continue;
+    const char* rest = keyword.Text + 2;
+    const int length = static_cast<int>(std::strlen(rest));
+    char chars[8];
+    ReadChars(chars, length);
+    if (SameKeyword(chars, rest)) return keyword.Token;
+    if (keyword.Token == tkImplied) Error("Unsupported keyword");
+    // The end mark never belongs to the text shown.
+    std::string text = std::string("#") + letter + std::string(chars, length);
+    text.erase(std::min(text.find(EndMark), text.size()));
+    Error(Format("Unsupported keyword: \"%s\".", text));
+  }
+  Error(Format("Wrong declaration: \"%s\".", "#"));
+}
+
+// Skips to the next stop character that is no line feed, counting the line
+// feeds passed.
+const char* TLexAnalyzer::ScanCountingLines(const char* from, const std::array<bool, 256>& stops) {
+  int lines = 0;
+  for (;;) {
+    while (!stops[static_cast<unsigned char>(*from)]) ++from;
+    if (*from != '\n') break;
+    ++lines;
+    ++from;
+  }
+  LineNumber += lines;
+  return from;
+}
+
+TTokenText& TLexAnalyzer::CutName() {
+  TTokenText& cut = SymbolTable->NewCut();
+  // CurrentChar is the character just read, so the name starts in the block
+  // right before the next character.
+  const char* start = CurrentBuffer->NextChars() - 1;
+  const char* end = start + 1;
+  while (HasClass(*end, CharClass::Name)) ++end;
+  const auto length = static_cast<std::size_t>(end - start);
+  CurrentBuffer->Skip(static_cast<int>(length) - 1);
+  if (*end != EndMark) {
+    cut.Refer(start, length);
+    return cut;
+  }
+  std::string& text = cut.Reset();  // a block boundary or the end
+  text.append(start, length);
+  AppendNameChars(text);
+  return cut;
+}
+
+TTokenText& TLexAnalyzer::CutLiteral() {
+  const char quote = CurrentChar;
+  const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;
+  TTokenText& cut = SymbolTable->NewCut();
+  const char* start = CurrentBuffer->NextChars();
+  const char* end = ScanCountingLines(start, stops);
+  const auto length = static_cast<std::size_t>(end - start);
+  CurrentBuffer->Skip(static_cast<int>(length));
+  if (*end == quote) {
+    CurrentBuffer->Skip(1);
+    cut.Refer(start, length);
+    return cut;
+  }
+  std::string& text = cut.Reset();  // a block boundary or the end
+  text.append(start, length);
+  for (;;) {
+    AppendRun(text, stops);
+    const char c = CurrentBuffer->GetChar();
+    if (c == quote) return cut;
+    if (c == EndMark) Error("Unexpected end of file.");
+    if (c == '\n') ++LineNumber;
+    text += c;
+  }
+}
+
+TTokenText& TLexAnalyzer::CutCharData() {
+  TTokenText& cut = SymbolTable->NewCut();
+  if (CurrentChar == '\n') ++LineNumber;
+  // CurrentChar is the character just read, so the text starts in the block
+  // right before the next character.
+  const char* start = CurrentBuffer->NextChars() - 1;
+  const char* end = ScanCountingLines(start + 1, CharDataStops);
+  const auto length = static_cast<std::size_t>(end - start);
+  CurrentBuffer->Skip(static_cast<int>(length) - 1);
+  if (*end == '<') {
+    cut.Refer(start, length);
+    return cut;
+  }
+  std::string& text = cut.Reset();  // a block boundary or the end
+  text.append(start, length);
+  for (;;) {
+    const char c = CurrentBuffer->GetChar();
+    if (c == '<' || c == EndMark) {
+      CurrentBuffer->UnGetChar();
+      return cut;
+    }
+    if (c == '\n') ++LineNumber;
+    text += c;
+    AppendRun(text, CharDataStops);
+  }
+}
+
+const std::string& TLexAnalyzer::SplitName() { return CutName().String(); }
+
+const std::string& TLexAnalyzer::SplitLiteral() { return CutLiteral().String(); }
+
+const std::string& TLexAnalyzer::SplitCharData() { return CutCharData().String(); }
+
+std::string& TLexAnalyzer::SplitComment() {
+  std::string& text = SymbolTable->NewText();
+  char previous = 0;
+  char c = CurrentChar;
+  for (;;) {
+    switch (c) {
+      case ' ':
+        if (previous != ' ') text += c;
+        break;
+      case '-': {
+        const char next = CurrentBuffer->GetChar();
+        if (next == '-') {
+          if (CurrentBuffer->GetChar() != '>') Error("Comment contains wrong entry \"--\"");
+          CurrentBuffer->UnGetChars(3);
+          return text;
+        }
+        CurrentBuffer->UnGetChar();
+        text += c;
+        break;
+      }
+      case EndMark:
+        Error("Comment does not have a matching end-tag.");
+      case '\n':
+        ++LineNumber;
+        break;
+      case '\r':
+        break;
+      default:
+        text += c;
+    }
+    previous = c;
+    const std::size_t before = text.size();
+    AppendRun(text, CommentStops);
+    if (text.size() != before) previous = text.back();
+    c = CurrentBuffer->GetChar();
+  }
+}
+
+std::string& TLexAnalyzer::SplitCDSec() {
+  std::string& text = SymbolTable->NewText();
+  char c = CurrentChar;
+  for (;;) {
+    if (c == ']') {
+      char chars[2];
+      ReadChars(chars, 2);
+      if (chars[0] == ']' && chars[1] == '>') {
+        CurrentBuffer->UnGetChars(3);
+        return text;
+      }
+      CurrentBuffer->UnGetChars(2);
+    } else if (c == EndMark) {
+      Error("CDSection does not have a matching end-tag.");
+    } else if (c == '\n') {
+      ++LineNumber;
+    }
+    text += c;
+    AppendRun(text, CDSectionStops);
+    c = CurrentBuffer->GetChar();
+  }
+}
+
+}  // namespace XMLParser

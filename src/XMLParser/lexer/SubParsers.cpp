@@ -1,0 +1,103 @@
+// Grammar rules shared by the document and DTD parsers. They report what
+// they recognise through the parser's Emit, so each parser builds its own
+// nodes. A matched token's text is read from PreviousToken; token texts stay
+// valid for the few tokens a rule reads after them (see TSymTab::NewText).
+#include <memory>
+
+#include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/AttributeRule.h"
+#include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/lexer/Tokens.h"
+
+namespace XMLParser {
+
+void TLexAnalyzer::ParseComment() {
+  Match(tkCommentStart);
+  Match(tkText);
+  Emit(evComment, PreviousToken->LexemString());
+  Match(tkCommentEnd);
+}
+
+void TLexAnalyzer::ParsePI() {
+  Match(tkPIStart);
+  Match(tkName);
+  const std::string& target = PreviousToken->LexemString();
+  if (CurrentToken->Token == tkLiteral) {
+    Match(tkLiteral);
+    Emit(evPI, target, PreviousToken->LexemString());
+  } else {
+    Emit(evPI, target, std::string());
+  }
+  Match(tkPIEnd);
+}
+
+void TLexAnalyzer::ParseExternalId() {
+  const std::string& keyword = CurrentToken->LexemString();
+  if (SameText(keyword, "SYSTEM")) {
+    Match("SYSTEM");
+    Match(tkLiteral);
+    Emit(evSystemLiteral, PreviousToken->LexemString());
+  } else if (SameText(keyword, "PUBLIC")) {
+    Match("PUBLIC");
+    Match(tkLiteral);
+    Emit(evPublicLiteral, PreviousToken->LexemString());
+    if (CurrentToken->Token == tkLiteral) {
+      Match(tkLiteral);
+      Emit(evSystemLiteral, PreviousToken->LexemString());
+    }
+  } else {
+    Error(Format("Illegal occurence of \"%s\".", keyword));
+  }
+}
+
+bool TLexAnalyzer::ParseAttribute(const std::string& name) {
+  if (CurrentToken->Token != tkName || !SameText(CurrentToken->LexemString(), name)) return false;
+  return ParseAnyAttribute();
+}
+
+bool TLexAnalyzer::ParseAnyAttribute() { return ParseAttributeOf(*this); }
+
+void TLexAnalyzer::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
+  Emit(evAttribute, name.LexemString(), value.LexemString());
+}
+
+void TLexAnalyzer::CheckVersion(const std::string& value) const {
+  if (Trim(value).empty()) Error("Version declaration: version number required");
+  if (value != "1.0") Error(Format("Version declaration: version \"%s\" is not supported.", value));
+}
+
+void TLexAnalyzer::ParseTextDecl() {
+  if (CurrentToken->Token != tkXMLDeclStart) return;
+  Match(tkXMLDeclStart);
+  if (ParseAttribute("version")) CheckVersion(PreviousToken->LexemString());
+  if (!ParseAttribute("encoding")) Error("Encoding declaration required");
+  Match(tkPIEnd);
+}
+
+void TLexAnalyzer::ParseReference() {
+  TSTEntry saved;
+  saved.Copy(*PreviousToken);
+  Match("%");
+  Match(tkName);
+  EnterParameterEntity(PreviousToken->LexemString(), true);
+  PreviousToken->Copy(saved);
+}
+
+void TLexAnalyzer::EnterParameterEntity(const std::string& name, bool required) {
+  // One second buffer: the rest of a replacement text that is being read
+  // would be lost if a reference inside it took the buffer over.
+  if (CurrentBuffer == SecondBuffer) Error("Parameter-entity references inside replacement text are not supported.");
+  const auto reference = std::make_unique<TPEntityReference>(name, Document);
+  if (!reference->Retrieve() && required) {
+    Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", reference->Name));
+  }
+  ChangeBuffers();
+  // The buffer keeps the stream until it is re-targeted, so a replacement
+  // text longer than one block is read whole.
+  CurrentBuffer->InitOwned(std::make_unique<TStringStream>(reference->Value));
+  Match(";");
+}
+
+}  // namespace XMLParser

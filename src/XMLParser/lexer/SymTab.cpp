@@ -1,0 +1,52 @@
+#include "XMLParser/lexer/SymTab.h"
+
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/SysUtils.h"
+
+namespace XMLParser {
+
+TSymTab::TSymTab() {
+  Entries.emplace_back();
+  EntryTexts.emplace_back();
+}
+
+TSymTab::~TSymTab() = default;
+
+int TSymTab::Insert(const std::string& text, int token) {
+  EntryTexts.push_back(std::make_unique<std::string>(text));
+  Entries.push_back(std::make_unique<TSTEntry>(token, EntryTexts.back().get(), -1));
+  return ++EntryCount;
+}
+
+int TSymTab::Lookup(const std::string& text) const {
+  for (int i = 1; i <= EntryCount; ++i) {
+    if (SameText(*EntryTexts[i], text)) return i;
+  }
+  return 0;
+}
+
+const TSTEntry& TSymTab::EntryAt(int i) const {
+  if (i < 1 || i > EntryCount) throw EListError(Format("List index out of bounds (%d)", i));
+  return *Entries[i];
+}
+
+int TSymTab::GetToken(int i) const { return EntryAt(i).Token; }
+
+const char* TSymTab::GetLexemPtr(int i) const { return EntryAt(i).Lexem; }
+
+std::string TSymTab::GetLexem(int i) const { return *GetText(i); }
+
+const std::string* TSymTab::GetText(int i) const { return EntryAt(i).Text; }
+
+void TSymTab::BlockReused(const char* begin, const char* end) {
+  for (TTokenText& text : Texts) text.KeepIfIn(begin, end);
+}
+
+std::string TSymTab::GetLexemByToken(int token) const {
+  for (int i = 1; i <= EntryCount; ++i) {
+    if (Entries[i]->Token == token) return *EntryTexts[i];
+  }
+  return std::string();
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,21 @@
+#include "XMLParser/package/Register.h"
+
+#include "XMLParser/package/PackageResources.h"
+#include "XMLParser/parser/XMLParser.h"
+
+namespace XMLParser {
+
+const TComponentClassInfo& XMLParserClassInfo() {
+  // StandardXML and ValidateDocument declare no default: always stored.
+  static const TComponentClassInfo info =
+      MakeComponentClass<TXMLParser>("TXMLParser",
+                                     {BooleanProperty("StandardXML", &TXMLParser::StandardXML),
+                                      BooleanProperty("ValidateDocument", &TXMLParser::ValidateDocument),
+                                      EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound)},
+                                     "TXMLPARSER", &PackageResources());
+  return info;
+}
+
+void Register() { RegisterComponents("XMLparser", {&XMLParserClassInfo()}); }
+
+}  // namespace XMLParser

@@ -1,0 +1,72 @@
+#include "XMLParser/parser/AttributeIndex.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/framework/SysUtils.h"
+
+namespace XMLParser {
+
+void TAttributeIndex::Reset() {
+  Container = nullptr;
+  Count = 0;
+  if (Indexed == 0) return;
+  std::fill(Slots.begin(), Slots.end(), nullptr);
+  Indexed = 0;
+}
+
+void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName) {
+  if (container != Container) {
+    Reset();
+    Container = container;
+  }
+  TXMLAttr* existing = nullptr;
+  if (++Count <= LinearLimit) {
+    existing = container->getAttributeNode(name);
+  } else {
+    if (Indexed == 0) IndexExisting();
+    existing = SlotOf(name);
+  }
+  if (existing != nullptr) {
+    existing->Value.assign(value);
+    return;
+  }
+  TXMLDocument* document = container->getOwnerDocument();
+  auto attribute = lexedName ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
+                             : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
+  TXMLAttr* linked = attribute.release();
+  container->Nodes->appendNew(linked);
+  if (Count > LinearLimit) Insert(linked);
+}
+
+TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {
+  const std::size_t mask = Slots.size() - 1;
+  std::size_t slot = CaseInsensitiveHash{}(name) & mask;
+  while (Slots[slot] != nullptr && !SameText(Slots[slot]->Name, name)) slot = (slot + 1) & mask;
+  return Slots[slot];
+}
+
+void TAttributeIndex::Insert(TXMLAttr* attribute) {
+  if (2 * (Indexed + 1) > static_cast<int>(Slots.size())) {
+    std::vector<TXMLAttr*> old(2 * Slots.size(), nullptr);
+    old.swap(Slots);
+    for (TXMLAttr* kept : old) {
+      if (kept != nullptr) SlotOf(kept->Name) = kept;
+    }
+  }
+  SlotOf(attribute->Name) = attribute;
+  ++Indexed;
+}
+
+void TAttributeIndex::IndexExisting() {
+  if (Slots.empty()) Slots.assign(32, nullptr);
+  for (TXMLNode* node = Container->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType == ATTRIBUTE_NODE) Insert(static_cast<TXMLAttr*>(node));
+  }
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,219 @@
+// The DTD parser's build events: each recognised piece of a declaration
+// becomes a declaration node of the document type, or completes the one on
+// top of the open-node stack. A nil entry on the stack stands for a
+// duplicate whose rest is ignored.
+#include <memory>
+
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/ElementDecl.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/dtd/Notation.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/parser/DTDParser.h"
+#include "XMLParser/parser/XMLStack.h"
+
+namespace XMLParser {
+
+namespace {
+
+struct TKeywordCode {
+  const char* Keyword;
+  std::uint8_t Code;
+};
+
+constexpr TKeywordCode AttributeTypes[] = {
+    {"CDATA", atCDATA},       {"ID", atID},           {"IDREF", atIDREF},
+    {"IDREFS", atIDREFS},     {"ENTITY", atENTITY},   {"ENTITIES", atENTITIES},
+    {"NMTOKEN", atNMTOKEN},   {"NMTOKENS", atNMTOKENS}, {"NOTATION", atNOTATION},
+    {"(", atEnumeration},
+};
+
+constexpr TKeywordCode DefaultKinds[] = {
+    {"#REQUIRED", dkRequired},
+    {"#IMPLIED", dkImplied},
+    {"#FIXED", dkFixed},
+};
+
+// The code of the keyword (ASCII case ignored), or 0 when it is none.
+template <std::size_t N>
+std::uint8_t CodeOf(const TKeywordCode (&table)[N], const std::string& text) {
+  for (const TKeywordCode& entry : table) {
+    if (SameText(text, entry.Keyword)) return entry.Code;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void TDTDParser::Emit(int code, const std::string& text) {
+  switch (code) {
+    case evComment:
+      DocType()->SetComment(new TXMLComment(text, Document));
+      return;
+    case evPEReference:
+      return EmitPEReference(text);
+    case evElementDecl:
+      if (text.empty()) return Pop();
+      return AddAndPush(&TDocumentType::setElementDecl, text);
+    case evAttDef:
+      return EmitAttDef(text);
+    case evEntityDecl:
+      return EmitEntityDecl(text, false);
+    case evNotationDecl:
+      if (text.empty()) return Pop();
+      return AddAndPush(&TDocumentType::SetNotationDecl, text);
+    case evAttListDecl:
+      return EmitAttListDecl(text);
+    case evEntityDeclEnd:
+    case evAttListDeclEnd:
+      return Pop();
+    case evEnumValue:
+      return EmitEnumValue(text);
+    case evAttType:
+      return EmitAttType(text);
+    case evEntityValue:
+      return EmitEntityValue(text);
+    case evSystemLiteral:
+    case evPublicLiteral:
+      return EmitExternalLiteral(code, text);
+    case evNotationName:
+      return EmitNotationName(text);
+    default:
+      return;
+  }
+}
+
+void TDTDParser::Emit(int code, const std::string& text, const std::string& data) {
+  switch (code) {
+    case evPI:
+      DocType()->SetPI(new TXMLPI(text, data, Document));
+      return;
+    case evAttDef:
+      return EmitAttDefault(text, data);
+    case evEntityDecl:
+      return EmitEntityDecl(text, data == "%");
+    default:
+      return;
+  }
+}
+
+TDocumentType* TDTDParser::DocType() {
+  if (Target == nullptr && Document != nullptr) Target = Document->getDocumentType();
+  if (Target == nullptr) Error("The document has no document type to hold the declarations.");
+  return Target;
+}
+
+TXMLNode* TDTDParser::Head() const { return OpenNodes->getHead(); }
+
+void TDTDParser::Pop() { OpenNodes->drop(); }
+
+// Element declarations and notations are kept in order, duplicates too.
+template <typename TDecl>
+void TDTDParser::AddAndPush(void (TDocumentType::*add)(TDecl*), const std::string& name) {
+  TDocumentType* documentType = DocType();
+  auto decl = std::make_unique<TDecl>(name, Document);
+  (documentType->*add)(decl.get());
+  OpenNodes->push(decl.release());
+}
+
+void TDTDParser::EmitAttListDecl(const std::string& elementName) {
+  TDocumentType* documentType = DocType();
+  TAttListDecl* list = documentType->getAttListDecl(elementName);
+  if (list == nullptr) {
+    auto created = std::make_unique<TAttListDecl>(elementName, Document);
+    documentType->setAttListDecl(created.get());
+    list = created.release();
+  }
+  OpenNodes->push(list);
+}
+
+// The first definition of an attribute stays binding: a later one is read
+// but not kept.
+void TDTDParser::EmitAttDef(const std::string& name) {
+  auto* list = static_cast<TAttListDecl*>(Head());
+  if (list->GetAtt(name) != nullptr) {
+    OpenNodes->push(nullptr);
+    return;
+  }
+  auto def = std::make_unique<TAttDef>(name);
+  list->AddAtt(def.get());
+  OpenNodes->push(def.release());
+}
+
+void TDTDParser::EmitAttDefault(const std::string& keyword, const std::string& literal) {
+  if (auto* def = static_cast<TAttDef*>(Head())) {
+    def->DefaultValue = literal;
+    const std::uint8_t kind = CodeOf(DefaultKinds, keyword);
+    def->DefaultKind = kind != 0 ? kind : dkDefault;
+  }
+  Pop();
+}
+
+void TDTDParser::EmitAttType(const std::string& text) {
+  auto* def = static_cast<TAttDef*>(Head());
+  if (def == nullptr) return;
+  const std::uint8_t type = CodeOf(AttributeTypes, text);
+  if (type == 0) Error(Format("Unknown attribute type: \"%s\".", text));
+  def->AttType = type;
+  if (type == atNOTATION || type == atEnumeration) def->Enumeration = std::make_unique<TEnumeration>();
+}
+
+void TDTDParser::EmitEnumValue(const std::string& value) {
+  if (auto* def = static_cast<TAttDef*>(Head())) def->Enumeration->AddElement(value);
+}
+
+// A refused duplicate is freed at once; nil on the stack makes the rest of
+// its declaration (value, literals, notation) go nowhere.
+void TDTDParser::EmitEntityDecl(const std::string& name, bool parameter) {
+  TDocumentType* documentType = DocType();
+  std::unique_ptr<TCustomEntityDecl> decl;
+  if (parameter) {
+    decl = std::make_unique<TPEntityDecl>(name, Document);
+  } else {
+    decl = std::make_unique<TGEntityDecl>(name, Document);
+  }
+  OpenNodes->push(documentType->SetEntityDecl(decl.get()) ? decl.release() : nullptr);
+}
+
+void TDTDParser::EmitEntityValue(const std::string& literal) {
+  if (auto* decl = static_cast<TCustomEntityDecl*>(Head())) {
+    decl->SetValue(literal);
+    decl->SetInternal(true);
+  }
+}
+
+// The head is an entity declaration or a notation. Storing the system
+// literal reads an external entity's file at once.
+void TDTDParser::EmitExternalLiteral(int code, const std::string& literal) {
+  auto* node = dynamic_cast<TExternalNode*>(Head());
+  if (node == nullptr) return;
+  if (auto* entity = dynamic_cast<TCustomEntityDecl*>(node)) entity->SetInternal(false);
+  if (code == evPublicLiteral) {
+    node->SetPublicLiteral(literal);
+    return;
+  }
+  node->SetSystemLiteral(literal);
+  Document->setStandalone(false);
+}
+
+// A parameter entity has no notation and never becomes unparsed: its NDATA
+// part is read and dropped.
+void TDTDParser::EmitNotationName(const std::string& name) {
+  if (auto* entity = dynamic_cast<TGEntityDecl*>(Head())) {
+    entity->SetUnparsed(true);
+    entity->SetNotation(name);
+  }
+}
+
+// For a caller that has matched the name and stands at the ";": the
+// replacement text becomes the input (an undeclared entity gives none).
+void TDTDParser::EmitPEReference(const std::string& name) { EnterParameterEntity(name, false); }
+
+}  // namespace XMLParser

@@ -1,0 +1,86 @@
+// The DTD parser's entry points, its lexer and the dispatch over the
+// declarations of a DTD.
+#include "XMLParser/parser/DTDParser.h"
+
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/lexer/LexerScopes.h"
+#include "XMLParser/lexer/Tokens.h"
+
+namespace XMLParser {
+
+TDTDParser::TDTDParser(TComponent* owner) : TLexAnalyzer(owner) {}
+
+TDTDParser::~TDTDParser() = default;
+
+void TDTDParser::Parse(TStream* stream, TXMLDocument*& document) {
+  SetTarget(document);
+  const TLexingScope lexing(*this);
+  CurrentBuffer->Init(stream);
+  LexAn();
+  ParseTextDecl();
+  ParseDTDContent();
+}
+
+// Borrows the caller's lexing objects; the caller takes them back.
+void TDTDParser::Parse(const TAnalyzerState& state, TXMLDocument*& document) {
+  SetTarget(document);
+  SetAnalyzerState(state);
+  ParseTextDecl();
+  ParseDTDContent();
+}
+
+void TDTDParser::Parse(const std::string& fileName, TXMLDocument*& document) {
+  FileName = fileName;
+  TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
+  Parse(&stream, document);
+}
+
+void TDTDParser::SetTarget(TXMLDocument* document) {
+  Document = document;
+  Target = nullptr;
+}
+
+void TDTDParser::LexAn() {
+  PreviousToken->Copy(*CurrentToken);
+  const char c = SkipWhiteSpace();
+  CurrentChar = c;
+  if (PreviousToken->Token == tkCommentStart) {
+    SetTextToken(tkText, SplitComment());
+  } else if (c == '<') {
+    SetDelimiterToken(SplitSTag());
+  } else {
+    LexCommonToken(c, true);
+  }
+}
+
+int TDTDParser::ParseDTDContent() {
+  for (;;) {
+    switch (CurrentToken->Token) {
+      case tkElementDeclStart:
+        ParseElDecl();
+        break;
+      case tkAttlistDeclStart:
+        ParseAttrDecl();
+        break;
+      case tkEntityDeclStart:
+        ParseEntityDecl();
+        break;
+      case tkNotationDeclStart:
+        ParseNotation();
+        break;
+      case tkPIStart:
+        ParsePI();
+        break;
+      case tkCommentStart:
+        ParseComment();
+        break;
+      case '%':
+        ParseReference();
+        break;
+      default:
+        return CurrentToken->Token;
+    }
+  }
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "XMLParser/lexer/AnalyzerState.h"
+#include "XMLParser/lexer/LexAnalyzer.h"
+
+namespace XMLParser {
+
+class TDocumentType;
+class TStream;
+class TXMLDocument;
+class TXMLNode;
+
+// Reads DTD text into the declarations of the target document's document
+// type: an internal subset (continuing another lexer's input), an external
+// DTD file, or a stream of DTD text. The grammar rules only recognise; Emit
+// builds the declarations on the open-node stack.
+class TDTDParser : public TLexAnalyzer {
+public:
+  explicit TDTDParser(TComponent* owner);
+  ~TDTDParser() override;
+
+  void Parse(TStream* stream, TXMLDocument*& document);
+  void Parse(const TAnalyzerState& state, TXMLDocument*& document);
+  void Parse(const std::string& fileName, TXMLDocument*& document);
+
+  void LexAn() override;
+  void Emit(int code, const std::string& text) override;
+  void Emit(int code, const std::string& text, const std::string& data) override;
+
+  // Reads declarations until a token that starts none; returns its code.
+  int ParseDTDContent();
+  void ParseElDecl();
+  void ParseAttrDecl();
+  void ParseEnumType();
+  void ParseNotationType();
+  void ParseEntityDecl();
+  void ParseNotation();
+
+private:
+  void SetTarget(TXMLDocument* document);
+
+  // Grammar pieces of the rules above.
+  void ParseContentSpec();
+  void ParseAttDef();
+  void ParseAttType();
+  void ParseDefaultDecl();
+  void ParseEntityName();
+  void ParseEntityDef();
+  // The matched token's text, copied: token texts do not outlive a few
+  // further tokens.
+  std::string Matched() const { return PreviousToken->LexemString(); }
+
+  // Build events.
+  // The document type that receives the declarations; raises when the
+  // document has none (there is nowhere to put them). Found once per parse:
+  // the document's look-up walks the nodes before it, and nothing a parse
+  // does replaces the document type.
+  TDocumentType* DocType();
+  TXMLNode* Head() const;
+  void Pop();
+  template <typename TDecl>
+  void AddAndPush(void (TDocumentType::*add)(TDecl*), const std::string& name);
+  void EmitAttListDecl(const std::string& elementName);
+  void EmitAttDef(const std::string& name);
+  void EmitAttDefault(const std::string& keyword, const std::string& literal);
+  void EmitAttType(const std::string& text);
+  void EmitEnumValue(const std::string& value);
+  void EmitEntityDecl(const std::string& name, bool parameter);
+  void EmitEntityValue(const std::string& literal);
+  void EmitExternalLiteral(int code, const std::string& literal);
+  void EmitNotationName(const std::string& name);
+  void EmitPEReference(const std::string& name);
+
+  TDocumentType* Target = nullptr;
+};
+
+}  // namespace XMLParser

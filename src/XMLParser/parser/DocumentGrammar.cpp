@@ -1,0 +1,186 @@
+// The recursive-descent rules of the document grammar.
+#include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/AttributeRule.h"
+#include "XMLParser/lexer/LexerScopes.h"
+#include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/parser/DTDParser.h"
+#include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/parser/XMLStack.h"
+
+namespace XMLParser {
+
+namespace {
+
+// Names compared without regard to ASCII case; mostly they are equal.
+bool SameName(std::string_view a, const std::string& b) {
+  return a.size() == b.size() && (a == b || SameTextChars(a.data(), b.data(), a.size()));
+}
+
+// The text of an event that needs none.
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+void TXMLParser::MatchToken(int token) {
+  if (CurrentToken->Token != token) GrammarMismatch();
+  LexAn();
+}
+
+void TXMLParser::MatchText(const std::string& text) {
+  if (!SameText(CurrentToken->LexemString(), text)) GrammarMismatch();
+  LexAn();
+}
+
+void TXMLParser::GrammarMismatch() const {
+  if (CurrentToken->Token == tkEndOfInput) Error("Unexpected end of file.");
+  Error(Format("Illegal occurence of \"%s\"", CurrentToken->LexemString()));
+}
+
+void TXMLParser::ParseProlog() {
+  ParseXMLDecl();
+  ParseMisc();
+  ParseDTDStag();
+}
+
+void TXMLParser::ParseXMLDecl() {
+  if (CurrentToken->Token != tkXMLDeclStart) return;
+  MatchToken(tkXMLDeclStart);
+  if (!ParseAttribute("version")) Error("XML declaration: version declaration required");
+  CheckVersion(PreviousToken->LexemString());
+  if (StandardXML) {
+    ParseAttribute("encoding");
+    if (ParseAttribute("standalone")) {
+      const std::string& standalone = PreviousToken->LexemString();
+      if (!SameText(standalone, "yes") && !SameText(standalone, "no")) {
+        Error("Standalone declaration: incorrect attribute value");
+      }
+    }
+  } else {
+    while (ParseAnyAttribute()) {
+    }
+  }
+  MatchToken(tkPIEnd);
+}
+
+void TXMLParser::ParseMisc() {
+  for (;;) {
+    if (CurrentToken->Token == tkCommentStart) {
+      ParseComment();
+    } else if (CurrentToken->Token == tkPIStart) {
+      ParsePI();
+    } else {
+      return;
+    }
+  }
+}
+
+void TXMLParser::ParseDTDStag() {
+  if (CurrentToken->Token != tkDoctypeStart) return;
+  MatchToken(tkDoctypeStart);
+  MatchToken(tkName);
+  Emit(evDoctype, PreviousToken->LexemString());
+  if (CurrentToken->Token == tkName) ParseExternalId();
+  if (CurrentToken->Token == '[') {
+    MatchText("[");
+    ParseInternalSubset();
+    MatchText("]");
+  }
+  Emit(evDoctype, std::string());
+  MatchToken(tkTagClose);
+  ParseMisc();
+}
+
+// The DTD parser continues on this parser's input and hands it back, also
+// when it fails.
+void TXMLParser::ParseInternalSubset() { LendAnalyzerState<TDTDParser>(*this); }
+
+void TXMLParser::ParseElement() {
+  if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
+  MatchToken(tkStartTagOpen);
+  MatchToken(tkName);
+  AddElement(PreviousToken->LexemView(), true);
+  ParseStartTagAttributes();
+  if (CurrentToken->Token == tkEmptyTagClose) {
+    MatchToken(tkEmptyTagClose);
+    Emit(evElementEnd, PreviousToken->LexemString());
+  } else {
+    if (CurrentToken->Token != tkTagClose) GrammarMismatch();
+    MatchToken(tkTagClose);
+    ParseElCont();
+    ParseEndTag();
+  }
+  --ElementDepth;
+}
+
+// The shared attribute rule, with this parser's own lexer and tree building
+// called directly.
+void TXMLParser::ParseStartTagAttributes() {
+  while (ParseAttributeOf(*this)) {
+  }
+}
+
+// Finding the thread's stack costs a look at the process's memory map, so
+// only documents that nest deeply pay for it, once per parse.
+bool TXMLParser::StackLimitReached() {
+  if (!StackLimit) StackLimit = std::make_unique<TStackLimit>(StackReserve);
+  return StackLimit->Reached();
+}
+
+void TXMLParser::DepthError() const {
+  if (ElementDepth > MaxElementDepth) Error(Format("Elements nested deeper than %d levels.", MaxElementDepth));
+  Error("Elements nested too deeply for the stack of this thread.");
+}
+
+// Without StandardXML the name may be left out: "</>" closes any element.
+void TXMLParser::ParseEndTag() {
+  MatchToken(tkEndTagOpen);
+  if (CurrentToken->Token == tkName || StandardXML) {
+    MatchToken(tkName);
+    // The open element on top of the stack carries the start-tag name.
+    if (!SameName(PreviousToken->LexemView(), OpenNodes->getHead()->Name)) {
+      Error("Start-tag name does not match end-tag name");
+    }
+  }
+  Emit(evElementEnd, NoText());
+  MatchToken(tkTagClose);
+}
+
+void TXMLParser::ParseElCont() {
+  for (;;) {
+    switch (CurrentToken->Token) {
+      case tkCommentStart:
+        ParseComment();
+        break;
+      case tkPIStart:
+        ParsePI();
+        break;
+      case tkCDataStart:
+        ParseCDSec();
+        break;
+      case tkStartTagOpen:
+        ParseElement();
+        break;
+      case tkText:
+      case tkAltText:
+        MatchToken(CurrentToken->Token);
+        AddText(PreviousToken->LexemView());
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+void TXMLParser::ParseCDSec() {
+  if (CurrentToken->Token != tkCDataStart) return;
+  MatchToken(tkCDataStart);
+  MatchToken(tkText);
+  Emit(evCData, PreviousToken->LexemString());
+  MatchToken(tkCDataEnd);
+}
+
+}  // namespace XMLParser

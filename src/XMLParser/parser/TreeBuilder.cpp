@@ -1,0 +1,143 @@
+// Tree building: the document parser's grammar events become nodes,
+// attached under the node on top of the open-node stack, or to the document
+// when the stack is empty.
+#include <memory>
+#include <utility>
+
+#include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/parser/AttributeIndex.h"
+#include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/parser/XMLStack.h"
+
+namespace XMLParser {
+
+namespace {
+
+[[noreturn]] void InvalidCast() { throw EInvalidCast("Invalid class typecast"); }
+
+// Links a new node with an attach operation that refuses before linking, so
+// the node is freed when the attachment is refused.
+template <typename Node, typename Attach>
+void AttachNew(std::unique_ptr<Node> node, Attach attach) {
+  attach(node.get());
+  node.release();
+}
+
+}  // namespace
+
+void TXMLParser::Emit(int code, const std::string& text) {
+  switch (code) {
+    case evElementStart:
+      AddElement(text, false);
+      break;
+    case evText:
+      AddText(text);
+      break;
+    case evCData:
+      if (OpenNodes->getHead() != nullptr) {
+        TXMLElement* element = HeadElement();
+        AttachNew(std::make_unique<TXMLCData>(text, Document), [element](TXMLCData* node) { element->setCData(node); });
+      }
+      break;
+    case evComment: {
+      TContainer* target = OpenNodes->getHead() != nullptr ? static_cast<TContainer*>(HeadElement()) : Document;
+      AttachNew(std::make_unique<TXMLComment>(text, Document), [target](TXMLComment* node) { target->setComment(node); });
+      break;
+    }
+    case evDoctype:
+      if (text.empty()) {
+        OpenNodes->drop();
+      } else {
+        AddDocumentType(text);
+      }
+      break;
+    case evElementEnd:
+      OpenNodes->drop();
+      break;
+    case evSystemLiteral:
+    case evPublicLiteral:
+      SetExternalLiteral(code, text);
+      break;
+    default:
+      break;
+  }
+}
+
+void TXMLParser::Emit(int code, const std::string& first, const std::string& second) {
+  if (code == evAttribute) {
+    Attributes->Set(AttributeTarget(), std::string(first), second, false);
+  } else if (code == evPI) {
+    TContainer* target = AttributeTarget();
+    AttachNew(std::make_unique<TXMLPI>(first, second, Document), [target](TXMLPI* node) { target->setPI(node); });
+  }
+}
+
+void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
+  Attributes->Set(AttributeTarget(), std::string(name.LexemView()), value.LexemView(), true);
+}
+
+// The head as a container (element or document), or the document when the
+// stack is empty.
+TContainer* TXMLParser::AttributeTarget() const {
+  TXMLNode* head = OpenNodes->getHead();
+  if (head == nullptr) return Document;
+  if (head->NodeType != ELEMENT_NODE && head->NodeType != DOCUMENT_NODE) InvalidCast();
+  return static_cast<TContainer*>(head);
+}
+
+TXMLElement* TXMLParser::HeadElement() const {
+  TXMLNode* head = OpenNodes->getHead();
+  if (head == nullptr || head->NodeType != ELEMENT_NODE) InvalidCast();
+  return static_cast<TXMLElement*>(head);
+}
+
+// The name is made into a string here, not in the caller: the grammar
+// recurses once per element level and keeps its frames small.
+void TXMLParser::AddElement(std::string_view name, bool lexedName) {
+  TXMLElement* parent = OpenNodes->getHead() != nullptr ? HeadElement() : nullptr;
+  auto element = lexedName ? std::make_unique<TXMLElement>(TXMLNode::LexedName{}, name, Document)
+                           : std::make_unique<TXMLElement>(std::string(name), Document);
+  TXMLElement* node = element.get();
+  if (parent != nullptr) {
+    parent->Nodes->appendNew(element.release());
+  } else {
+    AttachNew(std::move(element), [this](TXMLElement* root) { Document->setDocumentElement(root); });
+  }
+  OpenNodes->push(node);
+  Attributes->Reset();
+}
+
+void TXMLParser::AddText(std::string_view text) {
+  if (OpenNodes->getHead() != nullptr) HeadElement()->addCharData(text);
+}
+
+void TXMLParser::AddDocumentType(const std::string& name) {
+  TDocumentType* documentType = Document->getDocumentType();
+  if (documentType != nullptr) {
+    documentType->setName(name);
+  } else {
+    auto created = std::make_unique<TDocumentType>(name, Document);
+    documentType = created.get();
+    AttachNew(std::move(created), [this](TDocumentType* node) { Document->setDocumentType(node); });
+  }
+  OpenNodes->push(documentType);
+}
+
+void TXMLParser::SetExternalLiteral(int code, const std::string& literal) {
+  auto* external = dynamic_cast<TExternalNode*>(OpenNodes->getHead());
+  if (external == nullptr) InvalidCast();
+  if (code == evSystemLiteral) {
+    external->SetSystemLiteral(literal);
+  } else {
+    external->SetPublicLiteral(literal);
+  }
+}
+
+}  // namespace XMLParser

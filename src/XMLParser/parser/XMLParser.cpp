@@ -1,0 +1,79 @@
+#include "XMLParser/parser/XMLParser.h"
+
+#include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/framework/Stream.h"
+#include "XMLParser/lexer/LexerScopes.h"
+#include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/parser/AttributeIndex.h"
+#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/parser/XMLStack.h"
+
+namespace XMLParser {
+
+TXMLParser::TXMLParser(TComponent* owner)
+    : TLexAnalyzer(owner), Errors(std::make_unique<TErrorsList>()), Attributes(std::make_unique<TAttributeIndex>()) {}
+
+TXMLParser::~TXMLParser() = default;
+
+bool TXMLParser::Parse(const std::string& fileName, TXMLDocument*& doc) {
+  FileName = fileName;
+  TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
+  return Parse(&stream, doc);
+}
+
+bool TXMLParser::Parse(TStream* stream, TXMLDocument*& doc) {
+  if (doc == nullptr) {
+    doc = new TXMLDocument();
+  } else {
+    doc->Clear();
+  }
+  Document = doc;
+  doc->Parser = this;
+  // A syntax or tree error leaves the caller an empty document and a fresh
+  // exception with the same contents; other exceptions pass unchanged.
+  try {
+    RunGrammar(stream);
+  } catch (const EXMLParserError& error) {
+    doc->Clear();
+    throw EXMLParserError(error.Message, error.FileName, error.LineNumber);
+  } catch (const EDOMException& error) {
+    doc->Clear();
+    throw EDOMException(error.Code, error.Message);
+  }
+  return ValidateDocument ? Validate(doc) : true;
+}
+
+void TXMLParser::RunGrammar(TStream* stream) {
+  TLexingScope lexing(*this);
+  CurrentBuffer->Init(stream);
+  Errors->Clear();
+  ElementDepth = 0;
+  StackLimit.reset();
+  Attributes->Reset();
+  if (ParserMode == 'd') {
+    ParseDocument();
+  } else if (ParserMode == 'e') {
+    ParseEntityContent();
+  }
+}
+
+void TXMLParser::ParseDocument() {
+  LexAn();
+  ParseProlog();
+  ParseElement();
+  ParseMisc();
+}
+
+// The content of a general entity, as the content of a synthetic element.
+void TXMLParser::ParseEntityContent() {
+  // Text at the very start counts as character data.
+  SetDelimiterToken(tkTagClose);
+  LexAn();
+  ParseTextDecl();
+  Emit(evElementStart, "_root");
+  ParseElCont();
+  OpenNodes->drop();
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "XMLParser/framework/StackLimit.h"
+#include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/parser/ErrorsList.h"
+
+namespace XMLParser {
+
+class TContainer;
+class TStream;
+class TXMLDocument;
+class TXMLElement;
+class TAttributeIndex;
+
+// Fired when an external DTD or entity file named by a declaration's
+// literals does not exist; Sender is the declaration or document type.
+using TFileNotFoundEvent = std::function<void(TObject* Sender, const std::string& FileName)>;
+
+// The parser component: reads a document from a file or stream into a tree,
+// and validates it when asked.
+class TXMLParser : public TLexAnalyzer {
+public:
+  explicit TXMLParser(TComponent* owner);
+  ~TXMLParser() override;
+
+  void SetParserMode(char mode) { ParserMode = mode; }
+  // A nil doc gets a new document, which then belongs to the caller.
+  bool Parse(const std::string& fileName, TXMLDocument*& doc);
+  bool Parse(TStream* stream, TXMLDocument*& doc);
+  bool Validate(TXMLDocument*& doc);
+
+  // Final, so that the grammar's own calls need no virtual dispatch.
+  void LexAn() final;
+  void Emit(int code, const std::string& text) final;
+  void Emit(int code, const std::string& first, const std::string& second) final;
+  void EmitAttribute(const TSTEntry& name, const TSTEntry& value) final;
+
+  // Elements may nest this deep; deeper input raises EXMLParserError
+  // instead of exhausting the stack of the recursive descent. A thread with
+  // a smaller stack stops earlier, StackReserve bytes before its end.
+  static constexpr int MaxElementDepth = 20000;
+  static constexpr std::size_t StackReserve = 256 * 1024;
+  // Nesting up to this depth fits any thread stack worth guarding.
+  static constexpr int ShallowDepth = 256;
+
+  bool StandardXML = false;
+  bool ValidateDocument = false;
+  char ParserMode = 'd';
+  TFileNotFoundEvent OnFileNotFound;
+  std::unique_ptr<TErrorsList> Errors;
+
+protected:
+  // The document grammar.
+  void ParseProlog();
+  void ParseXMLDecl();
+  void ParseMisc();
+  void ParseDTDStag();
+  void ParseElement();
+  void ParseCDSec();
+  void ParseElCont();
+
+private:
+  // The document grammar's own matching: on a fit the next token, else
+  // "Unexpected end of file." or "Illegal occurence of ...". Unlike the
+  // inherited Match, which the shared sub-parsers use, it never switches
+  // buffers.
+  void MatchToken(int token);
+  void MatchText(const std::string& text);
+  [[noreturn]] void GrammarMismatch() const;
+  [[noreturn]] void DepthError() const;
+  bool StackLimitReached();
+  void RunGrammar(TStream* stream);
+  void ParseDocument();
+  void ParseEntityContent();
+  void ParseInternalSubset();
+  void ParseEndTag();
+  void ParseStartTagAttributes();
+
+  // Tree building.
+  TContainer* AttributeTarget() const;
+  TXMLElement* HeadElement() const;
+  // lexedName: the name was read by the lexer, so it is an XML name.
+  void AddElement(std::string_view name, bool lexedName);
+  void AddText(std::string_view text);
+  void AddAttribute(const std::string& name, const std::string& value);
+  void AddDocumentType(const std::string& name);
+  void SetExternalLiteral(int code, const std::string& literal);
+
+  int ElementDepth = 0;
+  std::unique_ptr<TStackLimit> StackLimit;
+  std::unique_ptr<TAttributeIndex> Attributes;
+};
+
+}  // namespace XMLParser

@@ -1,0 +1,207 @@
+// Checks of attributes against their attribute-list declaration.
+#include "XMLParser/validation/AttributeValidation.h"
+
+#include <string>
+#include <vector>
+
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/Enumeration.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/Strings.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/validation/NodeSteps.h"
+#include "XMLParser/validation/ValidationContext.h"
+
+namespace XMLParser {
+
+namespace {
+
+const char* const kNameMismatch = "Attribute's value doesn't match NAME production .";
+const char* const kMissingID =
+    "The value of an IDREF Attribute matches the value of a nonexisting ID attribute.";
+const char* const kMissingEntity = "The value of an ENTITY Attribute matches a nonexisting unparsed entity.";
+
+// One attribute against one definition; every finding is reported, none
+// stops the others.
+class TAttributeCheck {
+ public:
+  // holderIDs: how many attributes of the container the attribute belongs
+  // to are declared as ID (0 when it belongs to none).
+  TAttributeCheck(const TAttDef& def, TXMLNode& attribute, int holderIDs, TValidationContext& context)
+      : Def(def), Attribute(attribute), Element(attribute.ParentNode), HolderIDs(holderIDs), Context(context) {}
+
+  void Run() {
+    if (Def.AttType == atNOTATION) CheckNotationsDeclared();
+    if (Def.DefaultKind == dkFixed && Value() != Def.DefaultValue && Value() != NormalizedDefault()) {
+      ReportValue(Format("Attribute's value doesn't match the default value \"%s\".", Def.DefaultValue));
+    }
+    CheckByType();
+  }
+
+ private:
+  using TNameTest = bool (TAttributeCheck::*)(const std::string&);
+
+  const std::string& Value() const { return Attribute.Value; }
+
+  // The fixed default as an attribute holding it would read: the literal is
+  // kept as written, the attribute's value was normalized, so references
+  // and white space in the literal must not count as a difference.
+  std::string NormalizedDefault() const {
+    try {
+      return TXMLAttr(Attribute.Name, Def.DefaultValue, Attribute.OwnerDocument).Value;
+    } catch (const Exception&) {
+      return Def.DefaultValue;
+    }
+  }
+  std::string ElementName() const { return Element ? Element->Name : std::string(); }
+
+  void ReportValue(const std::string& finding) {
+    Context.Report(Format("[Element: \"%s\" Attribute: \"%s\" Value: \"%s\"]: %s", ElementName(),
+                          Attribute.Name, Value(), finding),
+                   &Attribute);
+  }
+
+  void CheckNotationsDeclared() {
+    if (!Def.Enumeration) return;
+    const TExactNames& notations = Context.Notations();
+    for (TXMLNode* name = Def.Enumeration->GetElements()->getFirst(); name; name = name->NextNode) {
+      if (!notations.count(name->Name))
+        Context.Report(Format("[DTD]: Notation name \"%s\" is not declared.", name->Name), name);
+    }
+  }
+
+  void CheckByType() {
+    switch (Def.AttType) {
+      case atID:
+        CheckID();
+        break;
+      case atIDREF:
+        CheckName(&TAttributeCheck::IsID, kMissingID);
+        break;
+      case atIDREFS:
+        CheckNames("Attribute value doesn't match NAMES production .", &TAttributeCheck::IsID, kMissingID);
+        break;
+      case atENTITY:
+        CheckName(&TAttributeCheck::IsUnparsedEntity, kMissingEntity);
+        break;
+      case atENTITIES:
+        CheckNames("Attribute's value doesn't match NAMES production .", &TAttributeCheck::IsUnparsedEntity,
+                   kMissingEntity);
+        break;
+      case atNMTOKEN:
+        if (!isValidToken(Value())) ReportValue("Attribute's value doesn't match NMTOKEN production .");
+        break;
+      case atNMTOKENS:
+        if (!AreValidTokens(Value(), nullptr))
+          ReportValue("Attribute's value doesn't match TOKENS production .");
+        break;
+      case atNOTATION:
+      case atEnumeration:
+        if (!Context.EnumerationValues(Def.Enumeration.get()).count(Value())) {
+          ReportValue("Improper value of an enumerated attribute.");
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Every further ID attribute of the document with this value, and every
+  // further ID attribute of this element, is one finding more.
+  void CheckID() {
+    if (!isValidName(Value())) ReportValue(kNameMismatch);
+    for (int n = Context.IDs().Count(Value()); n > 1; --n)
+      ReportValue("Attribute's value of type ID appears more than once.");
+    for (int n = HolderIDs; n > 1; --n) {
+      Context.Report(Format("[Element: \"%s\"]: Element has more than one attribute of type ID.", Element->Name),
+                     Element);
+    }
+    if (Def.DefaultKind != dkImplied && Def.DefaultKind != dkRequired) {
+      Context.Report(
+          Format("[Element: \"%s\" Attribute: \"%s\"]: An ID attribute must have a declared default of "
+                 "#IMPLIED or #REQUIRED.",
+                 ElementName(), Attribute.Name),
+          &Attribute);
+    }
+  }
+
+  bool IsID(const std::string& name) { return Context.IDs().Contains(name); }
+  bool IsUnparsedEntity(const std::string& name) { return Context.UnparsedEntities().count(name) > 0; }
+
+  void CheckName(TNameTest exists, const char* missing) {
+    if (!isValidName(Value())) ReportValue(kNameMismatch);
+    if (!(this->*exists)(Value())) ReportValue(missing);
+  }
+
+  void CheckNames(const char* mismatch, TNameTest exists, const char* missing) {
+    TStringList names;
+    if (!AreValidNames(Value(), &names)) ReportValue(mismatch);
+    for (int i = 0; i < names.Count(); ++i) {
+      if (!(this->*exists)(names[i])) ReportValue(missing);
+    }
+  }
+
+  const TAttDef& Def;
+  TXMLNode& Attribute;
+  TXMLNode* Element;
+  int HolderIDs;
+  TValidationContext& Context;
+};
+
+void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+  const TBoundAttributes& bound = context.AttributesOf(element, index);
+  for (const TAttListIndex::TRequired& required : index.Required()) {
+    if (!bound.Fills(required.Slot)) {
+      context.Report(
+          Format("[Element: \"%s\" Attribute: \"%s\"]: Element does not contain #REQUIRED attribute.",
+                 element.Name, required.Def->Name),
+          &element);
+    }
+  }
+}
+
+// The binding stays the element's own while its attributes are checked:
+// the checks bind no other element.
+void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+  const TBoundAttributes& bound = context.AttributesOf(element, index);
+  auto def = bound.Definitions().begin();
+  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr), ++def) {
+    if (*def) {
+      TAttributeCheck(**def, *attr, bound.IDCount(), context).Run();
+    } else {
+      context.Report(
+          Format("[Element: \"%s\" Attribute: \"%s\"]: Attribute is not declared.", element.Name, attr->Name),
+          attr);
+    }
+  }
+}
+
+}  // namespace
+
+void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+  ValidateRequired(index, element, context);
+  ValidateDeclared(index, element, context);
+}
+
+void TAttListDecl::Validate(TXMLElement* element) {
+  if (!element) return;
+  TValidationContext context(*element);
+  if (context.Active()) ValidateRequired(context.AttListIndex(*this), *element, context);
+}
+
+void TAttDef::Validate(TXMLAttr* attribute) {
+  if (!attribute) return;
+  TValidationContext context(*attribute);
+  if (!context.Active()) return;
+  const auto* holder = dynamic_cast<const TContainer*>(attribute->ParentNode);
+  TAttributeCheck(*this, *attribute, holder ? context.IDAttributeCount(*holder) : 0, context).Run();
+}
+
+}  // namespace XMLParser

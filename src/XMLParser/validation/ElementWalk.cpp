@@ -1,0 +1,31 @@
+#include "XMLParser/validation/ElementWalk.h"
+
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/validation/NodeCast.h"
+#include "XMLParser/validation/NodeSteps.h"
+
+namespace XMLParser {
+
+namespace {
+
+// The first element at or after node among its siblings of type 1 (the
+// plain step: an element's own nextSibling stops at a node that is not one).
+TXMLElement* ElementFrom(TXMLNode* node) {
+  for (; node; node = NextOfSameType(*node)) {
+    if (auto* element = NodeAs<TXMLElement>(node)) return element;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TXMLElement* NextInPreOrder(TXMLElement* element, const TXMLElement* root) {
+  if (TXMLElement* child = ElementFrom(FirstOfType(*element->Nodes, ELEMENT_NODE))) return child;
+  for (; element != root; element = static_cast<TXMLElement*>(element->ParentNode)) {
+    if (TXMLElement* sibling = ElementFrom(NextOfSameType(*element))) return sibling;
+  }
+  return nullptr;
+}
+
+}  // namespace XMLParser

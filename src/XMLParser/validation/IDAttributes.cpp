@@ -1,0 +1,40 @@
+#include "XMLParser/validation/IDAttributes.h"
+
+#include <memory>
+
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/validation/ElementWalk.h"
+#include "XMLParser/validation/NodeCast.h"
+#include "XMLParser/validation/NodeSteps.h"
+#include "XMLParser/validation/ValidationContext.h"
+
+namespace XMLParser {
+
+namespace {
+
+void AppendCopy(const TXMLAttr& attribute, TNodeList& list) {
+  std::unique_ptr<TXMLNode> copy(attribute.cloneNode());
+  list.appendChild(copy.get());
+  copy.release();
+}
+
+}  // namespace
+
+TNodeList* CollectIDAttributes(const TXMLElement& root, TValidationContext& context) {
+  auto* top = const_cast<TXMLElement*>(&root);
+  auto list = std::make_unique<TNodeList>(root.OwnerDocument, top);
+  for (TXMLElement* element = top; element; element = NextInPreOrder(element, top)) {
+    TXMLNode* first = FirstOfType(*element->Nodes, ATTRIBUTE_NODE);
+    if (!first) continue;
+    const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element->Name);
+    for (TXMLNode* node = first; node; node = NextOfSameType(*node)) {
+      const auto* attribute = NodeAs<const TXMLAttr>(node);
+      if (attribute && context.IsIDAttribute(*attribute, *element, declarations)) AppendCopy(*attribute, *list);
+    }
+  }
+  return list.release();
+}
+
+}  // namespace XMLParser

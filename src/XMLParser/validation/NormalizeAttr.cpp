@@ -1,0 +1,66 @@
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/validation/NormalizeExpansion.h"
+#include "XMLParser/validation/NormalizeRules.h"
+
+namespace XMLParser {
+
+namespace {
+
+void RefuseInAttribute(const TCustomReference& ref) {
+  if (ref.GetDestType() == rdUnparsedEntity) {
+    throw EXMLParserError("Reference to an unparsed entity is not allowed in the attribute value.");
+  }
+  if (ref.GetDestType() == rdExternalEntity) {
+    throw EXMLParserError("Reference to an external entity is not allowed in the attribute value.");
+  }
+}
+
+}  // namespace
+
+// A declared type other than CDATA makes the value tokenized: trimmed, and
+// runs of white space count once. A retrieved value has its own white space
+// turned into spaces but is not read again for references.
+void TXMLAttr::Normalize() {
+  if (GetAttrType() == atCDATA) {
+    std::string result;
+    if (NormalizeCData(Value, result)) Value.swap(result);
+    return;
+  }
+  TNormalizationScope scope(*this);
+  std::string result = Trim(Value);
+  NormalizeValue(result, TokenizedAttributeRules,
+                 [this](const TReferenceText& reference, std::string& appended) {
+                   AppendReference(reference, appended);
+                 });
+  Value.swap(result);
+}
+
+bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
+  if (TNormalizationScope::LeavesUnchanged(*this, value, CDataAttributeRules)) return false;
+  TNormalizationScope scope(*this, value.size());
+  return NormalizeInto(
+      value, CDataAttributeRules,
+      [this](const TReferenceText& reference, std::string& appended) {
+        AppendReference(reference, appended);
+      },
+      result);
+}
+
+void TXMLAttr::AppendReference(const TReferenceText& reference, std::string& result) {
+  if (AppendSingleCharacter(reference, OwnerDocument, true, result)) return;
+  UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+    RefuseInAttribute(ref);
+    if (ref.Retrieve()) {
+      NormalizeValue(ref.Value, WhiteSpaceRules, nullptr);
+      AppendExpansion(ref.Value, result);
+    } else {
+      result += reference.written();
+    }
+  });
+}
+
+}  // namespace XMLParser

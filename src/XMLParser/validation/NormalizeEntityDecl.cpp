@@ -1,0 +1,18 @@
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/validation/NormalizeExpansion.h"
+#include "XMLParser/validation/NormalizeRules.h"
+
+namespace XMLParser {
+
+// Character and parameter entity references are replaced; general entities
+// and undeclared names stay references, to be expanded where the entity is
+// used. The entity counts as being expanded meanwhile, so a parameter entity
+// that leads back to it is refused.
+void TCustomEntityDecl::Normalize() {
+  TEntityScope scope(*this, this);
+  NormalizeValue(Value, EntityValueRules, [this](const TReferenceText& reference, std::string& result) {
+    ExpandInEntityValue(reference, OwnerDocument, true, result);
+  });
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,109 @@
+#include "XMLParser/validation/NormalizeExpansion.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/validation/NormalizeRules.h"
+
+namespace XMLParser {
+
+namespace {
+
+// Expansion limit. Expanding an entity costs its replacement text as read
+// (the walk over it) plus a fixed 32 bytes, so that empty entities and long
+// reference names cost too; every byte appended from a retrieved reference
+// costs one more. The total cost over the life of a document type may reach
+// max(8 MiB, 16 x the bytes its normalizations were given as input). The
+// floor leaves ordinary documents free to use entities however they like,
+// the ratio lets large documents expand in proportion to their size, and
+// exponential ("billion laughs") or quadratic schemes, whose input is tiny,
+// are stopped after a few MB of work. A failed normalization gives its cost
+// back, since nothing of its output is kept.
+constexpr std::uint64_t FixedEntityCost = 32;
+constexpr std::uint64_t MinimumLimit = 8u << 20;
+constexpr std::uint64_t InputRatio = 16;
+// Entities expanded inside each other; keeps the recursion's stack small.
+constexpr std::size_t MaxNesting = 64;
+
+thread_local TExpansionContext* Current = nullptr;
+
+std::uint64_t Limit(const TDocumentType::TExpansionAccount& account) {
+  return std::max(MinimumLimit, InputRatio * account.Input);
+}
+
+std::string LimitMessage(std::uint64_t limit) {
+  std::string message = "Entity expansion exceeds the limit of " + IntToStr(static_cast<long long>(limit)) + " bytes";
+  if (!Current->Entities.empty()) message += Format(" (expanding entity \"%s\")", Current->Entities.back()->Name);
+  return message + ".";
+}
+
+}  // namespace
+
+TDocumentType::TExpansionAccount* TNormalizationScope::DocumentAccount(const TXMLNode& node) {
+  TDocumentType* documentType = node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
+  return documentType != nullptr ? &documentType->Expansion : nullptr;
+}
+
+TNormalizationScope::TNormalizationScope(const TXMLNode& node) : TNormalizationScope(node, node.Value.size()) {}
+
+TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t valueSize) : Outermost(Current == nullptr) {
+  if (!Outermost) return;
+  TDocumentType::TExpansionAccount* account = DocumentAccount(node);
+  Context.Account = account != nullptr ? account : &Context.DetachedAccount;
+  Context.Account->Input += valueSize;
+  ExpandedBefore = Context.Account->Expanded;
+  Current = &Context;
+}
+
+bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, const TValueRules& rules) {
+  return LeavesUnchanged(node, node.Value, rules);
+}
+
+bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules) {
+  if (NeedsNormalizing(value, rules)) return false;
+  if (Current == nullptr) {
+    TDocumentType::TExpansionAccount* account = DocumentAccount(node);
+    if (account != nullptr) account->Input += value.size();
+  }
+  return true;
+}
+
+TNormalizationScope::~TNormalizationScope() {
+  if (!Outermost) return;
+  const bool charged = Context.UncaughtAtFirstCharge >= 0;
+  if (charged && std::uncaught_exceptions() > Context.UncaughtAtFirstCharge) Context.Account->Expanded = ExpandedBefore;
+  Current = nullptr;
+}
+
+void TNormalizationScope::Charge(std::size_t bytes) {
+  if (Current == nullptr) return;
+  if (Current->UncaughtAtFirstCharge < 0) Current->UncaughtAtFirstCharge = std::uncaught_exceptions();
+  TDocumentType::TExpansionAccount& account = *Current->Account;
+  account.Expanded += bytes;
+  if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account)));
+}
+
+TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) : Normalization(node) {
+  if (decl == nullptr) return;
+  std::vector<const TCustomEntityDecl*>& entities = Current->Entities;
+  if (std::find(entities.begin(), entities.end(), decl) != entities.end()) {
+    throw EXMLParserError(Format("Entity \"%s\" refers to itself.", decl->Name));
+  }
+  if (entities.size() >= MaxNesting) {
+    throw EXMLParserError(
+        Format("Entity \"%s\" is nested more than %d entities deep.", decl->Name, static_cast<int>(MaxNesting)));
+  }
+  TNormalizationScope::Charge(FixedEntityCost + decl->Value.size());
+  entities.push_back(decl);
+  Entered = true;
+}
+
+TEntityScope::~TEntityScope() {
+  if (Entered) Current->Entities.pop_back();
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "XMLParser/dtd/Reference.h"
+
+namespace XMLParser {
+
+class TXMLDocument;
+
+// A reference as it stands in a value: its sign ('&' or '%') and the text
+// between the sign and the next ';'.
+struct TReferenceText {
+  char Sign;
+  std::string Name;
+
+  std::string written() const { return Sign + Name + ';'; }
+};
+
+// Which white space vanishes; every other white space character (space,
+// tab, CR, LF) becomes one space.
+enum class TWhiteSpaceDrop : unsigned char {
+  LineFeedAfterReturn,  // a CR LF pair counts once
+  AfterWhiteSpace,      // runs of white space count once
+  AfterSpace,           // LF after CR, anything else after a space
+};
+
+// How one kind of value is normalized.
+struct TValueRules {
+  constexpr TValueRules(const char* signs, const char* unterminated, const char* lessThan, TWhiteSpaceDrop drop)
+      : Signs(signs), UnterminatedMessage(unterminated), LessThanMessage(lessThan), Drop(drop), Stops(MakeStops()) {}
+
+  const char* Signs;                // the characters that start a reference
+  const char* UnterminatedMessage;  // a sign that no ';' follows
+  const char* LessThanMessage;      // nil when '<' is an ordinary character
+  TWhiteSpaceDrop Drop;
+  // The characters that are not copied as they stand (a value without any
+  // is its own normalization).
+  std::array<bool, 256> Stops;
+
+ private:
+  constexpr std::array<bool, 256> MakeStops() const {
+    std::array<bool, 256> stops{};
+    stops['\t'] = stops['\r'] = stops['\n'] = true;
+    stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn;
+    if (LessThanMessage != nullptr) stops['<'] = true;
+    for (const char* sign = Signs; *sign != 0; ++sign) stops[static_cast<unsigned char>(*sign)] = true;
+    return stops;
+  }
+};
+
+// Text, comments, CDATA, references and the other nodes; also parameter
+// entity replacement text, minus its signs and messages.
+extern const TValueRules CharacterDataRules;
+extern const TValueRules CDataAttributeRules;
+extern const TValueRules TokenizedAttributeRules;
+extern const TValueRules EntityValueRules;
+extern const TValueRules ParameterEntityRules;
+// White space only: no references are read.
+extern const TValueRules WhiteSpaceRules;
+
+// What a normalization does with a reference: append what it stands for to
+// result. A light reference to a callable that outlives the call it is
+// passed to; empty for rules without signs.
+class TReferenceHandler {
+ public:
+  TReferenceHandler() = default;
+  TReferenceHandler(std::nullptr_t) {}
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TReferenceHandler>>>
+  TReferenceHandler(F&& handler)
+      : Target(const_cast<void*>(static_cast<const void*>(&handler))), Call(&Invoke<std::remove_reference_t<F>>) {}
+
+  void operator()(const TReferenceText& reference, std::string& result) const { Call(Target, reference, result); }
+
+ private:
+  template <class F>
+  static void Invoke(void* target, const TReferenceText& reference, std::string& result) {
+    (*static_cast<F*>(target))(reference, result);
+  }
+
+  void* Target = nullptr;
+  void (*Call)(void*, const TReferenceText&, std::string&) = nullptr;
+};
+
+// Whether the rules change anything in value.
+bool NeedsNormalizing(std::string_view value, const TValueRules& rules);
+// One left-to-right pass over value that appends its normalization to
+// result; false, with result as it was, when the rules change nothing.
+bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
+                   std::string& result);
+// One left-to-right pass over value; each reference is handed to
+// onReference, which appends what it stands for to result. A value that
+// needs no change is returned as it is, without being copied.
+void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference);
+
+// Hands use the reference object the text stands for, which lives for that
+// call only: '%' makes a parameter entity reference, "&#" a character
+// reference, any other '&' a general entity reference.
+template <class Use>
+void UseReference(const TReferenceText& reference, TXMLDocument* document, Use&& use) {
+  if (reference.Sign == '%') {
+    TPEntityReference ref(reference.Name, document);
+    use(ref);
+  } else if (!reference.Name.empty() && reference.Name[0] == '#') {
+    TCharReference ref(reference.Name, document);
+    use(ref);
+  } else {
+    TGEntityReference ref(reference.Name, document);
+    use(ref);
+  }
+}
+// Raises for a reference to an unparsed entity, which character data refuses.
+void RefuseUnparsedInCharacterData(const TCustomReference& ref);
+
+// Appends text produced by expansion, charging it to the expansion limit.
+void AppendExpansion(const std::string& text, std::string& result);
+// A character reference, or a reference to a predefined entity that no
+// declaration names, stands for one character whatever it is used in: then
+// that character is appended as an expansion of the reference (a white
+// space character as a space when whiteSpaceAsSpace) and the result is
+// true. The reference objects would give the same, at a far higher cost.
+bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
+                           std::string& result);
+// Retrieves ref and appends its value, or the reference as written when it
+// does not resolve.
+void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result);
+// The entity-value treatment of a reference (entity values and parameter
+// entity replacement text): general entities stay references, and so do
+// undeclared names when keepsUndeclared.
+void ExpandInEntityValue(const TReferenceText& reference, TXMLDocument* document, bool keepsUndeclared,
+                         std::string& result);
+
+}  // namespace XMLParser

@@ -1,0 +1,110 @@
+#include "XMLParser/validation/ValidationContext.h"
+
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/ElementDecl.h"
+#include "XMLParser/dtd/Enumeration.h"
+#include "XMLParser/parser/XMLParser.h"
+
+namespace XMLParser {
+
+namespace {
+
+TErrorsList* ErrorsOf(const TXMLDocument* document) {
+  return document && document->Parser ? document->Parser->Errors.get() : nullptr;
+}
+
+// The table's entry for key, built by build() on first use.
+template <typename Map, typename Key, typename Build>
+const typename Map::mapped_type& Cached(Map& map, const Key& key, Build build) {
+  auto found = map.find(key);
+  if (found == map.end()) found = map.emplace(key, build()).first;
+  return found->second;
+}
+
+}  // namespace
+
+TValidationContext::TValidationContext(const TXMLNode& subject)
+    : TValidationContext(subject,
+                         subject.OwnerDocument ? subject.OwnerDocument->getDocumentType() : nullptr) {}
+
+TValidationContext::TValidationContext(const TXMLNode& subject, TDocumentType* documentType)
+    : Doc(subject.OwnerDocument),
+      Errors(ErrorsOf(subject.OwnerDocument)),
+      DocType(documentType),
+      DocumentsOwnType(Doc && Doc->getDocumentType() == DocType) {}
+
+void TValidationContext::Report(const std::string& message, TXMLNode* node) const {
+  if (Errors) Errors->AddError(message, node);
+}
+
+const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
+    const std::string& elementName) {
+  if (const TElementDeclarations* known = Elements.Find(elementName)) return *known;
+  if (!DocType) return Elements.Insert(elementName, TElementDeclarations{nullptr, nullptr, nullptr});
+  TAttListDecl* attList = DocType->getAttListDecl(elementName);
+  return Elements.Insert(elementName, TElementDeclarations{DocType->getElementDecl(elementName), attList,
+                                                           attList ? &AttListIndex(*attList) : nullptr});
+}
+
+const TAttListIndex& TValidationContext::AttListIndex(const TAttListDecl& decl) {
+  return Cached(AttLists, &decl, [&] { return TAttListIndex(decl); });
+}
+
+const TIDIndex& TValidationContext::IDs() {
+  if (!IDValues) IDValues.emplace(Doc ? Doc->IDAttributes.get() : nullptr);
+  return *IDValues;
+}
+
+const TExactNames& TValidationContext::Notations() {
+  if (!NotationNames)
+    NotationNames = NamesOfType(DocType ? DocType->GetContentList() : nullptr, NOTATION_NODE);
+  return *NotationNames;
+}
+
+const TExactNames& TValidationContext::UnparsedEntities() {
+  if (!UnparsedNames) UnparsedNames = UnparsedEntityNames(DocType);
+  return *UnparsedNames;
+}
+
+const TExactNames& TValidationContext::EnumerationValues(const TEnumeration* enumeration) {
+  return Cached(Enumerations, enumeration,
+                [&] { return NamesOfType(enumeration ? enumeration->GetElements() : nullptr, ANY_NODE); });
+}
+
+const TFoldedNames& TValidationContext::ModelNames(const TContentModel& model) {
+  return Cached(Models, &model, [&] { return ModelElementNames(model); });
+}
+
+const TBoundAttributes& TValidationContext::AttributesOf(const TContainer& element,
+                                                         const TAttListIndex& index) {
+  if (!Bound.IsBound(element, index)) Bound.Bind(element, index);
+  return Bound;
+}
+
+// The declared type of an attribute is that of its definition in the
+// attribute-list declaration of its element's name.
+int TValidationContext::IDAttributeCount(const TContainer& element) {
+  const TAttListIndex* index = DeclarationsOf(element.Name).Attributes;
+  return index ? AttributesOf(element, *index).IDCount() : 0;
+}
+
+// An attribute held elsewhere, of another document, or of a document whose
+// type this run does not use, is asked directly.
+bool TValidationContext::IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element,
+                                       const TElementDeclarations& declarations) {
+  if (attribute.ParentNode != &element || attribute.OwnerDocument != Doc || !DocumentsOwnType)
+    return attribute.GetAttrType() == atID;
+  const TAttListIndex* index = declarations.Attributes;
+  if (!index || !index->DeclaresID()) return false;
+  const TAttDef* def = index->Definition(attribute.Name);
+  return def && def->AttType == atID;
+}
+
+}  // namespace XMLParser

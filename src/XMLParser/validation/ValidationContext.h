@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "XMLParser/validation/AttListIndex.h"
+#include "XMLParser/validation/BoundAttributes.h"
+#include "XMLParser/validation/IDIndex.h"
+#include "XMLParser/validation/NameSets.h"
+#include "XMLParser/validation/NameTable.h"
+
+namespace XMLParser {
+
+class TAttListDecl;
+class TContainer;
+class TContentModel;
+class TDocumentType;
+class TElementDecl;
+class TEnumeration;
+class TErrorsList;
+class TXMLAttr;
+class TXMLDocument;
+class TXMLNode;
+
+// What one validation run needs besides the tree: the error list of the
+// parser bound to the document, the document type, and look-up tables that
+// are built on first use and kept for the rest of the run, so that checks
+// made once per node cost constant time. A run must not change the tree or
+// the declarations while it holds a context.
+class TValidationContext {
+ public:
+  // The document, its parser's error list and its document type are those of
+  // subject's owner document.
+  explicit TValidationContext(const TXMLNode& subject);
+  TValidationContext(const TXMLNode& subject, TDocumentType* documentType);
+
+  // Without a parser bound to the document there is nowhere to report to,
+  // and the run does nothing.
+  bool Active() const { return Errors != nullptr; }
+  void Report(const std::string& message, TXMLNode* node) const;
+
+  // The declarations that name an element (nil where there is none).
+  struct TElementDeclarations {
+    TElementDecl* Element;
+    TAttListDecl* AttList;
+    const TAttListIndex* Attributes;  // AttList's index; nil with it
+  };
+
+  TXMLDocument* Document() const { return Doc; }
+  // Looked up once per element name of the document.
+  const TElementDeclarations& DeclarationsOf(const std::string& elementName);
+
+  const TAttListIndex& AttListIndex(const TAttListDecl& decl);
+  // The attributes of element bound to an attribute-list index. Only the
+  // last element's binding is kept: a reference stays valid until another
+  // element is bound.
+  const TBoundAttributes& AttributesOf(const TContainer& element, const TAttListIndex& index);
+  // Built from the document's IDAttributes; no list counts as an empty one.
+  const TIDIndex& IDs();
+  const TExactNames& Notations();
+  const TExactNames& UnparsedEntities();
+  // Values of an enumeration (nil: none).
+  const TExactNames& EnumerationValues(const TEnumeration* enumeration);
+  const TFoldedNames& ModelNames(const TContentModel& model);
+  // Attributes of element whose declared type is ID (TXMLAttr::GetAttrType).
+  int IDAttributeCount(const TContainer& element);
+  // Whether attribute.GetAttrType() answers ID, through the tables of this
+  // run; declarations: those of the name of element, the attribute's
+  // container.
+  bool IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element, const TElementDeclarations& declarations);
+
+ private:
+  TXMLDocument* Doc;
+  TErrorsList* Errors;
+  TDocumentType* DocType;
+  // Whether DocType is the document's own, whose declarations
+  // TXMLAttr::GetAttrType reads.
+  bool DocumentsOwnType;
+
+  TNameTable<TElementDeclarations> Elements;
+  std::unordered_map<const TAttListDecl*, TAttListIndex> AttLists;
+  std::optional<TIDIndex> IDValues;
+  std::optional<TExactNames> NotationNames;
+  std::optional<TExactNames> UnparsedNames;
+  std::unordered_map<const TEnumeration*, TExactNames> Enumerations;
+  std::unordered_map<const TContentModel*, TFoldedNames> Models;
+  TBoundAttributes Bound;
+};
+
+}  // namespace XMLParser

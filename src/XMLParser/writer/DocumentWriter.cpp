@@ -1,0 +1,39 @@
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/writer/OutputFile.h"
+#include "XMLParser/writer/WriteBuffer.h"
+
+namespace XMLParser {
+
+// The XML declaration from the document's attributes, then every other
+// node at level 0.
+void TXMLDocument::Write(TStream* stream) {
+  WriteThrough(stream, [this](TWriteBuffer& out) {
+    out << "<?xml";
+    for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+      if (node->NodeType == ATTRIBUTE_NODE) node->Write(&out, 0);
+    }
+    out << "?>\r\n";
+    for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+      if (node->NodeType != ATTRIBUTE_NODE) node->Write(&out, 0);
+    }
+  });
+}
+
+// The file, and any DTD or entity file the write mode asks for, replace
+// their old versions only once everything is written; on failure every
+// old file stays as it was.
+void TXMLDocument::Write(const std::string& fileName) {
+  TFileTransaction transaction;
+  std::unique_ptr<TOutputFile> file = TOutputFile::Create(fileName);
+  if (!file) throw EFCreateError(FileCreateErrorMessage(fileName));
+  TWriteBuffer out(file->Stream(), &transaction, true);
+  Write(&out);
+  out.Flush();
+  transaction.Add(std::move(file));
+  transaction.CommitAll();
+}
+
+}  // namespace XMLParser

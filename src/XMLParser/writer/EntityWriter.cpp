@@ -1,0 +1,89 @@
+// Entity and notation declarations and parameter-entity references.
+
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/dtd/Notation.h"
+#include "XMLParser/dtd/Reference.h"
+#include "XMLParser/writer/Escape.h"
+#include "XMLParser/writer/ExternalFile.h"
+#include "XMLParser/writer/RawContent.h"
+#include "XMLParser/writer/WriteBuffer.h"
+
+namespace XMLParser {
+
+namespace {
+
+bool IsExternal(TWriteMode mode, const std::string& externalLiteral) {
+  return mode == wmAllExternal || (mode == wmStandard && !externalLiteral.empty());
+}
+
+const TGEntityDecl* AsUnparsed(const TCustomEntityDecl& entity) {
+  const auto* general = dynamic_cast<const TGEntityDecl*>(&entity);
+  return general != nullptr && general->Unparsed ? general : nullptr;
+}
+
+// A line of its own, ten levels deeper than the declaration.
+void StartContinuationLine(TWriteBuffer& out, int level) {
+  out << "\r\n";
+  out.PutIndent(level + 10);
+}
+
+}  // namespace
+
+void TCustomEntityDecl::Write(TStream* stream, int level) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out.PutIndent(level);
+    out << "<!ENTITY ";
+    if (dynamic_cast<const TPEntityDecl*>(this) != nullptr) out << "% ";
+    out << Name << ' ';
+    const TGEntityDecl* unparsed = AsUnparsed(*this);
+    // An unparsed entity has no inline form: it keeps its identifier in
+    // every mode.
+    if (unparsed != nullptr || IsExternal(WriteModeOf(*this), ExternalLiteral())) {
+      const TExternalNames names = ExternalNamesOf(*this, ".ent");
+      if (unparsed != nullptr) {
+        PutExternalId(out, *this, names.FileName);
+        StartContinuationLine(out, level);
+        out << "NDATA " << unparsed->Notation;
+      } else {
+        // The file is read back as the replacement text as it stands, so
+        // it holds the value unescaped; the declaration names the file as
+        // it was created.
+        TExternalFile file(names, out);
+        PutExternalId(out, *this, file.Name());
+        file.Out() << Value;
+        file.Close();
+      }
+    } else {
+      out << '"';
+      AppendEscaped<escEntityValue>(out, Value);
+      out << '"';
+    }
+    out << ">\r\n";
+  });
+}
+
+void TNotation::Write(TStream* stream, int level) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out.PutIndent(level);
+    out << "<!NOTATION " << Name;
+    if (!PublicLiteral.empty() || !SystemLiteral.empty()) {
+      StartContinuationLine(out, level);
+      out << (PublicLiteral.empty() ? "SYSTEM " : "PUBLIC ");
+      PutQuoted(out, PublicLiteral.empty() ? SystemLiteral : PublicLiteral);
+      if (!PublicLiteral.empty() && !SystemLiteral.empty()) {
+        out << ' ';
+        PutQuoted(out, SystemLiteral);
+      }
+    }
+    out << ">\r\n";
+  });
+}
+
+void TPEntityReference::Write(TStream* stream, int level) {
+  WriteThrough(stream, [&](TWriteBuffer& out) {
+    out.PutIndent(level);
+    out << '%' << Name << ";\r\n";
+  });
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,62 @@
+#include "XMLParser/writer/ExternalFile.h"
+
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dtd/ExternalNode.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/writer/RawContent.h"
+#include "XMLParser/writer/SafePath.h"
+
+namespace XMLParser {
+
+namespace {
+
+std::unique_ptr<TOutputFile> CreateBelowWorkingDirectory(const std::string& fileName) {
+  const std::string path = PathBelowWorkingDirectory(fileName);
+  return path.empty() ? nullptr : TOutputFile::Create(path);
+}
+
+}  // namespace
+
+TWriteMode WriteModeOf(const TXMLNode& node) {
+  return node.OwnerDocument != nullptr ? node.OwnerDocument->WriteMode : wmStandard;
+}
+
+TExternalNames ExternalNamesOf(const TExternalNode& node, const std::string& extension) {
+  const std::string ownName = node.Name + extension;
+  if (!node.PublicLiteral.empty()) return {node.PublicLiteral, node.SystemLiteral};
+  return {node.SystemLiteral.empty() ? ownName : node.SystemLiteral, ownName};
+}
+
+void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::string& fileName) {
+  if (!node.PublicLiteral.empty()) {
+    out << " PUBLIC ";
+    PutQuoted(out, node.PublicLiteral);
+    out << ' ';
+    PutQuoted(out, node.SystemLiteral);
+  } else {
+    out << " SYSTEM ";
+    PutQuoted(out, fileName);
+  }
+}
+
+TExternalFile::TExternalFile(const TExternalNames& names, const TWriteBuffer& document)
+    : FileName(names.FileName), File(CreateBelowWorkingDirectory(names.FileName)) {
+  if (!File) {
+    FileName = names.Fallback;
+    File = CreateBelowWorkingDirectory(names.Fallback);
+  }
+  if (!File) throw EFCreateError(FileCreateErrorMessage(names.Fallback));
+  Buffer.emplace(File->Stream(), document.Transaction(), true);
+}
+
+void TExternalFile::Close() {
+  Buffer->Flush();
+  if (TFileTransaction* transaction = Buffer->Transaction()) {
+    File->Close();
+    transaction->Add(std::move(File));
+  } else {
+    File->Commit();
+  }
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,53 @@
+#include "XMLParser/writer/RawContent.h"
+
+#include "XMLParser/writer/WriteBuffer.h"
+
+namespace XMLParser {
+
+namespace {
+
+// Puts text, with a blank before every `second` that directly follows `first`.
+void PutSeparated(TWriteBuffer& out, std::string_view text, char first, char second) {
+  std::size_t run = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == second && text[i - 1] == first) {
+      out << text.substr(run, i - run) << ' ';
+      run = i;
+    }
+  }
+  out << text.substr(run);
+}
+
+}  // namespace
+
+char QuoteFor(std::string_view text) {
+  return text.find('"') != std::string_view::npos && text.find('\'') == std::string_view::npos ? '\'' : '"';
+}
+
+void PutCommentText(TWriteBuffer& out, std::string_view text) {
+  PutSeparated(out, text, '-', '-');
+  if (!text.empty() && text.back() == '-') out << ' ';
+}
+
+void PutCDataContent(TWriteBuffer& out, std::string_view text) {
+  std::size_t run = 0;
+  for (std::size_t end = text.find("]]>"); end != std::string_view::npos; end = text.find("]]>", end + 2)) {
+    out << text.substr(run, end + 2 - run) << "]]><![CDATA[";
+    run = end + 2;
+  }
+  out << text.substr(run);
+}
+
+void PutQuoted(TWriteBuffer& out, std::string_view text) {
+  const char quote = QuoteFor(text);
+  out << quote << text << quote;
+}
+
+void PutQuotedPIData(TWriteBuffer& out, std::string_view text) {
+  const char quote = QuoteFor(text);
+  out << quote;
+  PutSeparated(out, text, '?', '>');
+  out << quote;
+}
+
+}  // namespace XMLParser

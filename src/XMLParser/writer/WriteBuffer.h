@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "XMLParser/framework/Stream.h"
+
+namespace XMLParser {
+
+class TFileTransaction;
+
+// The stream every node writes into during one write: it collects the text
+// and hands it to the target stream in chunks of 64 KiB, so a node costs
+// a few copies into memory rather than a call of the target per piece.
+// A strict buffer (over an output file) raises EWriteError when the target
+// takes fewer bytes than offered; otherwise such a loss goes unnoticed, as
+// with any stream writer.
+class TWriteBuffer final : public TStream {
+ public:
+  explicit TWriteBuffer(TStream* target, TFileTransaction* transaction = nullptr, bool strict = false);
+  TWriteBuffer(const TWriteBuffer&) = delete;
+  TWriteBuffer& operator=(const TWriteBuffer&) = delete;
+
+  // The buffer a stream is, or nullptr when it is another kind of stream.
+  static TWriteBuffer* Of(TStream* stream);
+
+  void Put(const char* text, std::size_t size) {
+    if (size == 0) return;  // a buffer not yet allocated has no room to point at
+    std::memcpy(Room(size), text, size);
+    Used += size;
+  }
+  TWriteBuffer& operator<<(std::string_view text) {
+    Put(text.data(), text.size());
+    return *this;
+  }
+  TWriteBuffer& operator<<(char ch) {
+    *Room(1) = ch;
+    ++Used;
+    return *this;
+  }
+  void PutIndent(int level) {
+    if (level <= 0) return;
+    const auto size = static_cast<std::size_t>(level);
+    std::memset(Room(size), ' ', size);
+    Used += size;
+  }
+
+  // Hands everything collected to the target.
+  void Flush();
+
+  // Files written for this write that are put in place when it succeeds;
+  // nullptr when each file is put in place at once.
+  TFileTransaction* Transaction() const { return Files; }
+
+  int Read(void* buffer, int count) override;
+  int Write(const void* buffer, int count) override;
+  std::int64_t Seek(std::int64_t offset, int origin) override;
+  void SetSize(std::int64_t newSize) override;
+
+ private:
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  // Space for size more bytes at the end of the collected text.
+  char* Room(std::size_t size) {
+    if (size > Capacity - Used) MakeRoom(size);
+    return Data.get() + Used;
+  }
+  void MakeRoom(std::size_t size);
+
+  TStream* Target;
+  TFileTransaction* Files;
+  bool Strict;
+  std::unique_ptr<char[]> Data;
+  std::size_t Used = 0;
+  std::size_t Capacity = 0;
+};
+
+// The buffer of one node's write: the stream itself when it is a buffer
+// already (a node written by its container), else a buffer of its own over
+// the stream, flushed by Finish, or, when the write is left by an
+// exception, by the destructor, so the stream holds what was written so far.
+class TWriteSession {
+ public:
+  explicit TWriteSession(TStream* stream);
+  ~TWriteSession();
+  TWriteSession(const TWriteSession&) = delete;
+  TWriteSession& operator=(const TWriteSession&) = delete;
+
+  TWriteBuffer& Out() { return *Buffer; }
+  void Finish();
+
+ private:
+  std::optional<TWriteBuffer> Own;
+  TWriteBuffer* Buffer;
+  bool Finished = false;
+};
+
+// Runs form(buffer) in a write session over stream.
+template <typename Form>
+void WriteThrough(TStream* stream, Form&& form) {
+  TWriteSession session(stream);
+  form(session.Out());
+  session.Finish();
+}
+
+}  // namespace XMLParser
