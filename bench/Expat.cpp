@@ -12,7 +12,7 @@ void XMLCALL ignoreEnd(void*, const XML_Char*) {}
 void XMLCALL ignoreText(void*, const XML_Char*, int) {}
 
 class Expat : public Library {
-public:
+ public:
   std::string name() const override { return "expat"; }
   bool supports(Task task) const override { return task == Task::Parse; }
 

@@ -12,7 +12,7 @@ enum class Task { None, Parse, Validate, Write, Dtd };
 // A tree that a library parsed and keeps, so that validating or writing it
 // can be timed apart from parsing.
 class Tree {
-public:
+ public:
   virtual ~Tree() = default;
   // Whether the document is valid against its DTD.
   virtual bool validate() = 0;
@@ -23,7 +23,7 @@ public:
 // One XML library under test, in the way a program would use it on a
 // document already in memory.
 class Library {
-public:
+ public:
   virtual ~Library() = default;
   virtual std::string name() const = 0;
   virtual bool supports(Task task) const = 0;

@@ -13,8 +13,8 @@ const char* const kName = "libxml2";
 // No network, no size or depth limits (the nested input is deeper than
 // libxml2's default limit), the external DTD loaded as this library does,
 // and no messages on the terminal.
-const int kOptions = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_DTDLOAD | XML_PARSE_NOERROR |
-                     XML_PARSE_NOWARNING;
+const int kOptions =
+    XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_DTDLOAD | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 void ignoreMessage(void*, const char*, ...) {}
 
@@ -26,8 +26,7 @@ void reportLastError() {
 // Relative system literals resolve against the working directory, as they
 // do for this library.
 xmlDocPtr readDocument(const std::string& input) {
-  xmlDocPtr doc =
-      xmlReadMemory(input.data(), static_cast<int>(input.size()), "input.xml", nullptr, kOptions);
+  xmlDocPtr doc = xmlReadMemory(input.data(), static_cast<int>(input.size()), "input.xml", nullptr, kOptions);
   if (doc == nullptr) {
     reportLastError();
   }
@@ -35,7 +34,7 @@ xmlDocPtr readDocument(const std::string& input) {
 }
 
 class Libxml2Tree : public Tree {
-public:
+ public:
   explicit Libxml2Tree(xmlDocPtr doc) : Doc(doc) {}
   ~Libxml2Tree() override { xmlFreeDoc(Doc); }
   Libxml2Tree(const Libxml2Tree&) = delete;
@@ -61,12 +60,12 @@ public:
     return static_cast<std::size_t>(size);
   }
 
-private:
+ private:
   xmlDocPtr Doc;
 };
 
 class Libxml2 : public Library {
-public:
+ public:
   Libxml2() { xmlInitParser(); }
   ~Libxml2() override { xmlCleanupParser(); }
   Libxml2(const Libxml2&) = delete;

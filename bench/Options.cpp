@@ -58,8 +58,7 @@ int parseReps(const std::string& text) {
 }
 
 bool takesValue(const std::string& flag) {
-  return flag == "--inputs" || flag == "--only" || flag == "--reps" || flag == "--lib" ||
-         flag == "--task";
+  return flag == "--inputs" || flag == "--only" || flag == "--reps" || flag == "--lib" || flag == "--task";
 }
 
 void checkOnce(const Options& options) {
@@ -72,11 +71,16 @@ void checkOnce(const Options& options) {
 
 const char* taskName(Task task) {
   switch (task) {
-    case Task::None: return "none";
-    case Task::Parse: return "parse";
-    case Task::Validate: return "validate";
-    case Task::Write: return "write";
-    case Task::Dtd: return "dtd";
+    case Task::None:
+      return "none";
+    case Task::Parse:
+      return "parse";
+    case Task::Validate:
+      return "validate";
+    case Task::Write:
+      return "write";
+    case Task::Dtd:
+      return "dtd";
   }
   return "?";
 }

@@ -42,9 +42,8 @@ void reportFirstFinding(const TErrorsList& errors) {
 }
 
 class OursTree : public Tree {
-public:
-  OursTree(std::unique_ptr<TXMLParser> parser, TXMLDocument* doc)
-      : Parser(std::move(parser)), Doc(doc) {}
+ public:
+  OursTree(std::unique_ptr<TXMLParser> parser, TXMLDocument* doc) : Parser(std::move(parser)), Doc(doc) {}
 
   bool validate() override {
     TXMLDocument* doc = Doc.get();
@@ -61,14 +60,14 @@ public:
     return static_cast<std::size_t>(stream.Size());
   }
 
-private:
+ private:
   // The document refers to its parser, so it goes first.
   std::unique_ptr<TXMLParser> Parser;
   std::unique_ptr<TXMLDocument> Doc;
 };
 
 class Ours : public Library {
-public:
+ public:
   std::string name() const override { return kName; }
   bool supports(Task) const override { return true; }
 

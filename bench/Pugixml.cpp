@@ -6,7 +6,7 @@ namespace bench {
 namespace {
 
 class Pugixml : public Library {
-public:
+ public:
   std::string name() const override { return "pugixml"; }
   bool supports(Task task) const override { return task == Task::Parse; }
 

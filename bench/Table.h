@@ -8,7 +8,7 @@ namespace bench {
 // A table on standard output, one row per input, one column per library
 // (the first being this library), printed as the rows come in.
 class Table {
-public:
+ public:
   // Prints the title and the header.
   Table(const std::string& title, const std::vector<std::string>& libraries, bool withRatios);
 
@@ -19,7 +19,7 @@ public:
   // Memory row: bytes of memory per input byte for each library.
   void memoryRow(const std::string& input, double bytes, const std::vector<double>& perByte);
 
-private:
+ private:
   void startRow(const std::string& input, double bytes);
 
   std::vector<std::string> Libraries;

@@ -6,7 +6,7 @@ namespace bench {
 namespace {
 
 class Tinyxml2 : public Library {
-public:
+ public:
   std::string name() const override { return "tinyxml2"; }
   bool supports(Task task) const override { return task == Task::Parse; }
 

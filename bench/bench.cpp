@@ -97,8 +97,7 @@ std::string tableTitle(Task task, int reps) {
          "; /peer = peer's time over ours' (above 1: ours is faster)";
 }
 
-void runThroughputTable(Task task, const std::vector<InputSpec>& inputs, const Libraries& all,
-                        int reps) {
+void runThroughputTable(Task task, const std::vector<InputSpec>& inputs, const Libraries& all, int reps) {
   std::vector<Library*> libraries = librariesFor(task, all);
   if (libraries.empty()) {
     return;
@@ -138,8 +137,7 @@ void runMemoryTable(const std::vector<InputSpec>& inputs, const Libraries& all) 
   if (libraries.empty()) {
     return;
   }
-  Table table("peak memory of a parse: bytes per input byte beyond the input", namesOf(libraries),
-              false);
+  Table table("peak memory of a parse: bytes per input byte beyond the input", namesOf(libraries), false);
   for (const InputSpec& input : inputs) {
     if (!lists(input, Task::Parse)) {
       continue;

@@ -36,8 +36,8 @@ bool standardModeWritesFiles(const TXMLDocument& doc) {
     return true;
   }
   const TNodeList* declarations = documentType->GetContentList();
-  for (const TXMLNode* node = declarations != nullptr ? declarations->getFirst() : nullptr;
-       node != nullptr; node = node->NextNode) {
+  for (const TXMLNode* node = declarations != nullptr ? declarations->getFirst() : nullptr; node != nullptr;
+       node = node->NextNode) {
     if (namesExternalFile(node)) {
       return true;
     }

@@ -12,10 +12,10 @@
 #include "XMLParser/dtd/AttListDecl.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/ElementDecl.h"
-#include "dtd/DocumentTypeBuilder.h"
 #include "XMLParser/dtd/Notation.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/parser/XMLParser.h"
+#include "dtd/DocumentTypeBuilder.h"
 #include "support/DOMError.h"
 #include "support/TestFiles.h"
 
@@ -215,7 +215,8 @@ TEST(DocumentType, RetrieveOfMissingFilesFiresOnFileNotFoundOnce) {
   struct Case {
     std::string publicLiteral, systemLiteral, reported;
   };
-  const Case cases[] = {{"", "", ""}, {"", "missing.dtd", "missing.dtd"}, {"pub", "", "pub"}, {"pub", "sys", "sys"}};
+  const Case cases[] = {
+      {"", "", ""}, {"", "missing.dtd", "missing.dtd"}, {"pub", "", "pub"}, {"pub", "sys", "sys"}};
   for (const Case& c : cases) {
     DocumentWithDTD d;
     FileNotFoundRecorder recorder(d.Document.get());

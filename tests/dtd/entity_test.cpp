@@ -6,11 +6,11 @@
 
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/NodeTypes.h"
-#include "dtd/DocumentTypeBuilder.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/Notation.h"
 #include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/parser/XMLParserError.h"
+#include "dtd/DocumentTypeBuilder.h"
 #include "support/DOMError.h"
 #include "support/ExceptionMessage.h"
 #include "support/TestFiles.h"
@@ -52,7 +52,8 @@ TEST(EntityDecl, SetValueOfAnExternalEntityRaisesAndKeepsTheValue) {
   TGEntityDecl decl("e", &doc);
   decl.Value = "old";
   decl.SetInternal(false);
-  EXPECT_EQ(MessageOf<EXMLParserError>([&] { decl.SetValue("new"); }), "Can not set a value of an external entity.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { decl.SetValue("new"); }),
+            "Can not set a value of an external entity.");
   EXPECT_EQ(decl.Value, "old");
 }
 

@@ -1,3 +1,5 @@
+#include "XMLParser/dtd/Reference.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "dtd/DocumentTypeBuilder.h"
-#include "XMLParser/dtd/Reference.h"
 
 using namespace XMLParser;
 using XMLParserTest::DocumentWithDTD;
@@ -23,8 +24,9 @@ TEST(Reference, TheDestinationFollowsTheDeclaration) {
     std::string name;
     char destination;
   };
-  const Case cases[] = {{"internal", rdInternalEntity}, {"INTERNAL", rdInternalEntity}, {"param", rdParameterEntity},
-                        {"ext", rdExternalEntity},      {"pic", rdUnparsedEntity},     {"none", rdUndeclared},
+  const Case cases[] = {{"internal", rdInternalEntity}, {"INTERNAL", rdInternalEntity},
+                        {"param", rdParameterEntity},   {"ext", rdExternalEntity},
+                        {"pic", rdUnparsedEntity},      {"none", rdUndeclared},
                         {"#65", rdCharacter},           {"#", rdCharacter}};
   for (const Case& c : cases) {
     EXPECT_EQ(TGEntityReference(c.name, d.Document.get()).GetDestType(), c.destination) << c.name;
@@ -97,9 +99,14 @@ TEST(Reference, CharacterReferencesTakeTheLowEightBits) {
     bool retrieved;
     std::string value;
   };
-  const Case cases[] = {{"#65", true, "A"},        {"#x41", true, "A"},       {"#X41", true, "A"},
-                        {"#321", true, "A"},       {"#256", true, std::string(1, '\0')},
-                        {"#x", true, std::string(1, '\0')}, {"#a", false, ""}, {"#", false, ""}};
+  const Case cases[] = {{"#65", true, "A"},
+                        {"#x41", true, "A"},
+                        {"#X41", true, "A"},
+                        {"#321", true, "A"},
+                        {"#256", true, std::string(1, '\0')},
+                        {"#x", true, std::string(1, '\0')},
+                        {"#a", false, ""},
+                        {"#", false, ""}};
   for (const Case& c : cases) {
     TCharReference ref(c.name, nullptr);
     EXPECT_EQ(ref.Retrieve(), c.retrieved) << c.name;

@@ -84,7 +84,8 @@ std::string DescribeAttList(const TAttListDecl& list) {
     text += " " + def.Name + "=" + std::to_string(def.AttType);
     if (def.Enumeration) {
       text += "(";
-      for (const TXMLNode* value = def.Enumeration->Elements->getFirst(); value != nullptr; value = value->NextNode) {
+      for (const TXMLNode* value = def.Enumeration->Elements->getFirst(); value != nullptr;
+           value = value->NextNode) {
         if (value != def.Enumeration->Elements->getFirst()) text += "|";
         text += value->Name;
       }
@@ -114,7 +115,8 @@ std::string DescribeEntry(const TXMLNode& node) {
       return DescribeEntity(static_cast<const TCustomEntityDecl&>(node));
     case NOTATION_NODE: {
       const auto& notation = static_cast<const TNotation&>(node);
-      return "NOTATION " + node.Name + " s=" + Quoted(notation.SystemLiteral) + " p=" + Quoted(notation.PublicLiteral);
+      return "NOTATION " + node.Name + " s=" + Quoted(notation.SystemLiteral) +
+             " p=" + Quoted(notation.PublicLiteral);
     }
     case COMMENT_NODE:
       return "COMMENT " + node.Value;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <XMLParser/XMLParser.h>
+
 #include <memory>
 #include <string>
-
-#include <XMLParser/XMLParser.h>
 
 namespace DTDParserTest {
 

@@ -51,7 +51,9 @@ const ShapeCase ShapeCases[] = {
     {"(x?)", "48 (x40)41"},
     {"(\nx\n,\ny\n)\n*", "48 (x41,y41)43"},
     {"(EMPTY|ANY|PCDATA)", "48 (EMPTY41|ANY41|PCDATA41)41"},
-    {"(a.b|_c:d-e|\xC0\xFF)", "48 (a.b41|_c:d-e41|\xC0\xFF" "41)41"},
+    {"(a.b|_c:d-e|\xC0\xFF)",
+     "48 (a.b41|_c:d-e41|\xC0\xFF"
+     "41)41"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentModelShapeTest, testing::ValuesIn(ShapeCases));
@@ -142,7 +144,8 @@ TEST(ContentModelParserTest, StringEntryPointReplacesTheModelHeld) {
 
 // Leaves are read as names whatever texts the document held before.
 TEST(ContentModelParserTest, LeafNamesEqualToEarlierTexts) {
-  const auto document = ReadDTD("<!ENTITY b 'c'><!-- b --><?c 'b'?><!ELEMENT a (b|c)><!ATTLIST b c (b|c) 'b'>");
+  const auto document =
+      ReadDTD("<!ENTITY b 'c'><!-- b --><?c 'b'?><!ELEMENT a (b|c)><!ATTLIST b c (b|c) 'b'>");
   EXPECT_EQ(DeclaredShape(*document, "a"), "48 (b41|c41)41");
 }
 

@@ -28,8 +28,9 @@ XMLParser::EXMLParserError ParseError(const std::string& text) {
 TEST(DocumentsTest, InternalSubsetFillsTheDocumentType) {
   const auto document =
       ParseDocument("<!ELEMENT r (a|b)*><!ATTLIST r x CDATA #IMPLIED><!ENTITY e 'v'><!-- c --><?p 'd'?>");
-  EXPECT_EQ(Describe(*document),
-            "ELEMENT r 48 (a41|b41)43\nATTLIST r x=58,61,''\nENTITY e general internal 'v'\nCOMMENT c \nPI p 'd'");
+  EXPECT_EQ(
+      Describe(*document),
+      "ELEMENT r 48 (a41|b41)43\nATTLIST r x=58,61,''\nENTITY e general internal 'v'\nCOMMENT c \nPI p 'd'");
   EXPECT_EQ(document->getDocumentType()->Name, "r");
   EXPECT_NE(document->getDocumentElement(), nullptr);
 }
@@ -41,7 +42,8 @@ TEST(DocumentsTest, EmptyInternalSubset) {
 
 // The line count runs on through the internal subset.
 TEST(DocumentsTest, ErrorsInTheInternalSubsetCarryTheDocumentLine) {
-  const auto error = ParseError("<?xml version='1.0'?>\n<!DOCTYPE r [\n<!ELEMENT a EMPTY>\n<!ELEMENT b (c|d,e)>\n]>\n<r/>");
+  const auto error =
+      ParseError("<?xml version='1.0'?>\n<!DOCTYPE r [\n<!ELEMENT a EMPTY>\n<!ELEMENT b (c|d,e)>\n]>\n<r/>");
   EXPECT_EQ(error.Message, "Illegal occurence of \",\"");
   EXPECT_EQ(error.LineNumber, 4);
   const auto after = ParseError("<!DOCTYPE r [\n<!ELEMENT a\n(b|c)>\n]>\n<r></s>");
@@ -50,13 +52,15 @@ TEST(DocumentsTest, ErrorsInTheInternalSubsetCarryTheDocumentLine) {
 }
 
 TEST(DocumentsTest, SubsetStopsAtTextThatStartsNoDeclaration) {
-  EXPECT_EQ(ParseError("<!DOCTYPE r [<!ELEMENT a EMPTY> stray]><r/>").Message, "Illegal occurence of \"stray\"");
+  EXPECT_EQ(ParseError("<!DOCTYPE r [<!ELEMENT a EMPTY> stray]><r/>").Message,
+            "Illegal occurence of \"stray\"");
 }
 
 TEST(DocumentsTest, ExternalDTDStandsBeforeTheInternalSubset) {
   const std::string dtd = TestFile("ext.dtd");
   WriteFile(dtd, "<?xml version='1.0' encoding='UTF-8'?>\n<!ENTITY e 'external'>\n<!ELEMENT r ANY>\n");
-  XMLParser::TStringStream stream("<!DOCTYPE r SYSTEM '" + dtd + "' [<!ENTITY e 'internal'><!ELEMENT a EMPTY>]><r/>");
+  XMLParser::TStringStream stream("<!DOCTYPE r SYSTEM '" + dtd +
+                                  "' [<!ENTITY e 'internal'><!ELEMENT a EMPTY>]><r/>");
   XMLParser::TXMLParser parser(nullptr);
   XMLParser::TXMLDocument* parsed = nullptr;
   parser.Parse(&stream, parsed);
@@ -105,9 +109,8 @@ TEST(DocumentsTest, ExternalEntitiesAreReadOnceAtDeclaration) {
   const std::string second = TestFile("y.ent");
   WriteFile(first, "ab\ncd");
   WriteFile(second, "other");
-  const auto document =
-      ParseDocument("<!ENTITY e SYSTEM '" + first + "'><!ENTITY e SYSTEM '" + second + "'><!ENTITY % p SYSTEM '" +
-                    first + "' NDATA n>");
+  const auto document = ParseDocument("<!ENTITY e SYSTEM '" + first + "'><!ENTITY e SYSTEM '" + second +
+                                      "'><!ENTITY % p SYSTEM '" + first + "' NDATA n>");
   const XMLParser::TDocumentType* documentType = document->getDocumentType();
   EXPECT_EQ(documentType->GetEntityDecl("e")->Value, "abcd");
   EXPECT_EQ(documentType->GetEntityDecl("e")->SystemLiteral, first);
@@ -115,8 +118,10 @@ TEST(DocumentsTest, ExternalEntitiesAreReadOnceAtDeclaration) {
 }
 
 TEST(DocumentsTest, UnparsedEntityKeepsItsNotation) {
-  const auto document = ParseDocument("<!NOTATION gif SYSTEM 'viewer'><!ENTITY i SYSTEM 'pic.gif' NDATA gif>");
-  const auto* entity = dynamic_cast<const XMLParser::TGEntityDecl*>(document->getDocumentType()->GetEntityDecl("i"));
+  const auto document =
+      ParseDocument("<!NOTATION gif SYSTEM 'viewer'><!ENTITY i SYSTEM 'pic.gif' NDATA gif>");
+  const auto* entity =
+      dynamic_cast<const XMLParser::TGEntityDecl*>(document->getDocumentType()->GetEntityDecl("i"));
   ASSERT_NE(entity, nullptr);
   EXPECT_TRUE(entity->IsUnparsed());
   EXPECT_EQ(entity->GetNotation(), "gif");

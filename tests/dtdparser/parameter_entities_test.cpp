@@ -20,29 +20,36 @@ TEST_P(ParameterEntityTest, ExpandsTheReplacementText) {
 }
 
 const ReferenceCase ReferenceCases[] = {
-    {"<!ENTITY % p '<!ELEMENT x EMPTY>'> %p;", "ENTITY p parameter internal '<!ELEMENT x EMPTY>'\nELEMENT x 45 ()17"},
+    {"<!ENTITY % p '<!ELEMENT x EMPTY>'> %p;",
+     "ENTITY p parameter internal '<!ELEMENT x EMPTY>'\nELEMENT x 45 ()17"},
     // An empty replacement text vanishes wherever it stands.
     {"<!ENTITY % e ''>%e;<!ELEMENT a EMPTY>", "ENTITY e parameter internal ''\nELEMENT a 45 ()17"},
     {"<!ENTITY % e ''><!ELEMENT %e; a %e; EMPTY>", "ENTITY e parameter internal ''\nELEMENT a 45 ()17"},
-    {"<!ENTITY % e ''><!ATTLIST e %e; a CDATA #IMPLIED>", "ENTITY e parameter internal ''\nATTLIST e a=58,61,''"},
+    {"<!ENTITY % e ''><!ATTLIST e %e; a CDATA #IMPLIED>",
+     "ENTITY e parameter internal ''\nATTLIST e a=58,61,''"},
     {"<!ENTITY % n 'x'><!ELEMENT %n; ANY>", "ENTITY n parameter internal 'x'\nELEMENT x 46 ()17"},
-    {"<!ENTITY % cs '(a|b)+'><!ELEMENT e %cs;>", "ENTITY cs parameter internal '(a|b)+'\nELEMENT e 48 (a41|b41)42"},
+    {"<!ENTITY % cs '(a|b)+'><!ELEMENT e %cs;>",
+     "ENTITY cs parameter internal '(a|b)+'\nELEMENT e 48 (a41|b41)42"},
     // The "(" read again after a look at the next token may end a
     // replacement text, or begin one that goes on in the main input.
-    {"<!ENTITY % open '('><!ELEMENT e %open; a)>", "ENTITY open parameter internal '('\nELEMENT e 48 (a41)41"},
+    {"<!ENTITY % open '('><!ELEMENT e %open; a)>",
+     "ENTITY open parameter internal '('\nELEMENT e 48 (a41)41"},
     {"<!ENTITY % g '(a'><!ELEMENT e %g;|b)*>", "ENTITY g parameter internal '(a'\nELEMENT e 48 (a41|b41)43"},
-    {"<!ENTITY % nm 'b'><!ELEMENT a (#PCDATA|%nm;)*>", "ENTITY nm parameter internal 'b'\nELEMENT a 47 (b41)41"},
+    {"<!ENTITY % nm 'b'><!ELEMENT a (#PCDATA|%nm;)*>",
+     "ENTITY nm parameter internal 'b'\nELEMENT a 47 (b41)41"},
     // A replacement text may end inside a declaration, which goes on in the
     // main input.
     {"<!ENTITY % n 'y'><!ENTITY % atts 'a CDATA'><!ATTLIST e %atts; #IMPLIED b (x|%n;) 'x'>",
      "ENTITY n parameter internal 'y'\nENTITY atts parameter internal 'a CDATA'\n"
      "ATTLIST e a=58,61,'' b=59(x|y),63,'x'"},
-    {"<!ENTITY % v \"'val'\"><!ENTITY e %v;>", "ENTITY v parameter internal ''val''\nENTITY e general internal 'val'"},
+    {"<!ENTITY % v \"'val'\"><!ENTITY e %v;>",
+     "ENTITY v parameter internal ''val''\nENTITY e general internal 'val'"},
     {"<!ENTITY % sys \"SYSTEM 'f.ent'\"><!ENTITY e %sys;>",
      "ENTITY sys parameter internal 'SYSTEM 'f.ent''\nENTITY e general external s='f.ent' p=''"},
     {"<!ENTITY % nd 'NDATA gif'><!ENTITY e SYSTEM 'f' %nd;>",
      "ENTITY nd parameter internal 'NDATA gif'\nENTITY e general external s='f' p='' ndata=gif"},
-    {"<!ENTITY % n 'q'><!ENTITY % %n; 'v'>", "ENTITY n parameter internal 'q'\nENTITY q parameter internal 'v'"},
+    {"<!ENTITY % n 'q'><!ENTITY % %n; 'v'>",
+     "ENTITY n parameter internal 'q'\nENTITY q parameter internal 'v'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParameterEntityTest, testing::ValuesIn(ReferenceCases));

@@ -10,7 +10,7 @@ namespace XMLParserTest {
 using XMLParser::TComponent;
 
 class TGadget : public TComponent {
-public:
+ public:
   using TComponent::TComponent;
   bool Enabled = false;
   bool Visible = true;
@@ -18,18 +18,18 @@ public:
 };
 
 class TWidget : public TComponent {
-public:
+ public:
   using TComponent::TComponent;
 };
 
 class TWhatsit : public TComponent {
-public:
+ public:
   using TComponent::TComponent;
 };
 
 // Derived from a registered class without being registered itself.
 class TSpecialGadget : public TGadget {
-public:
+ public:
   using TGadget::TGadget;
 };
 

@@ -22,7 +22,7 @@ const TComponentClassInfo GadgetAlias = MakeComponentClass<TGadget>("TGizmo", {}
 
 // The registry is global: every test leaves it as it found it.
 class ComponentRegistryTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { UnregisterComponents({&Gadget, &Widget, &Whatsit, &OtherGadget, &GadgetAlias}); }
 };
 

@@ -34,7 +34,7 @@ const TPackageUnitEntry FailingUnits[] = {
 const TPackageInfoTable FailingTable = {{1, 0, 0, 0}, 0, nullptr, 3, FailingUnits};
 
 class PackageStartup : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { Log.clear(); }
 };
 

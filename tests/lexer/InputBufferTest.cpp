@@ -1,9 +1,8 @@
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include <XMLParser/XMLParser.h>
 
 #include "XMLParser/lexer/InputBuffer.h"
 
@@ -14,7 +13,7 @@ namespace {
 // A string stream that counts its reads, to show that stepping back over a
 // block boundary does not read the stream again.
 class TCountingStream : public TStringStream {
-public:
+ public:
   using TStringStream::TStringStream;
   int Read(void* buffer, int count) override {
     ++Reads;
@@ -57,7 +56,8 @@ TEST(InputBufferTest, InputOfExactlyOneBlockEndsAtTheBoundary) {
 
 TEST(InputBufferTest, StepsBackOverBothBoundariesWithoutReadingTwice) {
   const std::string text = Pattern(350000);
-  for (const int boundaryChar : {TInputBuffer::BlockData, 2 * TInputBuffer::BlockData, 3 * TInputBuffer::BlockData}) {
+  for (const int boundaryChar :
+       {TInputBuffer::BlockData, 2 * TInputBuffer::BlockData, 3 * TInputBuffer::BlockData}) {
     for (int after = -3; after <= 3; ++after) {
       for (int back = 1; back <= 6; ++back) {
         TCountingStream stream(text);
@@ -84,7 +84,9 @@ TEST(InputBufferTest, GetPrevCharRepeatsTheLastCharacter) {
 }
 
 TEST(InputBufferTest, EndMarkInsideTheInputEndsItForGood) {
-  std::unique_ptr<TInputBuffer> buffer(TInputBuffer::CreateFromString(std::string("ab\x03" "cd")));
+  std::unique_ptr<TInputBuffer> buffer(
+      TInputBuffer::CreateFromString(std::string("ab\x03"
+                                                 "cd")));
   EXPECT_EQ("ab", ReadAll(*buffer));
   EXPECT_EQ(EndMark, buffer->GetChar());
   buffer->UnGetChars(3);

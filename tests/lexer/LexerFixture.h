@@ -1,14 +1,14 @@
 #pragma once
 
+#include <XMLParser/XMLParser.h>
+
 #include <string>
 #include <vector>
-
-#include <XMLParser/XMLParser.h>
 
 // Runs the document lexer over a text: the splitters one at a time, or
 // whole token streams.
 class TLexerRun {
-public:
+ public:
   explicit TLexerRun(const std::string& text) : Stream(text), Lexer(nullptr) {
     Lexer.Init();
     Lexer.CurrentBuffer->Init(&Stream);

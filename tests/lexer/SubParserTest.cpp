@@ -1,9 +1,8 @@
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include <XMLParser/XMLParser.h>
 
 #include "LexerFixture.h"
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <XMLParser/XMLParser.h>
+#include <gtest/gtest.h>
 
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/SymTab.h"

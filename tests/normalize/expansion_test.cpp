@@ -6,9 +6,9 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Element.h"
-#include "dtd/DocumentTypeBuilder.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/parser/XMLParserError.h"
+#include "dtd/DocumentTypeBuilder.h"
 #include "support/ExceptionMessage.h"
 
 using namespace XMLParser;
@@ -56,7 +56,8 @@ TEST(EntityExpansion, AnEntityReferringToItselfIsRefused) {
   d.general("ping", "&pong;");
   d.general("pong", "&PING;");
   EXPECT_EQ(MessageOf<EXMLParserError>([&] { textValue(d, "&self;"); }), "Entity \"self\" refers to itself.");
-  EXPECT_EQ(MessageOf<EXMLParserError>([&] { attributeValue(d, "&ping;"); }), "Entity \"ping\" refers to itself.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { attributeValue(d, "&ping;"); }),
+            "Entity \"ping\" refers to itself.");
   TGEntityReference ref("pong", d.Document.get());
   EXPECT_EQ(MessageOf<EXMLParserError>([&] { ref.Retrieve(); }), "Entity \"pong\" refers to itself.");
 }
@@ -94,7 +95,8 @@ TEST(EntityExpansion, BillionLaughsAreStopped) {
   DocumentWithDTD laughs;
   declareLaughs(laughs, 9, "lol");
   const std::string message = MessageOf<EXMLParserError>([&] { attributeValue(laughs, "&lol9;"); });
-  EXPECT_NE(message.find("Entity expansion exceeds the limit of 8388608 bytes"), std::string::npos) << message;
+  EXPECT_NE(message.find("Entity expansion exceeds the limit of 8388608 bytes"), std::string::npos)
+      << message;
 
   DocumentWithDTD silence;
   declareLaughs(silence, 9, "");

@@ -8,9 +8,9 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
-#include "dtd/DocumentTypeBuilder.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/parser/XMLParserError.h"
+#include "dtd/DocumentTypeBuilder.h"
 #include "support/ExceptionMessage.h"
 #include "support/TreeDump.h"
 
@@ -80,10 +80,10 @@ struct Declared : DocumentWithDTD {
 
 TEST(NormalizeText, WhiteSpaceAndReferences) {
   const Case cases[] = {
-      {"a\r\nb", "a b"},        {"a\n\rb", "a  b"},       {"a\tb", "a b"},          {"a  b", "a  b"},
-      {"a\rb", "a b"},          {"&e;", "[e]"},           {"x&E;y", "x[e]y"},       {"&none;", "&none;"},
-      {"&#65;&#x41;", "AA"},    {"&#a;", "&#a;"},         {"&lt;&amp;", "<&"},      {"&empty;|", "|"},
-      {"%pe;", "%pe;"},         {"a & b; c", "a & b; c"}, {"&;", "&;"},
+      {"a\r\nb", "a b"},     {"a\n\rb", "a  b"},       {"a\tb", "a b"},     {"a  b", "a  b"},
+      {"a\rb", "a b"},       {"&e;", "[e]"},           {"x&E;y", "x[e]y"},  {"&none;", "&none;"},
+      {"&#65;&#x41;", "AA"}, {"&#a;", "&#a;"},         {"&lt;&amp;", "<&"}, {"&empty;|", "|"},
+      {"%pe;", "%pe;"},      {"a & b; c", "a & b; c"}, {"&;", "&;"},
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.text(c.raw), c.normalized) << c.raw;
@@ -91,7 +91,8 @@ TEST(NormalizeText, WhiteSpaceAndReferences) {
 
 TEST(NormalizeText, Errors) {
   Declared d;
-  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("a & b"); }), "Illegal character in the text value '&&'.");
+  EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("a & b"); }),
+            "Illegal character in the text value '&&'.");
   EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("&pic;"); }),
             "Reference to an unparsed entity is not allowed in the character data.");
   TXMLText* node = d.Document->createTextNode("keep &pic;");
@@ -136,8 +137,8 @@ TEST(NormalizeAttribute, CDataAndTokenizedWhiteSpace) {
 
 TEST(NormalizeAttribute, References) {
   const Case cases[] = {
-      {"&lt;b&gt;", "<b>"}, {"&e;", "[e]"}, {"&nested;", "<[e]>"}, {"&none;", "&none;"}, {"&#9;|&#10;", " | "},
-      {"a&empty;b", "ab"},  {"&pe;", "[pe]"},
+      {"&lt;b&gt;", "<b>"},  {"&e;", "[e]"},      {"&nested;", "<[e]>"}, {"&none;", "&none;"},
+      {"&#9;|&#10;", " | "}, {"a&empty;b", "ab"}, {"&pe;", "[pe]"},
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.attribute(c.raw), c.normalized) << c.raw;
@@ -168,9 +169,10 @@ TEST(NormalizeAttribute, Errors) {
 
 TEST(NormalizeEntityValue, ParameterAndCharacterReferencesAreReplaced) {
   const Case cases[] = {
-      {"%pe;&e;", "[pe]&e;"}, {"&#65;%PE;", "A[pe]"}, {"&none;%none;", "&none;%none;"}, {"&lt;", "&lt;"},
-      {"&ext;", "&ext;"},     {"%e;", "%e;"},         {"a  b", "a b"},                  {"a\t\tb", "a  b"},
-      {" \t", " "},           {"a\r\nb", "a b"},      {"a \r\n", "a "},
+      {"%pe;&e;", "[pe]&e;"}, {"&#65;%PE;", "A[pe]"}, {"&none;%none;", "&none;%none;"},
+      {"&lt;", "&lt;"},       {"&ext;", "&ext;"},     {"%e;", "%e;"},
+      {"a  b", "a b"},        {"a\t\tb", "a  b"},     {" \t", " "},
+      {"a\r\nb", "a b"},      {"a \r\n", "a "},
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.entityValue(c.raw), c.normalized) << c.raw;
@@ -186,7 +188,10 @@ TEST(NormalizeEntityValue, Errors) {
 
 TEST(NormalizeParameterText, RetrievesAllButGeneralEntities) {
   const Case cases[] = {
-      {"%pe;&e;&ext;", "[pe]&e;&ext;"}, {"&lt;%none;", "<%none;"}, {"a  b\r\n", "a  b "}, {"&#x41;", "A"},
+      {"%pe;&e;&ext;", "[pe]&e;&ext;"},
+      {"&lt;%none;", "<%none;"},
+      {"a  b\r\n", "a  b "},
+      {"&#x41;", "A"},
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.parameterText(c.raw), c.normalized) << c.raw;
@@ -199,8 +204,9 @@ TEST(NormalizeParameterText, RetrievesAllButGeneralEntities) {
 // Character references and predefined entities resolve to what their
 // reference objects give, whatever form the digits take.
 TEST(NormalizeReferences, OneCharacterReferencesResolveAsTheirReferenceObjects) {
-  const std::string names[] = {"#65", "#x41", "#X41", "#0x41", "#$41", "#-191", "#+65", "#321", "#00065",
-                               "#4294967361", "#x", "#", "#a", "#x1G", "amp", "AMP", "Lt", "apos", "quot", "gt"};
+  const std::string names[] = {"#65",  "#x41",   "#X41",        "#0x41", "#$41", "#-191", "#+65",
+                               "#321", "#00065", "#4294967361", "#x",    "#",    "#a",    "#x1G",
+                               "amp",  "AMP",    "Lt",          "apos",  "quot", "gt"};
   Declared d;
   for (const std::string& name : names) {
     std::unique_ptr<TCustomReference> ref;

@@ -16,7 +16,7 @@ namespace {
 // The package loaded with its own symbols kept to itself, as a program that
 // loads it at run time does, and its C entry points.
 class LoadedPackage : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { Handle = dlopen(XMLPARSER_PACKAGE_FILE, RTLD_NOW | RTLD_LOCAL); }
   static void TearDownTestSuite() {
     if (Handle != nullptr) dlclose(Handle);
@@ -42,7 +42,7 @@ void* LoadedPackage::Handle = nullptr;
 // The package started and its component registered; shut down after each
 // test.
 class RegisteredPackage : public LoadedPackage {
-protected:
+ protected:
   void SetUp() override {
     LoadedPackage::SetUp();
     if (HasFatalFailure()) return;

@@ -1,11 +1,9 @@
+#include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
-
 #include <pthread.h>
 
 #include <memory>
 #include <string>
-
-#include <XMLParser/XMLParser.h>
 
 #include "support/TestFiles.h"
 #include "support/TreeDump.h"
@@ -52,14 +50,15 @@ std::string Nested(int depth) {
 }  // namespace
 
 TEST(ParserTest, BuildsTheTreeOfADocument) {
-  EXPECT_EQ(std::string("DOCUMENT_NODE \"\" \"\"\n  ATTRIBUTE_NODE \"version\" \"1.0\"\n"
-                        "  ATTRIBUTE_NODE \"encoding\" \"UTF-8\"\n  COMMENT_NODE \"\" \"before \"\n"
-                        "  ELEMENT_NODE \"a\" \"\"\n    ATTRIBUTE_NODE \"x\" \"1\"\n"
-                        "    TEXT_NODE \"\" \"text \"\n    ELEMENT_NODE \"b\" \"\"\n"
-                        "    CDATA_SECTION_NODE \"\" \"x<y \"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"data\"\n"
-                        "  PROCESSING_INSTRUCTION_NODE \"after\" \"\"\n"),
-            Tree("<?xml version=\"1.0\" encoding='UTF-8'?>\n<!-- before -->\n"
-                 "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> trailing text"));
+  EXPECT_EQ(
+      std::string("DOCUMENT_NODE \"\" \"\"\n  ATTRIBUTE_NODE \"version\" \"1.0\"\n"
+                  "  ATTRIBUTE_NODE \"encoding\" \"UTF-8\"\n  COMMENT_NODE \"\" \"before \"\n"
+                  "  ELEMENT_NODE \"a\" \"\"\n    ATTRIBUTE_NODE \"x\" \"1\"\n"
+                  "    TEXT_NODE \"\" \"text \"\n    ELEMENT_NODE \"b\" \"\"\n"
+                  "    CDATA_SECTION_NODE \"\" \"x<y \"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"data\"\n"
+                  "  PROCESSING_INSTRUCTION_NODE \"after\" \"\"\n"),
+      Tree("<?xml version=\"1.0\" encoding='UTF-8'?>\n<!-- before -->\n"
+           "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> trailing text"));
 }
 
 TEST(ParserTest, EdgeCasesOfTheGrammar) {
@@ -67,8 +66,9 @@ TEST(ParserTest, EdgeCasesOfTheGrammar) {
   // No XML declaration; tag names that differ in case match.
   EXPECT_EQ(head + "  ELEMENT_NODE \"a\" \"\"\n", Tree("<a></A>"));
   // Without StandardXML: any declaration attributes, nameless end tags.
-  EXPECT_EQ(head + "  ATTRIBUTE_NODE \"other\" \"x\"\n  ELEMENT_NODE \"a\" \"\"\n    ELEMENT_NODE \"b\" \"\"\n",
-            Tree("<?xml version='1.0' other='x'?><a><b></></>"));
+  EXPECT_EQ(
+      head + "  ATTRIBUTE_NODE \"other\" \"x\"\n  ELEMENT_NODE \"a\" \"\"\n    ELEMENT_NODE \"b\" \"\"\n",
+      Tree("<?xml version='1.0' other='x'?><a><b></></>"));
   EXPECT_EQ("1: Illegal occurence of \">\"", Tree("<a></>", true));
   EXPECT_EQ("1: Standalone declaration: incorrect attribute value",
             Tree("<?xml version='1.0' standalone='maybe'?><a/>", true));
@@ -148,7 +148,8 @@ TEST(ParserTest, ParsesDeepNestingUpToTheLimit) {
   int depth = 0;
   for (; node != nullptr; node = static_cast<const TXMLElement*>(node)->getFirstChild()) ++depth;
   EXPECT_EQ(10000, depth);
-  EXPECT_EQ("1: Elements nested deeper than 20000 levels.", ParseText(Nested(TXMLParser::MaxElementDepth + 1)).Error);
+  EXPECT_EQ("1: Elements nested deeper than 20000 levels.",
+            ParseText(Nested(TXMLParser::MaxElementDepth + 1)).Error);
 }
 
 // A thread with a small stack gets an error instead of a stack overflow long

@@ -29,15 +29,20 @@ TEST(CliTest, CheckReportsBadFilesLikeACompiler) {
 TEST(CliTest, LibraryExampleShowsItsFindings) {
   EXPECT_EQ((TRun{0, "", ""}), RunTool("validate library/valid.xml", Examples));
   const std::string findings =
-      "library/invalid.xml: id: [Element: \"book\" Attribute: \"id\" Value: \"b3\"]: Attribute's value of type ID "
+      "library/invalid.xml: id: [Element: \"book\" Attribute: \"id\" Value: \"b3\"]: Attribute's value of "
+      "type ID "
       "appears more than once.\n"
-      "library/invalid.xml: shelf: [Element: \"shelf\" Attribute: \"label\"]: Element does not contain #REQUIRED "
+      "library/invalid.xml: shelf: [Element: \"shelf\" Attribute: \"label\"]: Element does not contain "
+      "#REQUIRED "
       "attribute.\n"
-      "library/invalid.xml: book: [Element \"book\"]: Content of the element does not match its declaration.\n"
-      "library/invalid.xml: id: [Element: \"book\" Attribute: \"id\" Value: \"b3\"]: Attribute's value of type ID "
+      "library/invalid.xml: book: [Element \"book\"]: Content of the element does not match its "
+      "declaration.\n"
+      "library/invalid.xml: id: [Element: \"book\" Attribute: \"id\" Value: \"b3\"]: Attribute's value of "
+      "type ID "
       "appears more than once.\n"
       "library/invalid.xml: isbn: [Element \"isbn\"]: Element is not declared.\n"
-      "library/invalid.xml: book: [Element: \"loan\" Attribute: \"book\" Value: \"b9\"]: The value of an IDREF "
+      "library/invalid.xml: book: [Element: \"loan\" Attribute: \"book\" Value: \"b9\"]: The value of an "
+      "IDREF "
       "Attribute matches the value of a nonexisting ID attribute.\n";
   EXPECT_EQ((TRun{1, "", findings}), RunTool("validate library/invalid.xml", Examples));
 }
@@ -60,10 +65,11 @@ TEST(CliTest, TreePrintsOneQuotedLinePerNode) {
   XMLParserTest::WriteFile(dir + "/t.xml", "<a x='1'><![CDATA[two\n\t\"q\"\x01]]><b/></a>");
   const TRun tree = RunTool("tree t.xml", dir);
   EXPECT_EQ(0, tree.Status);
-  EXPECT_EQ("DOCUMENT_NODE \"\" \"\"\n  ATTRIBUTE_NODE \"version\" \"1.0\"\n  ELEMENT_NODE \"a\" \"\"\n"
-            "    ATTRIBUTE_NODE \"x\" \"1\"\n    CDATA_SECTION_NODE \"\" \"two\\n\\t\\\"q\\\"\\x01\"\n"
-            "    ELEMENT_NODE \"b\" \"\"\n",
-            tree.Out);
+  EXPECT_EQ(
+      "DOCUMENT_NODE \"\" \"\"\n  ATTRIBUTE_NODE \"version\" \"1.0\"\n  ELEMENT_NODE \"a\" \"\"\n"
+      "    ATTRIBUTE_NODE \"x\" \"1\"\n    CDATA_SECTION_NODE \"\" \"two\\n\\t\\\"q\\\"\\x01\"\n"
+      "    ELEMENT_NODE \"b\" \"\"\n",
+      tree.Out);
 }
 
 TEST(CliTest, WriteGoesToStandardOutputOrAFile) {
@@ -81,8 +87,8 @@ TEST(CliTest, UsageAndUnreadableFilesExitWithTwo) {
   const TRun help = RunTool("--help");
   EXPECT_EQ(0, help.Status);
   EXPECT_NE(std::string::npos, help.Out.find("usage: xmlparser"));
-  for (const char* listed : {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE", "-o OUT",
-                             "linked-dtd", "--version"}) {
+  for (const char* listed : {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE",
+                             "-o OUT", "linked-dtd", "--version"}) {
     EXPECT_NE(std::string::npos, help.Out.find(listed)) << listed;
   }
   EXPECT_EQ(2, RunTool("").Status);

@@ -1,7 +1,6 @@
 #include "tools/ToolRun.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -14,7 +13,9 @@
 
 namespace XMLParserTest {
 
-bool operator==(const TRun& a, const TRun& b) { return a.Status == b.Status && a.Out == b.Out && a.Err == b.Err; }
+bool operator==(const TRun& a, const TRun& b) {
+  return a.Status == b.Status && a.Out == b.Out && a.Err == b.Err;
+}
 
 void PrintTo(const TRun& run, std::ostream* out) {
   *out << "{status " << run.Status << ", out " << ::testing::PrintToString(run.Out) << ", err "
@@ -24,8 +25,8 @@ void PrintTo(const TRun& run, std::ostream* out) {
 TRun RunTool(const std::string& arguments, const std::string& directory) {
   const std::string out = TestFile("stdout.txt");
   const std::string err = TestFile("stderr.txt");
-  const std::string command = "cd '" + directory + "' && '" XMLPARSER_CLI_PATH "' " + arguments + " >'" + out +
-                              "' 2>'" + err + "'";
+  const std::string command =
+      "cd '" + directory + "' && '" XMLPARSER_CLI_PATH "' " + arguments + " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }

@@ -32,12 +32,15 @@ TEST(ValidateCommandTest, ReportsEachFindingAsFileNodeMessage) {
   EXPECT_EQ((TRun{0, "", ""}), RunTool("validate ok.xml", dir));
   const std::string findings =
       "bad.xml: r: [Element \"r\"]: Content of the element does not match its declaration.\n"
-      "bad.xml: id: [Element: \"i\" Attribute: \"id\" Value: \"a\"]: Attribute's value of type ID appears more "
+      "bad.xml: id: [Element: \"i\" Attribute: \"id\" Value: \"a\"]: Attribute's value of type ID appears "
+      "more "
       "than once.\n"
-      "bad.xml: id: [Element: \"i\" Attribute: \"id\" Value: \"a\"]: Attribute's value of type ID appears more "
+      "bad.xml: id: [Element: \"i\" Attribute: \"id\" Value: \"a\"]: Attribute's value of type ID appears "
+      "more "
       "than once.\n"
       "bad.xml: i: [Element: \"i\" Attribute: \"id\"]: Element does not contain #REQUIRED attribute.\n"
-      "bad.xml: ref: [Element: \"i\" Attribute: \"ref\" Value: \"z\"]: The value of an IDREF Attribute matches "
+      "bad.xml: ref: [Element: \"i\" Attribute: \"ref\" Value: \"z\"]: The value of an IDREF Attribute "
+      "matches "
       "the value of a nonexisting ID attribute.\n"
       "bad.xml: u: [Element \"u\"]: Element is not declared.\n";
   EXPECT_EQ((TRun{1, "", findings}), RunTool("validate ok.xml bad.xml", dir));
@@ -69,7 +72,8 @@ TEST(ValidateCommandTest, WarnsAboutMissingFilesBeforeTheFindings) {
   std::filesystem::create_directory(dir + "/sub");
   WriteFile(dir + "/sub/dtd.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"missing.dtd\">\n<a/>\n");
   WriteFile(dir + "/sub/entity.xml",
-            "<?xml version=\"1.0\"?>\n<!DOCTYPE a [\n<!ELEMENT a EMPTY>\n<!ENTITY e SYSTEM \"gone.ent\">\n]>\n<a/>\n");
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE a [\n<!ELEMENT a EMPTY>\n<!ENTITY e SYSTEM "
+            "\"gone.ent\">\n]>\n<a/>\n");
   EXPECT_EQ((TRun{1, "",
                   "sub/dtd.xml: warning: cannot find \"missing.dtd\"\n"
                   "sub/dtd.xml: a: [DTD]: Can't retrieve DTD from external ID.\n"

@@ -31,8 +31,8 @@ const char* const DeclarationsFile = "<!ELEMENT a (#PCDATA)>\r\n<!ENTITY e \"v\"
 
 struct TModeCase {
   const char* Mode;
-  const char* Doctype;              // as written into the document
-  std::vector<std::string> Files;   // what the write leaves beside OUT
+  const char* Doctype;             // as written into the document
+  std::vector<std::string> Files;  // what the write leaves beside OUT
 };
 
 }  // namespace
@@ -42,7 +42,9 @@ struct TModeCase {
 TEST(WriteModeTest, EachModeWritesItsFilesBesideTheOutput) {
   const std::vector<TModeCase> cases = {
       {"standard", LinkedDoctype, {"a.dtd", "w.xml"}},
-      {"standalone", "<!DOCTYPE a [\r\n   <!ELEMENT a (#PCDATA)>\r\n   <!ENTITY e \"v\">\r\n]>\r\n", {"w.xml"}},
+      {"standalone",
+       "<!DOCTYPE a [\r\n   <!ELEMENT a (#PCDATA)>\r\n   <!ENTITY e \"v\">\r\n]>\r\n",
+       {"w.xml"}},
       {"linked-dtd", LinkedDoctype, {"w.xml"}},
       {"external-dtd", LinkedDoctype, {"a.dtd", "w.xml"}},
       {"all-external", LinkedDoctype, {"a.dtd", "e.ent", "w.xml"}},
@@ -53,7 +55,8 @@ TEST(WriteModeTest, EachModeWritesItsFilesBesideTheOutput) {
     SCOPED_TRACE(c.Mode);
     std::filesystem::remove_all(dir + "/out");
     std::filesystem::create_directory(dir + "/out");
-    EXPECT_EQ((TRun{0, "", ""}), RunTool(std::string("write --mode ") + c.Mode + " -o out/w.xml src/w.xml", dir));
+    EXPECT_EQ((TRun{0, "", ""}),
+              RunTool(std::string("write --mode ") + c.Mode + " -o out/w.xml src/w.xml", dir));
     EXPECT_NE(std::string::npos, ReadFile(dir + "/out/w.xml").find(c.Doctype));
     EXPECT_EQ(c.Files, FilesIn(dir + "/out"));
   }

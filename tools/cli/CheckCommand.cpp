@@ -15,8 +15,8 @@ int RunCheck(const TArguments& arguments) {
   return ExitStatus(worst);
 }
 
-const TCommandRegistration registration({"check", "[--standard] FILE...", "parse each file, report errors", optNone,
-                                         false, RunCheck});
+const TCommandRegistration registration({"check", "[--standard] FILE...", "parse each file, report errors",
+                                         optNone, false, RunCheck});
 
 }  // namespace
 

@@ -7,9 +7,9 @@ namespace xmlparser_cli {
 
 // What the command line gave a command.
 struct TArguments {
-  bool Standard = false;      // --standard
-  std::string Output;         // -o OUT
-  std::string Mode;           // --mode MODE, as typed
+  bool Standard = false;  // --standard
+  std::string Output;     // -o OUT
+  std::string Mode;       // --mode MODE, as typed
   std::vector<std::string> Files;
 };
 

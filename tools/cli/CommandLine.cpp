@@ -102,8 +102,9 @@ int UsageError(const std::string& message) {
 
 TCommandRegistration::TCommandRegistration(const TCommand& command) {
   auto& commands = Registry();
-  const auto place = std::find_if(commands.begin(), commands.end(),
-                                  [&](const TCommand& other) { return std::strcmp(command.Name, other.Name) < 0; });
+  const auto place = std::find_if(commands.begin(), commands.end(), [&](const TCommand& other) {
+    return std::strcmp(command.Name, other.Name) < 0;
+  });
   commands.insert(place, command);
 }
 

@@ -8,13 +8,13 @@ namespace xmlparser_cli {
 // (an empty path leaves it as it is) and restores the previous one after.
 // Raises std::filesystem::filesystem_error when the change fails.
 class TDirectoryChange {
-public:
+ public:
   explicit TDirectoryChange(const std::filesystem::path& directory);
   ~TDirectoryChange();
   TDirectoryChange(const TDirectoryChange&) = delete;
   TDirectoryChange& operator=(const TDirectoryChange&) = delete;
 
-private:
+ private:
   std::filesystem::path Saved;
 };
 

@@ -73,7 +73,9 @@ TParseOutcome TDocumentRun::Parse(const std::string& path) {
   return outcome;
 }
 
-TParseOutcome Worse(TParseOutcome a, TParseOutcome b) { return static_cast<int>(a) > static_cast<int>(b) ? a : b; }
+TParseOutcome Worse(TParseOutcome a, TParseOutcome b) {
+  return static_cast<int>(a) > static_cast<int>(b) ? a : b;
+}
 
 int ExitStatus(TParseOutcome worst) {
   switch (worst) {

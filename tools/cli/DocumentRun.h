@@ -1,9 +1,9 @@
 #pragma once
 
+#include <XMLParser/XMLParser.h>
+
 #include <memory>
 #include <string>
-
-#include <XMLParser/XMLParser.h>
 
 #include "cli/Command.h"
 
@@ -15,7 +15,7 @@ enum class TParseOutcome { Good, Bad, Unreadable };
 // document it builds. The parser lives as long as the document, which
 // refers back to it.
 class TDocumentRun {
-public:
+ public:
   explicit TDocumentRun(const TArguments& arguments);
   TDocumentRun(const TDocumentRun&) = delete;
   TDocumentRun& operator=(const TDocumentRun&) = delete;
@@ -32,7 +32,7 @@ public:
 
   XMLParser::TXMLParser Parser;
 
-private:
+ private:
   std::unique_ptr<XMLParser::TXMLDocument> Parsed;
 };
 

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
+#include "XMLParser/writer/HandleStream.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
 #include "cli/ScratchDirectory.h"
-#include "XMLParser/writer/HandleStream.h"
 
 namespace xmlparser_cli {
 
@@ -24,7 +24,8 @@ void PrintDeclarations(const XMLParser::TDocumentType& documentType) {
   TScratchDirectory scratch;
   TDirectoryChange change(scratch.Path());
   XMLParser::TXMLHandleStream standardOutput(STDOUT_FILENO);
-  for (XMLParser::TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+  for (XMLParser::TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr;
+       node = node->NextNode) {
     node->Write(&standardOutput, 0);
   }
 }

@@ -8,7 +8,7 @@ namespace xmlparser_cli {
 // with everything in it when the object goes. Raises
 // std::filesystem::filesystem_error when it cannot be made.
 class TScratchDirectory {
-public:
+ public:
   TScratchDirectory();
   ~TScratchDirectory();
   TScratchDirectory(const TScratchDirectory&) = delete;
@@ -16,7 +16,7 @@ public:
 
   const std::filesystem::path& Path() const { return Directory; }
 
-private:
+ private:
   std::filesystem::path Directory;
 };
 

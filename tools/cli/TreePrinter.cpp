@@ -1,10 +1,10 @@
 #include "cli/TreePrinter.h"
 
+#include <XMLParser/XMLParser.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <XMLParser/XMLParser.h>
 
 namespace xmlparser_cli {
 
@@ -18,11 +18,21 @@ std::string Quoted(const std::string& text) {
   for (const char c : text) {
     const unsigned char code = static_cast<unsigned char>(c);
     switch (c) {
-      case '\\': quoted += "\\\\"; break;
-      case '"': quoted += "\\\""; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
       default:
         if (code < 0x20 || code == 0x7f) {
           quoted += "\\x";
@@ -37,8 +47,10 @@ std::string Quoted(const std::string& text) {
 }
 
 const TXMLNode* FirstChild(const TXMLNode* node) {
-  if (const auto* container = dynamic_cast<const XMLParser::TContainer*>(node)) return container->Nodes->getFirst();
-  if (const auto* type = dynamic_cast<const XMLParser::TDocumentType*>(node)) return type->ContentList->getFirst();
+  if (const auto* container = dynamic_cast<const XMLParser::TContainer*>(node))
+    return container->Nodes->getFirst();
+  if (const auto* type = dynamic_cast<const XMLParser::TDocumentType*>(node))
+    return type->ContentList->getFirst();
   return nullptr;
 }
 

@@ -47,8 +47,7 @@ int RunValidate(const TArguments& arguments) {
 }
 
 const TCommandRegistration registration({"validate", "[--standard] FILE...",
-                                         "validate each file, report findings", optNone, false,
-                                         RunValidate});
+                                         "validate each file, report findings", optNone, false, RunValidate});
 
 }  // namespace
 

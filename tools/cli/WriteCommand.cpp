@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "XMLParser/writer/HandleStream.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
 #include "cli/WriteModes.h"
-#include "XMLParser/writer/HandleStream.h"
 
 namespace xmlparser_cli {
 
@@ -55,7 +55,8 @@ int RunWrite(const TArguments& arguments) {
 }
 
 const TCommandRegistration registration({"write", "[--standard] [--mode MODE] [-o OUT] FILE",
-                                         "parse and write the tree back", optOutput | optMode, true, RunWrite});
+                                         "parse and write the tree back", optOutput | optMode, true,
+                                         RunWrite});
 
 }  // namespace
 

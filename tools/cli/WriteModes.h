@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <XMLParser/XMLParser.h>
+
+#include <string>
 
 namespace xmlparser_cli {
 

@@ -11,7 +11,7 @@ namespace XMLParser {
 struct TReferenceText;
 
 class TXMLAttr : public TXMLNode {
-public:
+ public:
   // Normalizes the value at once (as an undeclared attribute: it has no
   // parent yet).
   TXMLAttr(const std::string& name, const std::string& value, TXMLDocument* document, bool standard = false);
@@ -33,10 +33,10 @@ public:
 
   bool StandardAttributeFlag;
 
-protected:
+ protected:
   bool hasCheckedName() const override { return true; }
 
-private:
+ private:
   struct CopyTag {};
   // Copy without normalizing again; the standard flag is not copied.
   TXMLAttr(CopyTag, const TXMLAttr& source);

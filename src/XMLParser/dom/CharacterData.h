@@ -12,7 +12,7 @@ namespace XMLParser {
 // DOM operations for reading and editing the text of a node by offset
 // (offsets and counts in bytes, offsets from 0).
 class TCharacterData : public TXMLNode {
-public:
+ public:
   using TXMLNode::TXMLNode;
 
   virtual std::string data() const;
@@ -26,7 +26,7 @@ public:
 
 // Character data of an element.
 class TXMLText : public TCharacterData {
-public:
+ public:
   TXMLText(const std::string& data, TXMLDocument* document);
   TXMLText(std::string&& data, TXMLDocument* document);
 
@@ -39,17 +39,17 @@ public:
   void SetNormalizedData(std::string_view data);
   TXMLText* cloneNode() const override;
 
-protected:
+ protected:
   TXMLText(const std::string& data, std::uint8_t type, TXMLDocument* document);
 
-private:
+ private:
   // Appends the normalization of data to result; false, with result as it
   // was, when data needs none.
   bool NormalizeData(std::string_view data, std::string& result);
 };
 
 class TXMLComment : public TXMLText {
-public:
+ public:
   TXMLComment(const std::string& data, TXMLDocument* document);
 
   void Write(TStream* stream, int level) override;
@@ -57,7 +57,7 @@ public:
 };
 
 class TXMLCData : public TXMLText {
-public:
+ public:
   TXMLCData(const std::string& data, TXMLDocument* document);
 
   void Write(TStream* stream, int level) override;

@@ -23,7 +23,7 @@ constexpr std::uint8_t INVALID_POINTER_ERR = 12;
 // Raised for every misuse of the node tree. Message is the plain text;
 // DOMMessage adds the "XML-DOM [CODE_NAME]: " prefix.
 class EDOMException : public Exception {
-public:
+ public:
   EDOMException(std::uint8_t code, const std::string& message);
   std::string errCodeToString() const;
 

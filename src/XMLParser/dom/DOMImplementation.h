@@ -10,7 +10,7 @@ class TXMLDocument;
 
 // Answers feature queries for its document.
 class TDOMImplementation : public TObject {
-public:
+ public:
   explicit TDOMImplementation(TXMLDocument* document) : Document(document) {}
   // True when an attribute of the document has exactly the value version;
   // the feature plays no part.

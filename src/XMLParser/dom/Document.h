@@ -25,7 +25,7 @@ class TXMLText;
 // epilogue comments and processing instructions, the document type and the
 // document element.
 class TXMLDocument : public TContainer {
-public:
+ public:
   TXMLDocument();
   ~TXMLDocument() override;
 
@@ -62,7 +62,7 @@ public:
   std::unique_ptr<TDOMImplementation> Implementation;
   TWriteMode WriteMode = wmStandard;
 
-private:
+ private:
   void addVersionAttribute();
 };
 

@@ -9,7 +9,7 @@ namespace XMLParser {
 
 // A node with a list of its own that is part of no tree.
 class TDocumentFragment : public TXMLNode {
-public:
+ public:
   explicit TDocumentFragment(TXMLDocument* document);
   ~TDocumentFragment() override;
 

@@ -15,7 +15,7 @@ class TXMLNode;
 // A small map by name over one node list. Destroying the map destroys its
 // list and the nodes still in it.
 class TNamedNodeMap : public TObject {
-public:
+ public:
   explicit TNamedNodeMap(TXMLDocument* document);
   ~TNamedNodeMap() override;
 

@@ -8,7 +8,7 @@ namespace XMLParser {
 
 // A processing instruction: Name is the target, Value the data.
 class TXMLPI : public TXMLNode {
-public:
+ public:
   // Raises EDOMException code 5 for a target that isValidPIData refuses.
   TXMLPI(const std::string& target, const std::string& data, TXMLDocument* document);
 
@@ -18,10 +18,10 @@ public:
   void Write(TStream* stream, int level) override;
   TXMLPI* cloneNode() const override;
 
-protected:
+ protected:
   bool hasCheckedName() const override { return true; }
 
-private:
+ private:
   struct CopyTag {};
   // Copy construction: the name test again, but not the target rule.
   TXMLPI(CopyTag, const TXMLPI& source);

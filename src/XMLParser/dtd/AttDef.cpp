@@ -21,7 +21,8 @@ TAttDef* TAttDef::cloneNode() const {
   copy->Value = Value;
   if (Enumeration) {
     copy->Enumeration = std::make_unique<TEnumeration>();
-    for (const TXMLNode* value = Enumeration->Elements->getFirst(); value != nullptr; value = value->NextNode) {
+    for (const TXMLNode* value = Enumeration->Elements->getFirst(); value != nullptr;
+         value = value->NextNode) {
       copy->Enumeration->AddElement(value->cloneNode());
     }
   }

@@ -13,8 +13,9 @@ class TXMLAttr;
 
 // One attribute definition of an attribute-list declaration.
 class TAttDef : public TXMLNode {
-public:
-  TAttDef(const std::string& name, std::uint8_t attType, const std::string& defaultValue, std::uint8_t defaultKind);
+ public:
+  TAttDef(const std::string& name, std::uint8_t attType, const std::string& defaultValue,
+          std::uint8_t defaultKind);
   explicit TAttDef(const std::string& name);
   ~TAttDef() override;
 
@@ -32,7 +33,7 @@ public:
   std::uint8_t DefaultKind = 0;
   std::unique_ptr<TEnumeration> Enumeration;
 
-protected:
+ protected:
   bool hasCheckedName() const override { return true; }
 };
 

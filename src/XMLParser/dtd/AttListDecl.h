@@ -14,7 +14,7 @@ class TXMLElement;
 
 // The attribute definitions declared for one element type.
 class TAttListDecl : public TXMLNode {
-public:
+ public:
   TAttListDecl(const std::string& name, TXMLDocument* document);
   ~TAttListDecl() override;
 
@@ -28,10 +28,10 @@ public:
 
   std::unique_ptr<TNodeList> AttDefs;
 
-protected:
+ protected:
   bool hasCheckedName() const override { return true; }
 
-private:
+ private:
   // Keeps GetAtt and AddAtt constant-time for long attribute lists.
   std::unique_ptr<TDeclarationIndex> Index;
 };

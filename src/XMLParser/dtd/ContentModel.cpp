@@ -60,7 +60,8 @@ void TContentModel::AddElement(const std::string& name, std::uint8_t occurrence)
   } else {
     if (!MixedNames) MixedNames = std::make_unique<TDeclarationIndex>(Elements.get());
     if (MixedNames->find(occurrence, name) != nullptr) {
-      throw EDOMException(DuplicateInMixedContent, "Duplicate typesdeclaration is not allowed in mixed content.");
+      throw EDOMException(DuplicateInMixedContent,
+                          "Duplicate typesdeclaration is not allowed in mixed content.");
     }
     MixedNames->append(leaf.get());
   }

@@ -15,7 +15,7 @@ class TDeclarationIndex;
 // are leaves (plain nodes named by an element name) and nested groups; every
 // particle keeps its occurrence code in NodeType.
 class TContentModel : public TXMLNode {
-public:
+ public:
   explicit TContentModel(std::uint8_t contentType);
   // Parses the text of a content model and takes over the tree the
   // content-model parser builds (the outermost model).
@@ -37,7 +37,7 @@ public:
   std::uint8_t ContentType;
   char Delimiter = ',';
 
-private:
+ private:
   void takeOver(TContentModel& parsed);
 
   // Finds duplicates in mixed content by name and occurrence code; made on

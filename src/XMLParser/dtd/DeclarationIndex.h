@@ -20,7 +20,7 @@ class TNodeList;
 // rebuild; a node renamed in place to a name not yet looked up is found after
 // the next change of the list.
 class TDeclarationIndex {
-public:
+ public:
   explicit TDeclarationIndex(TNodeList* list);
 
   TXMLNode* find(std::uint8_t type, const std::string& name);
@@ -32,7 +32,7 @@ public:
   // Appends node to the list (the list's own checks apply) and records it.
   void append(TXMLNode* node);
 
-private:
+ private:
   using TNameMap = std::unordered_map<std::string, TXMLNode*, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
   bool isCurrent() const;

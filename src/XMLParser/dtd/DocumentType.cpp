@@ -1,8 +1,8 @@
 #include "XMLParser/dtd/DocumentType.h"
 
 #include "XMLParser/dom/CharacterData.h"
-#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/AttDef.h"

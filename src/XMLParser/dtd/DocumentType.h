@@ -23,7 +23,7 @@ class TDeclarationIndex;
 // declaration of both subsets, in one list in document order. Look-ups by
 // name ignore ASCII case and find the earliest entry.
 class TDocumentType : public TExternalNode {
-public:
+ public:
   TDocumentType(const std::string& name, TXMLDocument* document);
   ~TDocumentType() override;
 
@@ -69,7 +69,7 @@ public:
     std::uint64_t Expanded = 0;
   };
 
-private:
+ private:
   friend class TNormalizationScope;
 
   // Whether this node is the document type of its owner document: only then

@@ -12,7 +12,7 @@ namespace XMLParser {
 class TXMLElement;
 
 class TElementDecl : public TXMLNode {
-public:
+ public:
   TElementDecl(const std::string& name, TXMLDocument* document);
   TElementDecl(const std::string& name, std::uint8_t contentType, TXMLDocument* document);
   ~TElementDecl() override;
@@ -27,7 +27,7 @@ public:
 
   std::unique_ptr<TContentModel> ContentModel;
 
-protected:
+ protected:
   bool hasCheckedName() const override { return true; }
 };
 

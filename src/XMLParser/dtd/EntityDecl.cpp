@@ -42,7 +42,8 @@ void TGEntityDecl::Retrieve() {
   if (!Unparsed) TCustomEntityDecl::Retrieve();
 }
 
-TPEntityDecl::TPEntityDecl(const std::string& name, TXMLDocument* document) : TCustomEntityDecl(name, document) {
+TPEntityDecl::TPEntityDecl(const std::string& name, TXMLDocument* document)
+    : TCustomEntityDecl(name, document) {
   Internal = true;
 }
 

@@ -8,7 +8,7 @@ namespace XMLParser {
 
 // An entity declaration; Value is the replacement text.
 class TCustomEntityDecl : public TExternalNode {
-public:
+ public:
   TCustomEntityDecl(const std::string& name, TXMLDocument* document);
 
   // Stores and normalizes the value; raises EXMLParserError for an external
@@ -27,7 +27,7 @@ public:
 
 // A general entity.
 class TGEntityDecl : public TCustomEntityDecl {
-public:
+ public:
   TGEntityDecl(const std::string& name, TXMLDocument* document);
 
   void SetUnparsed(bool flag) { Unparsed = flag; }
@@ -46,7 +46,7 @@ public:
 // A parameter entity. It has no notation and never becomes unparsed: an
 // NDATA part written after its external identifier is not kept.
 class TPEntityDecl : public TCustomEntityDecl {
-public:
+ public:
   TPEntityDecl(const std::string& name, TXMLDocument* document);
 };
 

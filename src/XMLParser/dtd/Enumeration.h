@@ -11,7 +11,7 @@ namespace XMLParser {
 // The allowed values of an enumerated or NOTATION attribute type, each a
 // plain node of type 24 named by the value.
 class TEnumeration : public TXMLNode {
-public:
+ public:
   TEnumeration();
   // Takes ownership of list.
   explicit TEnumeration(TNodeList* list);

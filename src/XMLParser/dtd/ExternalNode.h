@@ -9,7 +9,7 @@ namespace XMLParser {
 // A declaration that can name something outside the document through a
 // system and a public literal, and Retrieve it.
 class TExternalNode : public TXMLNode {
-public:
+ public:
   // Stores the literal, then calls Retrieve at once.
   void SetSystemLiteral(const std::string& literal);
   void SetPublicLiteral(const std::string& literal) { PublicLiteral = literal; }
@@ -21,7 +21,7 @@ public:
   std::string SystemLiteral;
   std::string PublicLiteral;
 
-protected:
+ protected:
   TExternalNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)
       : TXMLNode(CheckedName{}, name, type, document) {}
   bool hasCheckedName() const override { return true; }

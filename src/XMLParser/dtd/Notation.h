@@ -5,7 +5,7 @@
 namespace XMLParser {
 
 class TNotation : public TExternalNode {
-public:
+ public:
   TNotation(const std::string& name, TXMLDocument* document);
 
   // A notation's literals are only stored.

@@ -9,7 +9,7 @@ namespace XMLParser {
 // An entity or character reference; decides once, at construction, what it
 // points to (DestType), and fetches its text into Value on Retrieve.
 class TCustomReference : public TXMLNode {
-public:
+ public:
   TCustomReference(const std::string& name, TXMLDocument* document);
 
   char GetDestType() const { return DestType; }
@@ -20,7 +20,7 @@ public:
 
 // A general entity reference "&name;".
 class TGEntityReference : public TCustomReference {
-public:
+ public:
   using TCustomReference::TCustomReference;
 
   bool Retrieve() override;
@@ -33,7 +33,7 @@ public:
 
 // A parameter entity reference "%name;".
 class TPEntityReference : public TCustomReference {
-public:
+ public:
   using TCustomReference::TCustomReference;
 
   bool Retrieve() override;
@@ -43,7 +43,7 @@ public:
 
 // A character reference "&#n;" or "&#xh;".
 class TCharReference : public TCustomReference {
-public:
+ public:
   using TCustomReference::TCustomReference;
 
   bool Retrieve() override;

@@ -11,7 +11,7 @@ namespace XMLParser {
 // is destroyed; a component that is destroyed first removes itself from its
 // owner.
 class TComponent : public TPersistent {
-public:
+ public:
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
   TComponent(const TComponent&) = delete;
@@ -23,7 +23,7 @@ public:
 
   std::string Name;
 
-private:
+ private:
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
 

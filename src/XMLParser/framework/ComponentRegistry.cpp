@@ -28,7 +28,7 @@ auto FindPage(Pages& pages, const std::string& page) {
 
 // The classes registered on the palette, by page, by name and by type.
 class TComponentRegistry {
-public:
+ public:
   // False when the class is on this page already.
   bool Add(const std::string& page, const TComponentClassInfo* info);
   void Remove(const TComponentClassInfo* info);
@@ -40,7 +40,7 @@ public:
 
   std::mutex Lock;
 
-private:
+ private:
   void CheckNameAndTypeFree(const TComponentClassInfo* info) const;
   TPalettePage& PageNamed(const std::string& page);
 

@@ -15,7 +15,7 @@ namespace XMLParser {
 
 // A class name that is unknown, or already taken by another class.
 class EComponentError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

@@ -9,7 +9,7 @@ namespace XMLParser {
 
 // Base exception of the library: carries the message text and a help context.
 class Exception : public TObject, public std::exception {
-public:
+ public:
   explicit Exception(const std::string& message) : Message(message) {}
   const char* what() const noexcept override { return Message.c_str(); }
 
@@ -19,49 +19,49 @@ public:
 
 // A file could not be created.
 class EFCreateError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A file could not be opened.
 class EFOpenError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A stream could not be read or written as asked.
 class EReadError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 class EWriteError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A string could not be converted to a number.
 class EConvertError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // An operating-system call failed.
 class EOSError : public Exception {
-public:
+ public:
   using Exception::Exception;
   int ErrorCode = 0;
 };
 
 // An object was used as a class it does not belong to.
 class EInvalidCast : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // An index into a list was out of range.
 class EListError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

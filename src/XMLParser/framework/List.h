@@ -9,7 +9,7 @@ namespace XMLParser {
 // A list of untyped pointers. It owns nothing; subclasses that own their
 // items free them.
 class TList : public TObject {
-public:
+ public:
   int Add(void* item);
   void Insert(int index, void* item);
   void Delete(int index);
@@ -22,7 +22,7 @@ public:
   void* First() const;
   void* Last() const;
 
-private:
+ private:
   std::vector<void*> Items;
 };
 

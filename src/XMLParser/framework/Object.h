@@ -5,7 +5,7 @@ namespace XMLParser {
 // Root of every library class: gives each one a virtual destructor so that
 // objects can be released through a base pointer.
 class TObject {
-public:
+ public:
   TObject() = default;
   TObject(const TObject&) = default;
   TObject& operator=(const TObject&) = default;

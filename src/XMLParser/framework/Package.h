@@ -26,7 +26,7 @@ struct TPackageInfoTable {
 // nested loads and unloads are counted, and only the first load and the last
 // unload do any work.
 class TPackageStartup {
-public:
+ public:
   explicit TPackageStartup(const TPackageInfoTable& table) : Table(table) {}
 
   // The first call runs the initializations in order. If one raises, the
@@ -38,7 +38,7 @@ public:
   void Finalize();
   int LoadCount() const { return Count; }
 
-private:
+ private:
   void FinalizeUnits(int count);
 
   const TPackageInfoTable& Table;

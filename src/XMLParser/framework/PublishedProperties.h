@@ -15,7 +15,7 @@ namespace XMLParser {
 // A property name that the class does not publish, or a value that has no
 // text form.
 class EPropertyError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

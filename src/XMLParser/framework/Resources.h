@@ -22,12 +22,12 @@ struct TResource {
 // The resources of one module, found by kind and name (names ignore the case
 // of ASCII letters).
 class TResourceTable {
-public:
+ public:
   TResourceTable(std::initializer_list<TResource> resources);
   // nullptr when the module has no such resource.
   const TResource* Find(TResourceKind kind, const std::string& name) const;
 
-private:
+ private:
   std::vector<TResource> Resources;
 };
 

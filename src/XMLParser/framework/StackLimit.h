@@ -10,7 +10,7 @@ namespace XMLParser {
 // deep input raises an error instead of overflowing the stack, whatever the
 // thread's stack size and build flags.
 class TStackLimit {
-public:
+ public:
   // The floor lies `reserve` bytes above the lowest address of the current
   // thread's stack; a stack that cannot be inspected sets no floor.
   explicit TStackLimit(std::size_t reserve);
@@ -19,7 +19,7 @@ public:
     return Floor != 0 && reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < Floor;
   }
 
-private:
+ private:
   std::uintptr_t Floor = 0;
 };
 

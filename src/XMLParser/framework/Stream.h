@@ -15,7 +15,7 @@ constexpr int soFromEnd = 2;
 
 // Abstract byte stream.
 class TStream : public TObject {
-public:
+ public:
   virtual int Read(void* buffer, int count) = 0;
   virtual int Write(const void* buffer, int count) = 0;
   // Returns the new position, or -1 when the seek is impossible (unknown
@@ -42,7 +42,7 @@ public:
 
 // A stream over an in-memory string.
 class TStringStream : public TStream {
-public:
+ public:
   explicit TStringStream(const std::string& data = "");
   int Read(void* buffer, int count) override;
   int Write(const void* buffer, int count) override;
@@ -50,14 +50,14 @@ public:
   void SetSize(std::int64_t newSize) override;
   const std::string& DataString() const { return Data; }
 
-private:
+ private:
   std::string Data;
   std::int64_t Pos = 0;
 };
 
 // A growable in-memory byte stream.
 class TMemoryStream : public TStream {
-public:
+ public:
   TMemoryStream() = default;
   int Read(void* buffer, int count) override;
   int Write(const void* buffer, int count) override;
@@ -68,7 +68,7 @@ public:
   void LoadFromFile(const std::string& fileName);
   void SaveToFile(const std::string& fileName);
 
-private:
+ private:
   std::vector<char> Bytes;
   std::int64_t Pos = 0;
 };
@@ -86,7 +86,7 @@ constexpr unsigned fmShareDenyNone = 0x0040;
 // Read and Write return the bytes transferred (0 on failure); SetSize raises
 // EOSError when the file cannot be resized.
 class TFileStream : public TStream {
-public:
+ public:
   TFileStream(const std::string& fileName, unsigned mode);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
@@ -99,7 +99,7 @@ public:
   const std::string& FileName() const { return Name; }
   int Handle() const { return Fd; }
 
-private:
+ private:
   std::string Name;
   int Fd = -1;
 };

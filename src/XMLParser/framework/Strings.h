@@ -9,7 +9,7 @@ namespace XMLParser {
 
 // Abstract list of strings.
 class TStrings : public TObject {
-public:
+ public:
   virtual int Add(const std::string& s) = 0;
   virtual int Count() const = 0;
   virtual const std::string& operator[](int index) const = 0;
@@ -18,7 +18,7 @@ public:
 
 // A list of strings held in order.
 class TStringList : public TStrings {
-public:
+ public:
   int Add(const std::string& s) override;
   int Count() const override;
   const std::string& operator[](int index) const override;  // EListError out of range
@@ -32,7 +32,7 @@ public:
   // Replaces the contents by the lines of text.
   void SetText(const std::string& text);
 
-private:
+ private:
   std::vector<std::string> Items;
 };
 

@@ -10,10 +10,10 @@ constexpr char EndMark = '\x03';
 
 // Character classes of the lexers, one table look-up per character.
 namespace CharClass {
-constexpr std::uint8_t NameStart = 1;   // may begin a name
-constexpr std::uint8_t Name = 2;        // may continue a name
-constexpr std::uint8_t White = 4;       // skipped between tokens
-constexpr std::uint8_t CharData = 8;    // may begin character data
+constexpr std::uint8_t NameStart = 1;  // may begin a name
+constexpr std::uint8_t Name = 2;       // may continue a name
+constexpr std::uint8_t White = 4;      // skipped between tokens
+constexpr std::uint8_t CharData = 8;   // may begin character data
 }  // namespace CharClass
 
 namespace detail {

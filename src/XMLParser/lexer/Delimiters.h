@@ -15,14 +15,27 @@ struct TDelimiter {
 };
 
 inline constexpr std::array<TDelimiter, 21> Delimiters = {{
-    {"<", tkStartTagOpen},         {">", tkTagClose},           {"</", tkEndTagOpen},
-    {"/>", tkEmptyTagClose},       {"<!--", tkCommentStart},    {"-->", tkCommentEnd},
-    {"<!DOCTYPE", tkDoctypeStart}, {"<!ELEMENT", tkElementDeclStart},
-    {"<!ATTLIST", tkAttlistDeclStart},                          {"<!ENTITY", tkEntityDeclStart},
-    {"<!NOTATION", tkNotationDeclStart},                        {"<?", tkPIStart},
-    {"?>", tkPIEnd},               {"<![CDATA[", tkCDataStart}, {"]]>", tkCDataEnd},
-    {"<?xml", tkXMLDeclStart},     {"<![", tkSectionStart},     {"#REQUIRED", tkRequired},
-    {"#IMPLIED", tkImplied},       {"#FIXED", tkFixed},         {"#PCDATA", tkPCData},
+    {"<", tkStartTagOpen},
+    {">", tkTagClose},
+    {"</", tkEndTagOpen},
+    {"/>", tkEmptyTagClose},
+    {"<!--", tkCommentStart},
+    {"-->", tkCommentEnd},
+    {"<!DOCTYPE", tkDoctypeStart},
+    {"<!ELEMENT", tkElementDeclStart},
+    {"<!ATTLIST", tkAttlistDeclStart},
+    {"<!ENTITY", tkEntityDeclStart},
+    {"<!NOTATION", tkNotationDeclStart},
+    {"<?", tkPIStart},
+    {"?>", tkPIEnd},
+    {"<![CDATA[", tkCDataStart},
+    {"]]>", tkCDataEnd},
+    {"<?xml", tkXMLDeclStart},
+    {"<![", tkSectionStart},
+    {"#REQUIRED", tkRequired},
+    {"#IMPLIED", tkImplied},
+    {"#FIXED", tkFixed},
+    {"#PCDATA", tkPCData},
 }};
 
 constexpr bool IsDelimiterToken(int token) { return token >= tkCommentStart && token <= tkNotationDeclStart; }
@@ -31,7 +44,8 @@ constexpr bool IsDelimiterToken(int token) { return token >= tkCommentStart && t
 namespace detail {
 constexpr std::array<int, tkNotationDeclStart - tkCommentStart + 1> MakeDelimiterIndexes() {
   std::array<int, tkNotationDeclStart - tkCommentStart + 1> table{};
-  for (std::size_t i = 0; i < Delimiters.size(); ++i) table[Delimiters[i].Token - tkCommentStart] = int(i) + 1;
+  for (std::size_t i = 0; i < Delimiters.size(); ++i)
+    table[Delimiters[i].Token - tkCommentStart] = int(i) + 1;
   return table;
 }
 inline constexpr auto DelimiterIndexes = MakeDelimiterIndexes();

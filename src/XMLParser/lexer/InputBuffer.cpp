@@ -4,8 +4,7 @@
 
 namespace XMLParser {
 
-TInputBuffer::TInputBuffer()
-    : FirstBlock(nullptr), SecondBlock(nullptr), Blocks(new char[2 * BlockSize]) {
+TInputBuffer::TInputBuffer() : FirstBlock(nullptr), SecondBlock(nullptr), Blocks(new char[2 * BlockSize]) {
   FirstBlock = Blocks.get();
   SecondBlock = FirstBlock + BlockSize;
   FirstBlock[0] = EndMark;

@@ -12,10 +12,10 @@ class TStream;
 // Told before a block of an input buffer is overwritten, so that what still
 // refers to its characters can take copies.
 class TBlockReuseListener {
-public:
+ public:
   virtual void BlockReused(const char* begin, const char* end) = 0;
 
-protected:
+ protected:
   ~TBlockReuseListener() = default;
 };
 
@@ -25,9 +25,9 @@ protected:
 // being read twice. Each block's last cell always holds the end mark, so
 // reading a character is an index and a comparison.
 class TInputBuffer {
-public:
-  static constexpr int BlockData = 102401;            // characters per block
-  static constexpr int BlockSize = BlockData + 1;     // plus the end-mark cell
+ public:
+  static constexpr int BlockData = 102401;                  // characters per block
+  static constexpr int BlockSize = BlockData + 1;           // plus the end-mark cell
   static constexpr int FirstBoundary = BlockSize - 1;       // 102401
   static constexpr int SecondBoundary = 2 * BlockSize - 1;  // 204803
 
@@ -76,7 +76,7 @@ public:
   // Not owned; nil when nobody needs to know.
   TBlockReuseListener* ReuseListener = nullptr;
 
-private:
+ private:
   char GetCharAtMark();
   void FillBlock(char* block);
   void Start(TStream* stream);

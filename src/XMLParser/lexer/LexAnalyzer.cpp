@@ -68,9 +68,13 @@ void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) {
   FileName = state.FileName;
 }
 
-void TLexAnalyzer::ChangeBuffers() { CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer; }
+void TLexAnalyzer::ChangeBuffers() {
+  CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer;
+}
 
-void TLexAnalyzer::Error(const std::string& message) const { throw EXMLParserError(message, FileName, LineNumber); }
+void TLexAnalyzer::Error(const std::string& message) const {
+  throw EXMLParserError(message, FileName, LineNumber);
+}
 
 void TLexAnalyzer::MismatchError() const {
   if (CurrentToken->Token == tkEndOfInput && CurrentBuffer == MainBuffer) Error("Unexpected end of file.");
@@ -93,7 +97,9 @@ void TLexAnalyzer::SetDelimiterToken(int token) {
   CurrentToken->SetValues(token, SymbolTable->FixedText(index), index);
 }
 
-void TLexAnalyzer::SetTextToken(int token, const std::string& text) { CurrentToken->SetValues(token, &text, -1); }
+void TLexAnalyzer::SetTextToken(int token, const std::string& text) {
+  CurrentToken->SetValues(token, &text, -1);
+}
 
 void TLexAnalyzer::SetCharToken(char c) {
   static const std::array<std::string, 256> texts = [] {

@@ -18,7 +18,7 @@ class TXMLStack;
 // one parse, the matching primitives, the splitters that cut token texts out
 // of the input and the sub-parsers the grammars share.
 class TLexAnalyzer : public TComponent {
-public:
+ public:
   explicit TLexAnalyzer(TComponent* owner);
   ~TLexAnalyzer() override;
 
@@ -87,7 +87,7 @@ public:
   std::string FileName;
   TXMLDocument* Document = nullptr;
 
-protected:
+ protected:
   // Raises EXMLParserError with the message, FileName and LineNumber.
   [[noreturn]] void Error(const std::string& message) const;
   // Format("Illegal occurence of \"%s\"", current lexeme), or "Unexpected
@@ -128,7 +128,7 @@ protected:
   // The version value of an XML or text declaration must be "1.0".
   void CheckVersion(const std::string& value) const;
 
-private:
+ private:
   // SkipWhiteSpace once white space was read.
   char SkipWhiteSpaceAfter(char c);
   // Reads count characters into chars.

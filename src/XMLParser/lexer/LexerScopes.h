@@ -8,13 +8,13 @@ namespace XMLParser {
 // The lexing objects of one parse: created on entry, freed on leaving the
 // scope, also when the parse fails.
 class TLexingScope {
-public:
+ public:
   explicit TLexingScope(TLexAnalyzer& lexer) : Lexer(lexer) { Lexer.Init(); }
   ~TLexingScope() { Lexer.Finalize(); }
   TLexingScope(const TLexingScope&) = delete;
   TLexingScope& operator=(const TLexingScope&) = delete;
 
-private:
+ private:
   TLexAnalyzer& Lexer;
 };
 

@@ -7,7 +7,9 @@
 
 namespace XMLParser {
 
-bool TLexAnalyzer::MatchesText(const std::string& text) const { return SameText(CurrentToken->LexemString(), text); }
+bool TLexAnalyzer::MatchesText(const std::string& text) const {
+  return SameText(CurrentToken->LexemString(), text);
+}
 
 void TLexAnalyzer::ReturnFromReplacementText() {
   if (CurrentToken->Token == tkEndOfInput && CurrentBuffer == SecondBuffer) {

@@ -15,7 +15,7 @@ namespace XMLParser {
 // at its first character there and is not zero-terminated; LexemString and
 // LexemView give the whole text.
 class TSTEntry : public TObject {
-public:
+ public:
   TSTEntry() = default;
   // text nil means no lexeme (end of input).
   TSTEntry(int token, const std::string* text, int index) { SetValues(token, text, index); }
@@ -61,7 +61,7 @@ public:
   // The cut text, nil for the others.
   TTokenText* Cut = nullptr;
 
-private:
+ private:
   static const std::string& NoText();
 };
 

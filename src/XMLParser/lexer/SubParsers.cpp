@@ -88,7 +88,8 @@ void TLexAnalyzer::ParseReference() {
 void TLexAnalyzer::EnterParameterEntity(const std::string& name, bool required) {
   // One second buffer: the rest of a replacement text that is being read
   // would be lost if a reference inside it took the buffer over.
-  if (CurrentBuffer == SecondBuffer) Error("Parameter-entity references inside replacement text are not supported.");
+  if (CurrentBuffer == SecondBuffer)
+    Error("Parameter-entity references inside replacement text are not supported.");
   const auto reference = std::make_unique<TPEntityReference>(name, Document);
   if (!reference->Retrieve() && required) {
     Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", reference->Name));

@@ -19,7 +19,7 @@ namespace XMLParser {
 // table, so what the document contains cannot change how later input is
 // read; and token texts are not kept once the parser has consumed them.
 class TSymTab : public TObject, public TBlockReuseListener {
-public:
+ public:
   TSymTab();
   ~TSymTab() override;
   TSymTab(const TSymTab&) = delete;
@@ -53,7 +53,7 @@ public:
   std::vector<std::unique_ptr<TSTEntry>> Entries;
   int EntryCount = 0;
 
-private:
+ private:
   // Raises EListError for a number that names no entry.
   const TSTEntry& EntryAt(int i) const;
 

@@ -11,7 +11,7 @@ namespace XMLParser {
 // lexer copies nothing; a text cut across a block boundary, or one whose
 // block is about to be overwritten, has a string of its own.
 class TTokenText {
-public:
+ public:
   // Storage for a text built character by character.
   std::string& Reset() {
     Chars = nullptr;
@@ -23,7 +23,9 @@ public:
     Chars = chars;
     Length = length;
   }
-  std::string_view View() const { return Chars != nullptr ? std::string_view(Chars, Length) : std::string_view(Text); }
+  std::string_view View() const {
+    return Chars != nullptr ? std::string_view(Chars, Length) : std::string_view(Text);
+  }
   // The text as a string of its own (made on first use).
   const std::string& String() {
     if (Chars != nullptr) Own();
@@ -36,7 +38,7 @@ public:
     if (Chars != nullptr && Chars >= begin && Chars < end) Own();
   }
 
-private:
+ private:
   void Own() {
     Text.assign(Chars, Length);
     Chars = nullptr;

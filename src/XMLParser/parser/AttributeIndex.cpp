@@ -36,8 +36,9 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
     return;
   }
   TXMLDocument* document = container->getOwnerDocument();
-  auto attribute = lexedName ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
-                             : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
+  auto attribute = lexedName
+                       ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
+                       : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
   TXMLAttr* linked = attribute.release();
   container->Nodes->appendNew(linked);
   if (Count > LinearLimit) Insert(linked);
@@ -45,7 +46,7 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
 
 TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {
   const std::size_t mask = Slots.size() - 1;
-  std::size_t slot = CaseInsensitiveHash{}(name) & mask;
+  std::size_t slot = CaseInsensitiveHash{}(name)&mask;
   while (Slots[slot] != nullptr && !SameText(Slots[slot]->Name, name)) slot = (slot + 1) & mask;
   return Slots[slot];
 }

@@ -16,13 +16,13 @@ class TXMLDocument;
 // attribute once a tag has many: then the tag's attributes are kept in a
 // hash table, keyed by their own names, which is reused from tag to tag.
 class TAttributeIndex {
-public:
+ public:
   // Forget the container (a new start tag begins).
   void Reset();
   // lexedName: the name was read by the lexer, so it is an XML name.
   void Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName);
 
-private:
+ private:
   // Up to this many attributes the container's own search is cheaper.
   static constexpr int LinearLimit = 8;
   void IndexExisting();

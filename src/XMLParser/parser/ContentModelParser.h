@@ -16,7 +16,7 @@ class TXMLNode;
 // builds the tree on the open-node stack, above the element declaration
 // being read (embedded) or a nil entry (string entry point).
 class TContentModelParser : public TLexAnalyzer {
-public:
+ public:
   explicit TContentModelParser(TComponent* owner);
   ~TContentModelParser() override;
 
@@ -37,7 +37,7 @@ public:
   // keeps every walk over a model (matching, writing, freeing) shallow.
   static constexpr int MaxGroupDepth = 1000;
 
-private:
+ private:
   void ParseMixed();
   void PushBackToken();
   // Matches an occurrence mark if one is current; returns it, or empty.

@@ -29,10 +29,11 @@ struct TKeywordCode {
 };
 
 constexpr TKeywordCode AttributeTypes[] = {
-    {"CDATA", atCDATA},       {"ID", atID},           {"IDREF", atIDREF},
-    {"IDREFS", atIDREFS},     {"ENTITY", atENTITY},   {"ENTITIES", atENTITIES},
-    {"NMTOKEN", atNMTOKEN},   {"NMTOKENS", atNMTOKENS}, {"NOTATION", atNOTATION},
-    {"(", atEnumeration},
+    {"CDATA", atCDATA},       {"ID", atID},
+    {"IDREF", atIDREF},       {"IDREFS", atIDREFS},
+    {"ENTITY", atENTITY},     {"ENTITIES", atENTITIES},
+    {"NMTOKEN", atNMTOKEN},   {"NMTOKENS", atNMTOKENS},
+    {"NOTATION", atNOTATION}, {"(", atEnumeration},
 };
 
 constexpr TKeywordCode DefaultKinds[] = {

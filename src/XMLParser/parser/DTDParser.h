@@ -17,7 +17,7 @@ class TXMLNode;
 // DTD file, or a stream of DTD text. The grammar rules only recognise; Emit
 // builds the declarations on the open-node stack.
 class TDTDParser : public TLexAnalyzer {
-public:
+ public:
   explicit TDTDParser(TComponent* owner);
   ~TDTDParser() override;
 
@@ -38,7 +38,7 @@ public:
   void ParseEntityDecl();
   void ParseNotation();
 
-private:
+ private:
   void SetTarget(TXMLDocument* document);
 
   // Grammar pieces of the rules above.

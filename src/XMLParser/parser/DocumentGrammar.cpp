@@ -131,7 +131,8 @@ bool TXMLParser::StackLimitReached() {
 }
 
 void TXMLParser::DepthError() const {
-  if (ElementDepth > MaxElementDepth) Error(Format("Elements nested deeper than %d levels.", MaxElementDepth));
+  if (ElementDepth > MaxElementDepth)
+    Error(Format("Elements nested deeper than %d levels.", MaxElementDepth));
   Error("Elements nested too deeply for the stack of this thread.");
 }
 

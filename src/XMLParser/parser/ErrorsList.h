@@ -13,7 +13,7 @@ class TXMLNode;
 // One validity finding: the message and the node it is about (not owned;
 // nil for the empty-document finding).
 class TError : public TObject {
-public:
+ public:
   TError(const std::string& message, TXMLNode* node) : Message(message), Node(node) {}
 
   std::string Message;
@@ -22,7 +22,7 @@ public:
 
 // The validity findings in the order they were found; owns its errors.
 class TErrorsList : public TList {
-public:
+ public:
   TErrorsList() = default;
   ~TErrorsList() override;
   TErrorsList(const TErrorsList&) = delete;

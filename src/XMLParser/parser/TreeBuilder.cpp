@@ -43,12 +43,15 @@ void TXMLParser::Emit(int code, const std::string& text) {
     case evCData:
       if (OpenNodes->getHead() != nullptr) {
         TXMLElement* element = HeadElement();
-        AttachNew(std::make_unique<TXMLCData>(text, Document), [element](TXMLCData* node) { element->setCData(node); });
+        AttachNew(std::make_unique<TXMLCData>(text, Document),
+                  [element](TXMLCData* node) { element->setCData(node); });
       }
       break;
     case evComment: {
-      TContainer* target = OpenNodes->getHead() != nullptr ? static_cast<TContainer*>(HeadElement()) : Document;
-      AttachNew(std::make_unique<TXMLComment>(text, Document), [target](TXMLComment* node) { target->setComment(node); });
+      TContainer* target =
+          OpenNodes->getHead() != nullptr ? static_cast<TContainer*>(HeadElement()) : Document;
+      AttachNew(std::make_unique<TXMLComment>(text, Document),
+                [target](TXMLComment* node) { target->setComment(node); });
       break;
     }
     case evDoctype:
@@ -75,7 +78,8 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
     Attributes->Set(AttributeTarget(), std::string(first), second, false);
   } else if (code == evPI) {
     TContainer* target = AttributeTarget();
-    AttachNew(std::make_unique<TXMLPI>(first, second, Document), [target](TXMLPI* node) { target->setPI(node); });
+    AttachNew(std::make_unique<TXMLPI>(first, second, Document),
+              [target](TXMLPI* node) { target->setPI(node); });
   }
 }
 

@@ -12,7 +12,9 @@
 namespace XMLParser {
 
 TXMLParser::TXMLParser(TComponent* owner)
-    : TLexAnalyzer(owner), Errors(std::make_unique<TErrorsList>()), Attributes(std::make_unique<TAttributeIndex>()) {}
+    : TLexAnalyzer(owner),
+      Errors(std::make_unique<TErrorsList>()),
+      Attributes(std::make_unique<TAttributeIndex>()) {}
 
 TXMLParser::~TXMLParser() = default;
 

@@ -25,7 +25,7 @@ using TFileNotFoundEvent = std::function<void(TObject* Sender, const std::string
 // The parser component: reads a document from a file or stream into a tree,
 // and validates it when asked.
 class TXMLParser : public TLexAnalyzer {
-public:
+ public:
   explicit TXMLParser(TComponent* owner);
   ~TXMLParser() override;
 
@@ -55,7 +55,7 @@ public:
   TFileNotFoundEvent OnFileNotFound;
   std::unique_ptr<TErrorsList> Errors;
 
-protected:
+ protected:
   // The document grammar.
   void ParseProlog();
   void ParseXMLDecl();
@@ -65,7 +65,7 @@ protected:
   void ParseCDSec();
   void ParseElCont();
 
-private:
+ private:
   // The document grammar's own matching: on a fit the next token, else
   // "Unexpected end of file." or "Illegal occurence of ...". Unlike the
   // inherited Match, which the shared sub-parsers use, it never switches

@@ -10,7 +10,7 @@ namespace XMLParser {
 // A syntax error in the input (or a misuse of an entity value): carries the
 // line and the file in which it was found.
 class EXMLParserError : public Exception {
-public:
+ public:
   // Message only: LineNumber 0, FileName empty.
   explicit EXMLParserError(const std::string& message) : Exception(message), LineNumber(0) {}
   EXMLParserError(const std::string& message, std::int32_t lineNumber)
@@ -24,13 +24,13 @@ public:
 
 // Offered to callers; the library itself never raises it.
 class EValidationError : public Exception {
-public:
+ public:
   explicit EValidationError(const std::string& message) : Exception(message) {}
 };
 
 // Offered to callers; the library itself never raises it.
 class EBreakException : public Exception {
-public:
+ public:
   EBreakException() : Exception("") {}
 };
 

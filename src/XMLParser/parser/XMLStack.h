@@ -10,7 +10,7 @@ class TXMLNode;
 
 // One link of the open-node stack; the node is not owned.
 class TXMLStackElement : public TObject {
-public:
+ public:
   TXMLStackElement(TXMLNode* node, TXMLStackElement* next) : Node(node), Next(next) {}
 
   TXMLNode* Node;
@@ -21,7 +21,7 @@ public:
 // owns the nodes. Popped links are kept for reuse, so a parse allocates
 // links only up to its deepest nesting.
 class TXMLStack : public TObject {
-public:
+ public:
   TXMLStack() = default;
   ~TXMLStack() override;
   TXMLStack(const TXMLStack&) = delete;
@@ -37,7 +37,7 @@ public:
 
   TXMLStackElement* Top = nullptr;
 
-private:
+ private:
   static void FreeChain(TXMLStackElement* link);
 
   TXMLStackElement* Spare = nullptr;

@@ -21,7 +21,8 @@ TAttListIndex::TAttListIndex(const TAttListDecl& decl) {
     const auto* def = NodeAs<TAttDef>(node);
     if (!def && node->NodeType != ATT_DEF_NODE) continue;
     const auto folded = Folded.find(node->Name);
-    TEntry& exact = Exact.Insert(node->Name, TEntry{folded == Folded.end() ? nullptr : folded->second.Def, -1});
+    TEntry& exact =
+        Exact.Insert(node->Name, TEntry{folded == Folded.end() ? nullptr : folded->second.Def, -1});
     if (!def || def->DefaultKind != dkRequired) continue;
     if (exact.RequiredSlot < 0) exact.RequiredSlot = SlotCount++;
     RequiredDefs.push_back(TRequired{def, exact.RequiredSlot});

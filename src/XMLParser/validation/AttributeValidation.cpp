@@ -35,7 +35,11 @@ class TAttributeCheck {
   // holderIDs: how many attributes of the container the attribute belongs
   // to are declared as ID (0 when it belongs to none).
   TAttributeCheck(const TAttDef& def, TXMLNode& attribute, int holderIDs, TValidationContext& context)
-      : Def(def), Attribute(attribute), Element(attribute.ParentNode), HolderIDs(holderIDs), Context(context) {}
+      : Def(def),
+        Attribute(attribute),
+        Element(attribute.ParentNode),
+        HolderIDs(holderIDs),
+        Context(context) {}
 
   void Run() {
     if (Def.AttType == atNOTATION) CheckNotationsDeclared();
@@ -120,8 +124,9 @@ class TAttributeCheck {
     for (int n = Context.IDs().Count(Value()); n > 1; --n)
       ReportValue("Attribute's value of type ID appears more than once.");
     for (int n = HolderIDs; n > 1; --n) {
-      Context.Report(Format("[Element: \"%s\"]: Element has more than one attribute of type ID.", Element->Name),
-                     Element);
+      Context.Report(
+          Format("[Element: \"%s\"]: Element has more than one attribute of type ID.", Element->Name),
+          Element);
     }
     if (Def.DefaultKind != dkImplied && Def.DefaultKind != dkRequired) {
       Context.Report(
@@ -172,7 +177,8 @@ void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidat
 void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
   const TBoundAttributes& bound = context.AttributesOf(element, index);
   auto def = bound.Definitions().begin();
-  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr), ++def) {
+  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr;
+       attr = NextOfSameType(*attr), ++def) {
     if (*def) {
       TAttributeCheck(**def, *attr, bound.IDCount(), context).Run();
     } else {
@@ -185,7 +191,8 @@ void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidat
 
 }  // namespace
 
-void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
+void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element,
+                               TValidationContext& context) {
   ValidateRequired(index, element, context);
   ValidateDeclared(index, element, context);
 }

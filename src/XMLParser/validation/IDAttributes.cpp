@@ -31,7 +31,8 @@ TNodeList* CollectIDAttributes(const TXMLElement& root, TValidationContext& cont
     const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element->Name);
     for (TXMLNode* node = first; node; node = NextOfSameType(*node)) {
       const auto* attribute = NodeAs<const TXMLAttr>(node);
-      if (attribute && context.IsIDAttribute(*attribute, *element, declarations)) AppendCopy(*attribute, *list);
+      if (attribute && context.IsIDAttribute(*attribute, *element, declarations))
+        AppendCopy(*attribute, *list);
     }
   }
   return list.release();

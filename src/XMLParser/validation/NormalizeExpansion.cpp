@@ -36,21 +36,26 @@ std::uint64_t Limit(const TDocumentType::TExpansionAccount& account) {
 }
 
 std::string LimitMessage(std::uint64_t limit) {
-  std::string message = "Entity expansion exceeds the limit of " + IntToStr(static_cast<long long>(limit)) + " bytes";
-  if (!Current->Entities.empty()) message += Format(" (expanding entity \"%s\")", Current->Entities.back()->Name);
+  std::string message =
+      "Entity expansion exceeds the limit of " + IntToStr(static_cast<long long>(limit)) + " bytes";
+  if (!Current->Entities.empty())
+    message += Format(" (expanding entity \"%s\")", Current->Entities.back()->Name);
   return message + ".";
 }
 
 }  // namespace
 
 TDocumentType::TExpansionAccount* TNormalizationScope::DocumentAccount(const TXMLNode& node) {
-  TDocumentType* documentType = node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
+  TDocumentType* documentType =
+      node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
   return documentType != nullptr ? &documentType->Expansion : nullptr;
 }
 
-TNormalizationScope::TNormalizationScope(const TXMLNode& node) : TNormalizationScope(node, node.Value.size()) {}
+TNormalizationScope::TNormalizationScope(const TXMLNode& node)
+    : TNormalizationScope(node, node.Value.size()) {}
 
-TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t valueSize) : Outermost(Current == nullptr) {
+TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t valueSize)
+    : Outermost(Current == nullptr) {
   if (!Outermost) return;
   TDocumentType::TExpansionAccount* account = DocumentAccount(node);
   Context.Account = account != nullptr ? account : &Context.DetachedAccount;
@@ -63,7 +68,8 @@ bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, const TValueRule
   return LeavesUnchanged(node, node.Value, rules);
 }
 
-bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules) {
+bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, std::string_view value,
+                                          const TValueRules& rules) {
   if (NeedsNormalizing(value, rules)) return false;
   if (Current == nullptr) {
     TDocumentType::TExpansionAccount* account = DocumentAccount(node);
@@ -75,7 +81,8 @@ bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, std::string_view
 TNormalizationScope::~TNormalizationScope() {
   if (!Outermost) return;
   const bool charged = Context.UncaughtAtFirstCharge >= 0;
-  if (charged && std::uncaught_exceptions() > Context.UncaughtAtFirstCharge) Context.Account->Expanded = ExpandedBefore;
+  if (charged && std::uncaught_exceptions() > Context.UncaughtAtFirstCharge)
+    Context.Account->Expanded = ExpandedBefore;
   Current = nullptr;
 }
 
@@ -94,8 +101,8 @@ TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) 
     throw EXMLParserError(Format("Entity \"%s\" refers to itself.", decl->Name));
   }
   if (entities.size() >= MaxNesting) {
-    throw EXMLParserError(
-        Format("Entity \"%s\" is nested more than %d entities deep.", decl->Name, static_cast<int>(MaxNesting)));
+    throw EXMLParserError(Format("Entity \"%s\" is nested more than %d entities deep.", decl->Name,
+                                 static_cast<int>(MaxNesting)));
   }
   TNormalizationScope::Charge(FixedEntityCost + decl->Value.size());
   entities.push_back(decl);

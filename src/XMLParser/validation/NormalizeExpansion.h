@@ -34,7 +34,7 @@ struct TExpansionContext {
 // outermost one ends by an exception, what the failed expansion cost is
 // given back to the account.
 class TNormalizationScope {
-public:
+ public:
   explicit TNormalizationScope(const TXMLNode& node);
   // The same for a value that is normalized into the node from elsewhere.
   TNormalizationScope(const TXMLNode& node, std::size_t valueSize);
@@ -50,7 +50,7 @@ public:
   // The same for a value that is normalized into the node from elsewhere.
   static bool LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules);
 
-private:
+ private:
   // The account of the node's document type, nil without one.
   static TDocumentType::TExpansionAccount* DocumentAccount(const TXMLNode& node);
 
@@ -63,13 +63,13 @@ private:
 // nothing is expanded then). Raises EXMLParserError when the entity is
 // already being expanded (it refers to itself) or expansions nest too deep.
 class TEntityScope {
-public:
+ public:
   TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl);
   ~TEntityScope();
   TEntityScope(const TEntityScope&) = delete;
   TEntityScope& operator=(const TEntityScope&) = delete;
 
-private:
+ private:
   TNormalizationScope Normalization;
   bool Entered = false;
 };

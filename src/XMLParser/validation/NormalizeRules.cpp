@@ -55,7 +55,8 @@ const TValueRules CDataAttributeRules{"&", AttributeUnterminated, AttributeLessT
 const TValueRules TokenizedAttributeRules{"&", AttributeUnterminated, AttributeLessThan,
                                           TWhiteSpaceDrop::AfterWhiteSpace};
 const TValueRules EntityValueRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::AfterSpace};
-const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
+const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr,
+                                       TWhiteSpaceDrop::LineFeedAfterReturn};
 const TValueRules WhiteSpaceRules{"", "", nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 
 bool NeedsNormalizing(std::string_view value, const TValueRules& rules) {

@@ -30,8 +30,13 @@ enum class TWhiteSpaceDrop : unsigned char {
 
 // How one kind of value is normalized.
 struct TValueRules {
-  constexpr TValueRules(const char* signs, const char* unterminated, const char* lessThan, TWhiteSpaceDrop drop)
-      : Signs(signs), UnterminatedMessage(unterminated), LessThanMessage(lessThan), Drop(drop), Stops(MakeStops()) {}
+  constexpr TValueRules(const char* signs, const char* unterminated, const char* lessThan,
+                        TWhiteSpaceDrop drop)
+      : Signs(signs),
+        UnterminatedMessage(unterminated),
+        LessThanMessage(lessThan),
+        Drop(drop),
+        Stops(MakeStops()) {}
 
   const char* Signs;                // the characters that start a reference
   const char* UnterminatedMessage;  // a sign that no ';' follows
@@ -71,9 +76,12 @@ class TReferenceHandler {
   TReferenceHandler(std::nullptr_t) {}
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TReferenceHandler>>>
   TReferenceHandler(F&& handler)
-      : Target(const_cast<void*>(static_cast<const void*>(&handler))), Call(&Invoke<std::remove_reference_t<F>>) {}
+      : Target(const_cast<void*>(static_cast<const void*>(&handler))),
+        Call(&Invoke<std::remove_reference_t<F>>) {}
 
-  void operator()(const TReferenceText& reference, std::string& result) const { Call(Target, reference, result); }
+  void operator()(const TReferenceText& reference, std::string& result) const {
+    Call(Target, reference, result);
+  }
 
  private:
   template <class F>

@@ -46,25 +46,29 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
   if (TNormalizationScope::LeavesUnchanged(*this, data, CharacterDataRules)) return false;
   TNormalizationScope scope(*this, data.size());
   TFragmentDocument fragment;
-  return NormalizeInto(data, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
-    if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
-    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
-      RefuseUnparsedInCharacterData(ref);
-      if (!ref.Retrieve()) {
-        result += reference.written();
-        return;
-      }
-      auto* general = HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
-      auto* parent = general != nullptr ? dynamic_cast<TXMLElement*>(ParentNode) : nullptr;
-      if (parent == nullptr) {
-        AppendExpansion(ref.Value, result);
-        return;
-      }
-      TNormalizationScope::Charge(ref.Value.size());
-      general->ParseReference(fragment.Document);
-      if (TXMLElement* content = fragment.Document->getDocumentElement()) parent->InsertElementContent(content);
-    });
-  }, normalized);
+  return NormalizeInto(
+      data, CharacterDataRules,
+      [&](const TReferenceText& reference, std::string& result) {
+        if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
+        UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+          RefuseUnparsedInCharacterData(ref);
+          if (!ref.Retrieve()) {
+            result += reference.written();
+            return;
+          }
+          auto* general = HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
+          auto* parent = general != nullptr ? dynamic_cast<TXMLElement*>(ParentNode) : nullptr;
+          if (parent == nullptr) {
+            AppendExpansion(ref.Value, result);
+            return;
+          }
+          TNormalizationScope::Charge(ref.Value.size());
+          general->ParseReference(fragment.Document);
+          if (TXMLElement* content = fragment.Document->getDocumentElement())
+            parent->InsertElementContent(content);
+        });
+      },
+      normalized);
 }
 
 }  // namespace XMLParser

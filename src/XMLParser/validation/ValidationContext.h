@@ -69,7 +69,8 @@ class TValidationContext {
   // Whether attribute.GetAttrType() answers ID, through the tables of this
   // run; declarations: those of the name of element, the attribute's
   // container.
-  bool IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element, const TElementDeclarations& declarations);
+  bool IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element,
+                     const TElementDeclarations& declarations);
 
  private:
   TXMLDocument* Doc;
