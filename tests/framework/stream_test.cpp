@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "XMLParser/framework/Exception.h"
 #include "support/ExceptionMessage.h"
@@ -37,7 +38,15 @@ class MemoryStreamTest : public ::testing::Test {
 };
 
 using MemoryStreamTypes = ::testing::Types<TStringStream, TMemoryStream>;
-TYPED_TEST_SUITE(MemoryStreamTest, MemoryStreamTypes);
+// Names the typed tests by stream class (and gives the macro the argument
+// that strict compilers want for its variadic part).
+struct MemoryStreamName {
+  template <typename Stream>
+  static std::string GetName(int) {
+    return std::is_same_v<Stream, TStringStream> ? "StringStream" : "MemoryStream";
+  }
+};
+TYPED_TEST_SUITE(MemoryStreamTest, MemoryStreamTypes, MemoryStreamName);
 
 TYPED_TEST(MemoryStreamTest, WritesAndReadsBack) {
   this->stream.WriteString(std::string("ab\0cd", 5));

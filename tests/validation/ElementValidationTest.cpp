@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         EmptyCase{"child", [](TXMLDocument* d, TXMLElement* e) { e->appendChild(d->createElement("e")); },
                   false}),
-    [](const ::testing::TestParamInfo<EmptyCase>& info) { return std::string(info.param.What); });
+    [](const ::testing::TestParamInfo<EmptyCase>& testCase) { return std::string(testCase.param.What); });
 
 TEST_F(ElementValidationTest, MixedContentChecksProcessingInstructionsThenEachChild) {
   auto* decl = new TElementDecl("p", ctMIXED, Doc);

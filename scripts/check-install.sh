@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the library into a temporary prefix and builds and runs the
+# consumer in tests/consumer/ three ways: through find_package, through
+# pkg-config and through add_subdirectory of the checkout. Pass CMake
+# arguments (e.g. -DBUILD_SHARED_LIBS=ON) to configure the library with them.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/cmake-args.sh"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+PREFIX="$WORK/prefix"
+CONSUMER="$ROOT/tests/consumer"
+
+echo "--- install into $PREFIX"
+cmake -S "$ROOT" -B "$WORK/library" "${XMLPARSER_CMAKE_ARGS[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DXMLPARSER_BUILD_TESTS=OFF -DXMLPARSER_BUILD_BENCH=OFF "$@"
+cmake --build "$WORK/library" -j"$(nproc)"
+cmake --install "$WORK/library" --prefix "$PREFIX"
+"$PREFIX/bin/xmlparser" --version
+
+echo "--- consumer through find_package"
+cmake -S "$CONSUMER" -B "$WORK/find-package" "${XMLPARSER_CMAKE_ARGS[@]}" -DCMAKE_PREFIX_PATH="$PREFIX"
+cmake --build "$WORK/find-package"
+"$WORK/find-package/consumer"
+
+echo "--- consumer through pkg-config"
+export PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig"
+# shellcheck disable=SC2046 # the flags are meant to split into words
+c++ -std=c++17 "$CONSUMER/consumer.cpp" -o "$WORK/pkg-config-consumer" $(pkg-config --cflags --libs xmlparser) \
+  -Wl,-rpath,"$PREFIX/lib"
+"$WORK/pkg-config-consumer"
+
+echo "--- consumer through add_subdirectory"
+cmake -S "$CONSUMER" -B "$WORK/subdirectory" "${XMLPARSER_CMAKE_ARGS[@]}" -DXMLPARSER_SOURCE_DIR="$ROOT" "$@"
+cmake --build "$WORK/subdirectory" -j"$(nproc)"
+"$WORK/subdirectory/consumer"
