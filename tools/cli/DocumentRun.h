@@ -20,11 +20,10 @@ class TDocumentRun {
   TDocumentRun(const TDocumentRun&) = delete;
   TDocumentRun& operator=(const TDocumentRun&) = delete;
 
-  // Parses the document at path as the user typed it. The parse runs from
-  // the document's own directory, so that files its declarations name beside
-  // it are found; the working directory is restored afterwards. Problems are
-  // reported on standard error: "FILE:LINE: MESSAGE" for syntax errors, with
-  // FILE the document as typed unless the error lies in another file, and
+  // Parses the document at path as the user typed it (the library finds
+  // the files its declarations name beside it). Problems are reported on
+  // standard error: "FILE:LINE: MESSAGE" for syntax errors, with FILE the
+  // document as typed unless the error lies in another file, and
   // "FILE: MESSAGE" for tree errors and unreadable files. Good means the
   // document was read; validity findings are left in Parser.Errors.
   TParseOutcome Parse(const std::string& path);

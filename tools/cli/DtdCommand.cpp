@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "XMLParser/writer/HandleStream.h"
+#include "XMLParser/writer/WriteBuffer.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
-#include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
 #include "cli/ScratchDirectory.h"
 
@@ -22,12 +22,14 @@ namespace {
 // alone.
 void PrintDeclarations(const XMLParser::TDocumentType& documentType) {
   TScratchDirectory scratch;
-  TDirectoryChange change(scratch.Path());
   XMLParser::TXMLHandleStream standardOutput(STDOUT_FILENO);
+  XMLParser::TWriteBuffer out(&standardOutput);
+  out.SetFilesDirectory(scratch.Path().string());
   for (XMLParser::TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr;
        node = node->NextNode) {
-    node->Write(&standardOutput, 0);
+    node->Write(&out, 0);
   }
+  out.Flush();
 }
 
 int RunDtd(const TArguments& arguments) {

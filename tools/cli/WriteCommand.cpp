@@ -3,12 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "XMLParser/writer/HandleStream.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
-#include "cli/DirectoryChange.h"
 #include "cli/DocumentRun.h"
 #include "cli/WriteModes.h"
 
@@ -21,14 +19,6 @@ namespace {
 void WriteToStandardOutput(XMLParser::TXMLDocument& document) {
   XMLParser::TXMLHandleStream standardOutput(STDOUT_FILENO);
   document.Write(&standardOutput);
-}
-
-// The write runs from OUT's directory, so DTD and entity files land beside
-// OUT.
-void WriteToFile(XMLParser::TXMLDocument& document, const std::string& output) {
-  const std::filesystem::path path(output);
-  TDirectoryChange change(path.parent_path());
-  document.Write(path.filename().string());
 }
 
 int RunWrite(const TArguments& arguments) {
@@ -44,7 +34,7 @@ int RunWrite(const TArguments& arguments) {
     if (arguments.Output.empty()) {
       WriteToStandardOutput(*run.Document());
     } else {
-      WriteToFile(*run.Document(), arguments.Output);
+      run.Document()->Write(arguments.Output);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "xmlparser: cannot write %s: %s\n",

@@ -78,6 +78,10 @@ void TDocumentType::SetPReference(TPEntityReference* ref) {
   if (!isAttached()) return;
   TStringStream text(ref->Value);
   TDTDParser parser(nullptr);
+  // The text of an external entity is that file's: literals in it are found
+  // beside it, and its errors name it.
+  const TCustomEntityDecl* decl = GetEntityDecl(ref->Name);
+  if (decl != nullptr && !decl->Internal) parser.FileName = decl->LocateExternalFile();
   TXMLDocument* document = OwnerDocument;
   parser.Parse(&text, document);
 }

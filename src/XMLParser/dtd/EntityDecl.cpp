@@ -2,6 +2,7 @@
 
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/Strings.h"
+#include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/parser/XMLParserError.h"
 
 namespace XMLParser {
@@ -24,6 +25,7 @@ void TCustomEntityDecl::Retrieve() {
   lines.LoadFromFile(fileName);
   std::string text;
   for (int i = 0; i < lines.Count(); ++i) text += lines[i];
+  text.erase(0, CheckedTextStart(text, fileName));
   Value = text;
 }
 

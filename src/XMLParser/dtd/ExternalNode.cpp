@@ -11,9 +11,34 @@ void TExternalNode::SetSystemLiteral(const std::string& literal) {
   Retrieve();
 }
 
+namespace {
+
+// The literal as a path from the base directory, or empty when it does not
+// name one there.
+std::string BesideBase(const std::string& directory, const std::string& literal) {
+  if (directory.empty() || literal.empty() || literal[0] == '/') return std::string();
+  return directory + '/' + literal;
+}
+
+}  // namespace
+
+// Every literal beside the declaring file before any as written, so that a
+// file beside the document wins over one of that name in the working
+// directory.
+std::string TExternalNode::LocateExternalFile() const {
+  for (const std::string* literal : {&PublicLiteral, &SystemLiteral}) {
+    const std::string beside = BesideBase(BaseDirectory, *literal);
+    if (!beside.empty() && FileExists(beside)) return beside;
+  }
+  for (const std::string* literal : {&PublicLiteral, &SystemLiteral}) {
+    if (FileExists(*literal)) return *literal;
+  }
+  return std::string();
+}
+
 std::string TExternalNode::FindExternalFile() {
-  if (FileExists(PublicLiteral)) return PublicLiteral;
-  if (FileExists(SystemLiteral)) return SystemLiteral;
+  std::string found = LocateExternalFile();
+  if (!found.empty()) return found;
   TXMLParser* parser = OwnerDocument != nullptr ? OwnerDocument->Parser : nullptr;
   if (parser != nullptr && parser->OnFileNotFound) {
     parser->OnFileNotFound(this, SystemLiteral.empty() ? PublicLiteral : SystemLiteral);

@@ -18,6 +18,14 @@ class TExternalNode : public TXMLNode {
 
   virtual void Retrieve() = 0;
 
+  // The directory of the file that holds the declaration (empty for input
+  // read from a stream and for nodes built by hand). Set by the parser
+  // before the literals, since storing the system literal retrieves.
+  void SetBaseDirectory(const std::string& directory) { BaseDirectory = directory; }
+  // The file the literals name (the public one first), or empty: a relative
+  // literal is looked up first in the base directory, then as written.
+  std::string LocateExternalFile() const;
+
   std::string SystemLiteral;
   std::string PublicLiteral;
 
@@ -27,11 +35,13 @@ class TExternalNode : public TXMLNode {
   bool hasCheckedName() const override { return true; }
   // The external literal: the public one when not empty, else the system one.
   std::string ExternalLiteral() const { return PublicLiteral.empty() ? SystemLiteral : PublicLiteral; }
-  // The literal naming an existing file (public first), or empty. When
-  // neither does, fires the bound parser's OnFileNotFound with this node as
-  // Sender and, as FileName, the system literal (the public one when the
-  // system literal is empty): the system literal is what names a file in XML.
+  // The file LocateExternalFile finds, or empty. When there is none, fires the bound parser's OnFileNotFound
+  // with this node as Sender and, as FileName, the system literal (the public one when the system literal is
+  // empty): the system literal is what names a file in XML.
   std::string FindExternalFile();
+
+ private:
+  std::string BaseDirectory;
 };
 
 }  // namespace XMLParser

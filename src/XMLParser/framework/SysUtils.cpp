@@ -150,6 +150,12 @@ bool FileExists(const std::string& fileName) {
   return ::stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+std::string ExtractFileDir(const std::string& fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return slash == 0 ? std::string("/") : fileName.substr(0, slash);
+}
+
 // FNV-1a over the lower-cased bytes, so that names equal under SameText hash alike.
 std::size_t CaseInsensitiveHash::operator()(const std::string& s) const noexcept {
   std::uint64_t hash = 14695981039346656037ull;

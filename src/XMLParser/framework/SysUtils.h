@@ -59,6 +59,9 @@ int StrToIntDef(const std::string& s, int defaultValue);
 bool TryStrToInt(std::string_view s, int& value);
 
 bool FileExists(const std::string& fileName);
+// The directory part of a path: what stands before its last '/' ("/" for a
+// file in the root), empty for a bare file name.
+std::string ExtractFileDir(const std::string& fileName);
 
 // Hash and equality that ignore the case of ASCII letters, for look-up tables
 // keyed by names compared that way.

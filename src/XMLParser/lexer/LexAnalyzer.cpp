@@ -4,6 +4,7 @@
 
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
+#include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/parser/XMLParserError.h"
 #include "XMLParser/parser/XMLStack.h"
 
@@ -70,6 +71,12 @@ void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) {
 
 void TLexAnalyzer::ChangeBuffers() {
   CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer;
+}
+
+void TLexAnalyzer::StartInput(TStream* stream) {
+  CurrentBuffer->Init(stream);
+  const std::string_view start(CurrentBuffer->FirstBlock, static_cast<std::size_t>(CurrentBuffer->BytesRead));
+  CurrentBuffer->Skip(static_cast<int>(CheckedTextStart(start, FileName)));
 }
 
 void TLexAnalyzer::Error(const std::string& message) const {

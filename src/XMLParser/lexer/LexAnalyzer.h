@@ -29,6 +29,10 @@ class TLexAnalyzer : public TComponent {
   void GetAnalyzerState(TAnalyzerState& state) const;
   void SetAnalyzerState(const TAnalyzerState& state);
   void ChangeBuffers();
+  // Makes the stream the input of the current buffer, from its beginning and
+  // past a UTF-8 byte order mark; refuses UTF-16 and UTF-32 text (see
+  // TextStart.h). For documents, DTD files and entity files.
+  void StartInput(TStream* stream);
   int GetLineNumber() const { return LineNumber; }
 
   virtual void Match(int token);

@@ -196,6 +196,7 @@ void TDTDParser::EmitExternalLiteral(int code, const std::string& literal) {
   auto* node = dynamic_cast<TExternalNode*>(Head());
   if (node == nullptr) return;
   if (auto* entity = dynamic_cast<TCustomEntityDecl*>(node)) entity->SetInternal(false);
+  node->SetBaseDirectory(ExtractFileDir(FileName));
   if (code == evPublicLiteral) {
     node->SetPublicLiteral(literal);
     return;

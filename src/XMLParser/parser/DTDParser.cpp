@@ -12,10 +12,16 @@ TDTDParser::TDTDParser(TComponent* owner) : TLexAnalyzer(owner) {}
 
 TDTDParser::~TDTDParser() = default;
 
-void TDTDParser::Parse(TStream* stream, TXMLDocument*& document) {
+void TDTDParser::Parse(TStream* stream, TXMLDocument*& document) { ParseInput(stream, false, document); }
+
+void TDTDParser::ParseInput(TStream* stream, bool file, TXMLDocument*& document) {
   SetTarget(document);
   const TLexingScope lexing(*this);
-  CurrentBuffer->Init(stream);
+  if (file) {
+    StartInput(stream);
+  } else {
+    CurrentBuffer->Init(stream);
+  }
   LexAn();
   ParseTextDecl();
   ParseDTDContent();
@@ -32,7 +38,7 @@ void TDTDParser::Parse(const TAnalyzerState& state, TXMLDocument*& document) {
 void TDTDParser::Parse(const std::string& fileName, TXMLDocument*& document) {
   FileName = fileName;
   TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
-  Parse(&stream, document);
+  ParseInput(&stream, true, document);
 }
 
 void TDTDParser::SetTarget(TXMLDocument* document) {

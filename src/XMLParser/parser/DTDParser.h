@@ -39,6 +39,8 @@ class TDTDParser : public TLexAnalyzer {
   void ParseNotation();
 
  private:
+  // The stream of a DTD file (past a byte order mark) or of other DTD text.
+  void ParseInput(TStream* stream, bool file, TXMLDocument*& document);
   void SetTarget(TXMLDocument* document);
 
   // Grammar pieces of the rules above.

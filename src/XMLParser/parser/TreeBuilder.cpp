@@ -11,6 +11,7 @@
 #include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/AttributeIndex.h"
 #include "XMLParser/parser/XMLParser.h"
@@ -137,6 +138,7 @@ void TXMLParser::AddDocumentType(const std::string& name) {
 void TXMLParser::SetExternalLiteral(int code, const std::string& literal) {
   auto* external = dynamic_cast<TExternalNode*>(OpenNodes->getHead());
   if (external == nullptr) InvalidCast();
+  external->SetBaseDirectory(ExtractFileDir(FileName));
   if (code == evSystemLiteral) {
     external->SetSystemLiteral(literal);
   } else {

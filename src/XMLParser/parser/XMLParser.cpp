@@ -48,7 +48,12 @@ bool TXMLParser::Parse(TStream* stream, TXMLDocument*& doc) {
 
 void TXMLParser::RunGrammar(TStream* stream) {
   TLexingScope lexing(*this);
-  CurrentBuffer->Init(stream);
+  // Entity content is replacement text, not a file.
+  if (ParserMode == 'd') {
+    StartInput(stream);
+  } else {
+    CurrentBuffer->Init(stream);
+  }
   Errors->Clear();
   ElementDepth = 0;
   StackLimit.reset();

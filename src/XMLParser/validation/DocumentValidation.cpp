@@ -37,8 +37,7 @@ void ValidateRootName(TDocumentType& documentType, const TXMLElement& root, TVal
 void ValidateExternalID(TDocumentType& documentType, TValidationContext& context) {
   const std::string& publicLiteral = documentType.PublicLiteral;
   const std::string& systemLiteral = documentType.SystemLiteral;
-  if ((!publicLiteral.empty() || !systemLiteral.empty()) && !FileExists(publicLiteral) &&
-      !FileExists(systemLiteral)) {
+  if ((!publicLiteral.empty() || !systemLiteral.empty()) && documentType.LocateExternalFile().empty()) {
     context.Report("[DTD]: Can't retrieve DTD from external ID.", &documentType);
   }
 }

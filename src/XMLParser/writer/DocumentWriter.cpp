@@ -2,6 +2,7 @@
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/writer/OutputFile.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -30,6 +31,9 @@ void TXMLDocument::Write(const std::string& fileName) {
   std::unique_ptr<TOutputFile> file = TOutputFile::Create(fileName);
   if (!file) throw EFCreateError(FileCreateErrorMessage(fileName));
   TWriteBuffer out(file->Stream(), &transaction, true);
+  // The DTD and entity files go beside the document, where its references
+  // to them are read from.
+  out.SetFilesDirectory(ExtractFileDir(fileName));
   Write(&out);
   out.Flush();
   transaction.Add(std::move(file));

@@ -3,6 +3,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dtd/ExternalNode.h"
 #include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/SafePath.h"
 
@@ -10,8 +11,10 @@ namespace XMLParser {
 
 namespace {
 
-std::unique_ptr<TOutputFile> CreateBelowWorkingDirectory(const std::string& fileName) {
-  const std::string path = PathBelowWorkingDirectory(fileName);
+// The file created at path, the literal's place below directory.
+std::unique_ptr<TOutputFile> CreateBelow(const std::string& directory, const std::string& literal,
+                                         std::string& path) {
+  path = PathBelowDirectory(directory, literal);
   return path.empty() ? nullptr : TOutputFile::Create(path);
 }
 
@@ -40,13 +43,18 @@ void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::stri
 }
 
 TExternalFile::TExternalFile(const TExternalNames& names, const TWriteBuffer& document)
-    : FileName(names.FileName), File(CreateBelowWorkingDirectory(names.FileName)) {
+    : FileName(names.FileName) {
+  const std::string& directory = document.FilesDirectory();
+  std::string path;
+  File = CreateBelow(directory, names.FileName, path);
   if (!File) {
     FileName = names.Fallback;
-    File = CreateBelowWorkingDirectory(names.Fallback);
+    File = CreateBelow(directory, names.Fallback, path);
   }
   if (!File) throw EFCreateError(FileCreateErrorMessage(names.Fallback));
   Buffer.emplace(File->Stream(), document.Transaction(), true);
+  // The files this one names are looked for beside it when it is read.
+  Buffer->SetFilesDirectory(ExtractFileDir(path));
 }
 
 void TExternalFile::Close() {

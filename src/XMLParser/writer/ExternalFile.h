@@ -31,8 +31,9 @@ TExternalNames ExternalNamesOf(const TExternalNode& node, const std::string& ext
 void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::string& fileName);
 
 // A DTD or entity file that a document write produces beside the document.
-// Its name comes from the document, so it is created only below the working
-// directory (SafePath.h); a name refused there or failing to be created is
+// Its name comes from the document, so it is created only below the
+// FilesDirectory of the buffer that names it (SafePath.h), and the files
+// it names in turn go beside it; a name refused there or failing to be created is
 // retried once under the fallback name, and a second failure raises
 // EFCreateError naming the fallback. The file is replaced as a whole, when
 // it is closed or, if the document itself goes to a file, together with it.

@@ -51,24 +51,31 @@ bool IsInside(const std::string& path, const std::string& directory) {
          (path.size() == directory.size() || path[directory.size()] == '/');
 }
 
+std::string InDirectory(const std::string& directory, const std::string& path) {
+  return directory.empty() ? path : directory + '/' + path;
+}
+
 // Whether the directory that will hold the file, and the file itself when
-// it is a symbolic link, resolve to places inside the working directory.
-bool StaysInside(const std::vector<std::string>& components) {
-  const std::string base = RealPath(".");
-  const std::string parent = components.size() > 1 ? Joined(components, components.size() - 1) : ".";
+// it is a symbolic link, resolve to places inside the base directory.
+bool StaysInside(const std::string& directory, const std::vector<std::string>& components) {
+  const std::string base = RealPath(directory.empty() ? "." : directory);
+  if (base.empty()) return false;
+  const std::string parent =
+      InDirectory(directory, components.size() > 1 ? Joined(components, components.size() - 1) : ".");
   if (!IsInside(RealPath(parent), base)) return false;
-  const std::string path = Joined(components, components.size());
+  const std::string path = InDirectory(directory, Joined(components, components.size()));
   struct stat info {};
   return ::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) || IsInside(RealPath(path), base);
 }
 
 }  // namespace
 
-std::string PathBelowWorkingDirectory(const std::string& literal) {
+std::string PathBelowDirectory(const std::string& directory, const std::string& literal) {
   if (literal.empty() || literal[0] == '/' || literal.find('\0') != std::string::npos) return {};
   std::vector<std::string> components;
   if (!NormalizedComponents(literal, components) || components.empty()) return {};
-  return StaysInside(components) ? Joined(components, components.size()) : std::string();
+  return StaysInside(directory, components) ? InDirectory(directory, Joined(components, components.size()))
+                                            : std::string();
 }
 
 }  // namespace XMLParser

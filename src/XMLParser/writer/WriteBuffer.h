@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "XMLParser/framework/Stream.h"
@@ -54,6 +55,10 @@ class TWriteBuffer final : public TStream {
   // Files written for this write that are put in place when it succeeds;
   // nullptr when each file is put in place at once.
   TFileTransaction* Transaction() const { return Files; }
+  // The directory in which the DTD and entity files of this write are
+  // created: that of the document's file; empty for the working directory.
+  const std::string& FilesDirectory() const { return Directory; }
+  void SetFilesDirectory(const std::string& directory) { Directory = directory; }
 
   int Read(void* buffer, int count) override;
   int Write(const void* buffer, int count) override;
@@ -72,6 +77,7 @@ class TWriteBuffer final : public TStream {
 
   TStream* Target;
   TFileTransaction* Files;
+  std::string Directory;
   bool Strict;
   std::unique_ptr<char[]> Data;
   std::size_t Used = 0;
