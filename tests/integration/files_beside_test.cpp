@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, WideEncoding,
                                            WideCase{"Utf16LittleEndianLessThan", std::string("<\0", 2)},
                                            WideCase{"Utf16BigEndianLessThan", std::string("\0<", 2)},
                                            WideCase{"Utf32BigEndianLessThan", std::string("\0\0\0<", 4)}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 // The written document refers to its DTD and entity files by name, so they
 // belong in its directory, not in the working directory.
