@@ -39,6 +39,7 @@ class EmptyContentTest : public ElementValidationTest, public ::testing::WithPar
 TEST_P(EmptyContentTest, OnlyCommentsAreAllowed) {
   DeclareElement("p", ctEMPTY);
   DeclareElement("e", ctEMPTY);
+  DeclareAttribute("p", "a", atCDATA);
   TXMLElement* root = Root("p");
   GetParam().Add(Doc, root);
   if (GetParam().Allowed) {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const ::testing::TestParamInfo<EmptyCase>& testCase) { return std::string(testCase.param.What); });
 
-TEST_F(ElementValidationTest, MixedContentChecksProcessingInstructionsThenEachChild) {
+TEST_F(ElementValidationTest, MixedContentChecksEachChildAndAcceptsProcessingInstructions) {
   auto* decl = new TElementDecl("p", ctMIXED, Doc);
   decl->GetContentModel()->AddElement("a", ocOnce);
   auto* group = new TContentModel(ctCHILDREN);  // names at any depth count
@@ -84,10 +85,7 @@ TEST_F(ElementValidationTest, MixedContentChecksProcessingInstructionsThenEachCh
   Child(root, "b");
   root->setPI(Doc->createProcessingInstruction("target", "data"));
   EXPECT_FALSE(Validate());
-  EXPECT_EQ(Messages(),
-            (std::vector<std::string>{"[Element \"p\"]: Element declared as MIXED has improper content.",
-                                      "[Element \"x\"]: Element is not declared as a child of \"p\"."}));
-  EXPECT_EQ(Nodes(), (std::vector<TXMLNode*>{root, x}));
+  ExpectOnlyFinding("[Element \"x\"]: Element is not declared as a child of \"p\".", x);
 }
 
 TEST_F(ElementValidationTest, ChildrenContentGetsBothFindings) {
@@ -104,6 +102,19 @@ TEST_F(ElementValidationTest, ChildrenContentGetsBothFindings) {
   EXPECT_EQ(Nodes(), (std::vector<TXMLNode*>{root, root}));
 }
 
+TEST_F(ElementValidationTest, ChildrenContentAcceptsProcessingInstructionsAndComments) {
+  DeclareChildren("p", "(a,b)");
+  DeclareElement("a", ctEMPTY);
+  DeclareElement("b", ctEMPTY);
+  TXMLElement* root = Root("p");
+  root->setPI(Doc->createProcessingInstruction("t", "d"));
+  Child(root, "a");
+  root->setComment(Doc->createComment("c"));
+  Child(root, "b");
+  root->setPI(Doc->createProcessingInstruction("t", "d"));
+  EXPECT_TRUE(Validate());
+}
+
 TEST_F(ElementValidationTest, AnyContentAndDeclarationWithoutModelAcceptEverything) {
   DeclareElement("p", ctANY);
   Doc->getDocumentType()->setElementDecl(new TElementDecl("q", Doc));
@@ -115,16 +126,27 @@ TEST_F(ElementValidationTest, AnyContentAndDeclarationWithoutModelAcceptEverythi
   EXPECT_TRUE(Validate());
 }
 
-TEST_F(ElementValidationTest, AttributesAreCheckedOnlyWhenTheElementHasAnAttributeList) {
+TEST_F(ElementValidationTest, AttributesOfADeclaredElementWithoutAttributeListAreUndeclared) {
   DeclareElement("p", ctANY);
   DeclareElement("q", ctANY);
   DeclareAttribute("p", "known", atCDATA);
   TXMLElement* root = Root("p");
   root->setAttribute("KNOWN", "v");  // definitions are found without regard to case
   root->setAttribute("other", "v");
-  Child(root, "q")->setAttribute("free", "v");
-  ExpectOnlyFinding("[Element: \"p\" Attribute: \"other\"]: Attribute is not declared.",
-                    root->getAttributeNode("other"));
+  TXMLElement* q = Child(root, "q");
+  q->setAttribute("free", "v");
+  q->setAttribute("xml:space", "preserve");
+  TXMLElement* undeclared = Child(root, "undeclared");
+  undeclared->setAttribute("free", "v");  // only "Element is not declared."
+  EXPECT_FALSE(Validate());
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "[Element: \"p\" Attribute: \"other\"]: Attribute is not declared.",
+                            "[Element: \"q\" Attribute: \"free\"]: Attribute is not declared.",
+                            "[Element: \"q\" Attribute: \"xml:space\"]: Attribute is not declared.",
+                            "[Element \"undeclared\"]: Element is not declared.",
+                        }));
+  EXPECT_EQ(Nodes(), (std::vector<TXMLNode*>{root->getAttributeNode("other"), q->getAttributeNode("free"),
+                                             q->getAttributeNode("xml:space"), undeclared}));
 }
 
 TEST_F(ElementValidationTest, ElementFindingsPrecedeAttributeFindingsAndChildren) {

@@ -7,6 +7,9 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
@@ -39,9 +42,21 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   auto attribute = lexedName
                        ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
                        : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
+  const bool tokenized = IsTokenized(container, attribute->Name);
   TXMLAttr* linked = attribute.release();
   container->Nodes->appendNew(linked);
   if (Count > LinearLimit) Insert(linked);
+  // Only now, with its parent, does the attribute know its type.
+  if (tokenized) {
+    linked->Value.assign(value);
+    linked->Normalize();
+  }
+}
+
+bool TAttributeIndex::IsTokenized(const TContainer* container, const std::string& name) const {
+  if (Declarations == nullptr) return false;
+  const TAttDef* def = Declarations->GetAttDef(container->Name, name);
+  return def != nullptr && def->AttType != atCDATA;
 }
 
 TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {

@@ -7,6 +7,7 @@
 namespace XMLParser {
 
 class TContainer;
+class TDocumentType;
 class TXMLAttr;
 class TXMLDocument;
 
@@ -19,7 +20,10 @@ class TAttributeIndex {
  public:
   // Forget the container (a new start tag begins).
   void Reset();
-  // lexedName: the name was read by the lexer, so it is an XML name.
+  // The declarations that give new attributes their types (nil: none).
+  void SetDeclarations(TDocumentType* declarations) { Declarations = declarations; }
+  // lexedName: the name was read by the lexer, so it is an XML name. A new
+  // attribute whose declared type is tokenized gets that normalization.
   void Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName);
 
  private:
@@ -30,7 +34,9 @@ class TAttributeIndex {
   // it belongs.
   TXMLAttr*& SlotOf(const std::string& name);
   void Insert(TXMLAttr* attribute);
+  bool IsTokenized(const TContainer* container, const std::string& name) const;
 
+  TDocumentType* Declarations = nullptr;
   TContainer* Container = nullptr;
   int Count = 0;
   int Indexed = 0;

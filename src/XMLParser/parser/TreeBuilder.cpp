@@ -58,6 +58,7 @@ void TXMLParser::Emit(int code, const std::string& text) {
     case evDoctype:
       if (text.empty()) {
         OpenNodes->drop();
+        Attributes->SetDeclarations(Document->getDocumentType());
       } else {
         AddDocumentType(text);
       }

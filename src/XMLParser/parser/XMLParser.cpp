@@ -58,6 +58,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   ElementDepth = 0;
   StackLimit.reset();
   Attributes->Reset();
+  Attributes->SetDeclarations(nullptr);
   if (ParserMode == 'd') {
     ParseDocument();
   } else if (ParserMode == 'e') {

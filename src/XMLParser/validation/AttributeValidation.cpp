@@ -172,6 +172,12 @@ void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidat
   }
 }
 
+void ReportUndeclared(TXMLElement& element, TXMLNode& attribute, TValidationContext& context) {
+  context.Report(
+      Format("[Element: \"%s\" Attribute: \"%s\"]: Attribute is not declared.", element.Name, attribute.Name),
+      &attribute);
+}
+
 // The binding stays the element's own while its attributes are checked:
 // the checks bind no other element.
 void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
@@ -182,9 +188,7 @@ void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidat
     if (*def) {
       TAttributeCheck(**def, *attr, bound.IDCount(), context).Run();
     } else {
-      context.Report(
-          Format("[Element: \"%s\" Attribute: \"%s\"]: Attribute is not declared.", element.Name, attr->Name),
-          attr);
+      ReportUndeclared(element, *attr, context);
     }
   }
 }
@@ -195,6 +199,11 @@ void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element,
                                TValidationContext& context) {
   ValidateRequired(index, element, context);
   ValidateDeclared(index, element, context);
+}
+
+void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& context) {
+  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr))
+    ReportUndeclared(element, *attr, context);
 }
 
 void TAttListDecl::Validate(TXMLElement* element) {

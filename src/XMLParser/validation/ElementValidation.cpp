@@ -17,6 +17,8 @@ namespace XMLParser {
 namespace {
 
 // Which kinds of node an element holds besides attributes and comments.
+// Processing instructions count only for EMPTY: like comments, they are not
+// part of mixed or element content.
 struct TContentKinds {
   bool Elements = false;
   bool CharacterData = false;  // text or CDATA sections
@@ -72,14 +74,11 @@ void ValidateContent(const TElementDecl& decl, TXMLElement& element, TValidation
       }
       break;
     case ctMIXED:
-      if (kinds.ProcessingInstructions)
-        ReportElement(context, element, "Element declared as MIXED has improper content.");
       if (kinds.Elements) ValidateMixedChildren(*model, element, context);
       break;
     case ctCHILDREN:
-      if (kinds.CharacterData || kinds.ProcessingInstructions) {
+      if (kinds.CharacterData)
         ReportElement(context, element, "Element declared as CHILDREN has improper content.");
-      }
       if (!TContentModelAnalyzer().MatchContentModel(element.Nodes.get(), model)) {
         ReportElement(context, element, "Content of the element does not match its declaration.");
       }
@@ -96,7 +95,11 @@ void ValidateOneElement(TXMLElement& element, TValidationContext& context) {
   } else {
     ReportElement(context, element, "Element is not declared.");
   }
-  if (declarations.Attributes) ValidateElementAttributes(*declarations.Attributes, element, context);
+  if (declarations.Attributes) {
+    ValidateElementAttributes(*declarations.Attributes, element, context);
+  } else if (declarations.Element) {
+    ReportUndeclaredAttributes(element, context);
+  }
 }
 
 }  // namespace

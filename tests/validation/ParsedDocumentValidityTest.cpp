@@ -1,0 +1,85 @@
+// Validity of whole documents, parsed and then validated: what the parser
+// gives the tree (normalized attribute values, external declarations) and
+// what validation then finds.
+#include <XMLParser/XMLParser.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/StringsOf.h"
+
+using namespace XMLParser;
+
+namespace {
+
+struct TValidated {
+  std::unique_ptr<TXMLDocument> Document;
+  std::vector<std::string> Messages;
+};
+
+TValidated ParseAndValidate(const std::string& text, TXMLParser& parser) {
+  TStringStream stream(text);
+  TXMLDocument* document = nullptr;
+  parser.ValidateDocument = true;
+  parser.Parse(&stream, document);
+  TValidated validated;
+  validated.Document.reset(document);
+  TStringList messages;
+  parser.Errors->CreateMessagesList(&messages);
+  validated.Messages = XMLParserTest::StringsOf(messages);
+  return validated;
+}
+
+TValidated ParseAndValidate(const std::string& text) {
+  TXMLParser parser(nullptr);
+  return ParseAndValidate(text, parser);
+}
+
+struct TValidityCase {
+  const char* Name;
+  const char* Document;
+  std::vector<std::string> Messages;
+};
+
+class ParsedValidityTest : public ::testing::TestWithParam<TValidityCase> {};
+
+TEST_P(ParsedValidityTest, GivesTheFindings) {
+  EXPECT_EQ(ParseAndValidate(GetParam().Document).Messages, GetParam().Messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParsedValidityTest,
+    ::testing::Values(
+        TValidityCase{"TokenizedValuesAreNormalizedAtParse",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e a NMTOKENS #IMPLIED i ID #IMPLIED "
+                      "r IDREFS #IMPLIED v (x|y) #IMPLIED>]><e a=' 1  2 ' i=' n ' r='  n n ' v=' x'/>",
+                      {}},
+        TValidityCase{"CDataValuesKeepTheirBlanks",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e a CDATA #FIXED 'x y'>]><e a=' x  y '/>",
+                      {"[Element: \"e\" Attribute: \"a\" Value: \" x  y \"]: Attribute's value doesn't match "
+                       "the default value \"x y\"."}},
+        TValidityCase{"ProcessingInstructionsInMixedAndElementContent",
+                      "<!DOCTYPE e [<!ELEMENT e (#PCDATA|f)*><!ELEMENT f (g)><!ELEMENT g EMPTY>]>"
+                      "<e>t<?pi?><f><?pi?><g/><?pi?></f></e>",
+                      {}},
+        TValidityCase{"ProcessingInstructionInEmptyContent",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY>]><e><?pi?></e>",
+                      {"[Element \"e\"]: Element declared as EMPTY can not have a content."}},
+        TValidityCase{"AttributesOfAnElementWithoutAttributeList",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY>]><e xml:space='preserve'/>",
+                      {"[Element: \"e\" Attribute: \"xml:space\"]: Attribute is not declared."}}),
+    [](const ::testing::TestParamInfo<TValidityCase>& info) { return std::string(info.param.Name); });
+
+TEST(ParsedValuesTest, OnlyDeclaredTokenizedAttributesAreNormalizedAsTokens) {
+  const TValidated validated = ParseAndValidate(
+      "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e t NMTOKENS #IMPLIED c CDATA #IMPLIED>]>"
+      "<e t=' x \t y ' c=' x  y ' u=' x  y '/>");
+  const TXMLElement* root = validated.Document->getDocumentElement();
+  EXPECT_EQ(root->getAttribute("t"), "x y");
+  EXPECT_EQ(root->getAttribute("c"), " x  y ");
+  EXPECT_EQ(root->getAttribute("u"), " x  y ");
+}
+
+}  // namespace
