@@ -114,13 +114,16 @@ TEST(Reference, CharacterReferencesTakeTheLowEightBits) {
   }
 }
 
-TEST(Reference, EachCharacterRetrieveDropsOneLeadingCharacter) {
-  TCharReference ref("#x41", nullptr);
-  EXPECT_TRUE(ref.Retrieve());
-  EXPECT_EQ(ref.Name, "x41");
-  EXPECT_TRUE(ref.Retrieve());  // now read as decimal 41
-  EXPECT_EQ(ref.Value, ")");
-  EXPECT_EQ(ref.Name, "41");
+TEST(Reference, CharacterRetrieveDropsTheSignAndTheHexadecimalMark) {
+  TCharReference hex("#x41", nullptr);
+  EXPECT_TRUE(hex.Retrieve());
+  EXPECT_EQ(hex.Name, "41");
+  EXPECT_TRUE(hex.Retrieve());  // one more leading character goes: decimal 1
+  EXPECT_EQ(hex.Value, std::string(1, '\1'));
+  EXPECT_EQ(hex.Name, "1");
+  TCharReference decimal("#65", nullptr);
+  EXPECT_TRUE(decimal.Retrieve());
+  EXPECT_EQ(decimal.Name, "65");
 }
 
 TEST(Reference, ParseReferenceReadsTheValueAsContentIntoANewDocument) {

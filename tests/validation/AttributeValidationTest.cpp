@@ -67,7 +67,8 @@ struct IDDefaultCase {
 class IDDefaultTest : public AttributeValidationTest, public ::testing::WithParamInterface<IDDefaultCase> {};
 
 TEST_P(IDDefaultTest, IDNeedsImpliedOrRequired) {
-  DeclareAttribute("e", "id", atID, GetParam().Kind, GetParam().Kind == dkFixed ? "v" : "");
+  const bool literal = GetParam().Kind == dkFixed || GetParam().Kind == dkDefault;
+  DeclareAttribute("e", "id", atID, GetParam().Kind, literal ? "v" : "");
   TXMLAttr* first = Attribute("id", "v");
   TXMLAttr* second = Attribute("id", "w");
   if (GetParam().Kind == dkFixed) second->setValue("v2");
@@ -186,6 +187,91 @@ TEST_F(AttributeValidationTest, FixedDefaultIsComparedAsANormalizedValue) {
   DeclareAttribute("e", "f", atCDATA, dkFixed, "x&amp;y\tz");
   Attribute("f", "x&amp;y\tz");
   EXPECT_TRUE(Validate()) << Messages()[0];
+}
+
+// Compared with the default once normalized, exactly: a value that only
+// reads like the literal does not match.
+TEST_F(AttributeValidationTest, FixedDefaultMatchesOnlyItsNormalizedValue) {
+  DeclareAttribute("e", "f", atCDATA, dkFixed, "x&amp;y");
+  Attribute("f", "x&amp;y");
+  TXMLAttr* literal = Attribute("f", "x&amp;amp;y");
+  ExpectOnlyFinding(
+      ValueMessage("f", "x&amp;y", "Attribute's value doesn't match the default value \"x&amp;y\"."),
+      literal);
+}
+
+// The default's expansion is not charged to the document: however much of
+// its expansion budget the values used, every run finds the same.
+TEST_F(AttributeValidationTest, FixedDefaultWithEntitiesGivesTheSameListOnEveryRun) {
+  TGEntityDecl* big = DeclareEntity("big");
+  big->SetValue(std::string(100000, 'b'));
+  DeclareAttribute("e", "f", atCDATA, dkFixed, "&big;");
+  for (int i = 0; i < 10; ++i) Attribute("f", "&big;");
+  for (int run = 0; run < 12; ++run) EXPECT_TRUE(Validate()) << "run " << run;
+}
+
+struct DefaultCase {
+  std::uint8_t Type;
+  const char* Default;
+  bool Matches;
+};
+
+class DefaultCheckTest : public AttributeValidationTest, public ::testing::WithParamInterface<DefaultCase> {};
+
+// Plain and fixed defaults alike, normalized as values of their type are.
+TEST_P(DefaultCheckTest, DefaultIsCheckedAgainstItsType) {
+  for (const std::uint8_t kind : {dkDefault, dkFixed}) {
+    TAttDef* def =
+        DeclareAttribute("e", kind == dkFixed ? "fixed" : "plain", GetParam().Type, kind, GetParam().Default);
+    if (GetParam().Type == atEnumeration || GetParam().Type == atNOTATION) {
+      def->Enumeration = std::make_unique<TEnumeration>();
+      def->Enumeration->AddElement("a");
+      def->Enumeration->AddElement("b");
+      if (GetParam().Type == atNOTATION) {
+        DeclareNotation("a");
+        DeclareNotation("b");
+      }
+    }
+  }
+  if (GetParam().Matches) {
+    EXPECT_TRUE(Validate()) << Messages()[0];
+    return;
+  }
+  EXPECT_FALSE(Validate());
+  const std::string finding = std::string("\" Default: \"") + GetParam().Default +
+                              "\"]: Default value doesn't match the attribute type.";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"[Element: \"e\" Attribute: \"plain" + finding,
+                                                  "[Element: \"e\" Attribute: \"fixed" + finding}));
+  const TAttListDecl* list = Doc->getDocumentType()->getAttListDecl("e");
+  EXPECT_EQ(Nodes(), (std::vector<TXMLNode*>{list->GetAtt("plain"), list->GetAtt("fixed")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, DefaultCheckTest,
+    ::testing::Values(DefaultCase{atCDATA, " any <thing> ", true},
+                      DefaultCase{atNMTOKEN, "alpha/beta", false}, DefaultCase{atNMTOKEN, " alpha ", true},
+                      DefaultCase{atNMTOKENS, " a  b ", true}, DefaultCase{atIDREF, "34", false},
+                      DefaultCase{atIDREFS, "a 3", false}, DefaultCase{atIDREFS, "nowhere", true},
+                      DefaultCase{atENTITY, "2orldbook", false}, DefaultCase{atENTITIES, "x y", true},
+                      DefaultCase{atEnumeration, "c", false}, DefaultCase{atEnumeration, " b ", true},
+                      DefaultCase{atNOTATION, "encarta", false}));
+
+TEST_F(AttributeValidationTest, FindingsStopAtMaxErrors) {
+  EXPECT_EQ(TXMLParser(nullptr).MaxErrors, 100000);
+  DeclareAttribute("e", "id", atID);
+  for (int i = 0; i < 3; ++i) Attribute("id", "x");  // 6 findings in all
+  Parser.MaxErrors = 4;
+  EXPECT_FALSE(Validate());
+  const std::string duplicate = ValueMessage("id", "x", kDuplicateID);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{duplicate, duplicate, duplicate, duplicate,
+                                                  "Validation stopped after 4 findings."}));
+  EXPECT_EQ(Nodes().back(), nullptr);
+  Parser.MaxErrors = 6;  // reached, but nothing is left out
+  EXPECT_FALSE(Validate());
+  EXPECT_EQ(Messages(), std::vector<std::string>(6, duplicate));
+  Parser.MaxErrors = 0;
+  EXPECT_FALSE(Validate());
+  EXPECT_EQ(Messages().size(), 6u);
 }
 
 TEST_F(AttributeValidationTest, UndeclaredNotationIsReportedPerAttributeOccurrence) {

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TValidityCase{"AttributesOfAnElementWithoutAttributeList",
                       "<!DOCTYPE e [<!ELEMENT e EMPTY>]><e xml:space='preserve'/>",
                       {"[Element: \"e\" Attribute: \"xml:space\"]: Attribute is not declared."}}),
-    [](const ::testing::TestParamInfo<TValidityCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<TValidityCase>& testCase) { return std::string(testCase.param.Name); });
 
 TEST(ParsedValuesTest, OnlyDeclaredTokenizedAttributesAreNormalizedAsTokens) {
   const TValidated validated = ParseAndValidate(

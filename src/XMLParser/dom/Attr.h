@@ -29,6 +29,8 @@ class TXMLAttr : public TXMLNode {
 
   void Write(TStream* stream, int level) override;
   void Normalize() override;
+  // Normalize as an attribute of the declared type code would be.
+  void NormalizeAs(std::uint8_t attType);
   TXMLAttr* cloneNode() const override;
 
   bool StandardAttributeFlag;

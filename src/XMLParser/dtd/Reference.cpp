@@ -78,11 +78,12 @@ void TGEntityReference::ParseReference(TXMLDocument*& document) {
 bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
 
 // Each call removes one more leading character from Name, as the first one
-// drops the '#'.
+// drops the '#'; the x of a hexadecimal reference goes with it.
 bool TCharReference::Retrieve() {
   Name.erase(0, 1);
   int code = 0;
   if (!CharacterReferenceCode(Name, code)) return false;
+  if (Name[0] == 'x' || Name[0] == 'X') Name.erase(0, 1);
   // Strings are single-byte: the low eight bits are the character.
   Value = std::string(1, static_cast<char>(code & 0xFF));
   return true;

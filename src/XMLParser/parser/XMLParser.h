@@ -51,6 +51,9 @@ class TXMLParser : public TLexAnalyzer {
 
   bool StandardXML = false;
   bool ValidateDocument = false;
+  // Validate stops once its list holds this many findings, adding one that
+  // says so; 0: no limit.
+  int MaxErrors = 100000;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
   std::unique_ptr<TErrorsList> Errors;

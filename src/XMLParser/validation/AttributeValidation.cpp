@@ -12,6 +12,7 @@
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/AttListDecl.h"
 #include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/Enumeration.h"
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/Strings.h"
@@ -43,7 +44,7 @@ class TAttributeCheck {
 
   void Run() {
     if (Def.AttType == atNOTATION) CheckNotationsDeclared();
-    if (Def.DefaultKind == dkFixed && Value() != Def.DefaultValue && Value() != NormalizedDefault()) {
+    if (Def.DefaultKind == dkFixed && Value() != Context.DefaultOf(Def)) {
       ReportValue(Format("Attribute's value doesn't match the default value \"%s\".", Def.DefaultValue));
     }
     CheckByType();
@@ -54,16 +55,6 @@ class TAttributeCheck {
 
   const std::string& Value() const { return Attribute.Value; }
 
-  // The fixed default as an attribute holding it would read: the literal is
-  // kept as written, the attribute's value was normalized, so references
-  // and white space in the literal must not count as a difference.
-  std::string NormalizedDefault() const {
-    try {
-      return TXMLAttr(Attribute.Name, Def.DefaultValue, Attribute.OwnerDocument).Value;
-    } catch (const Exception&) {
-      return Def.DefaultValue;
-    }
-  }
   std::string ElementName() const { return Element ? Element->Name : std::string(); }
 
   void ReportValue(const std::string& finding) {
@@ -160,6 +151,38 @@ class TAttributeCheck {
   TValidationContext& Context;
 };
 
+// The tests of CheckByType that need nothing but the value itself.
+bool MatchesTypeSyntax(const TAttDef& def, const std::string& value, TValidationContext& context) {
+  switch (def.AttType) {
+    case atID:
+    case atIDREF:
+    case atENTITY:
+      return isValidName(value);
+    case atIDREFS:
+    case atENTITIES:
+      return AreValidNames(value, nullptr);
+    case atNMTOKEN:
+      return isValidToken(value);
+    case atNMTOKENS:
+      return AreValidTokens(value, nullptr);
+    case atNOTATION:
+    case atEnumeration:
+      return context.EnumerationValues(def.Enumeration.get()).count(value) > 0;
+    default:
+      return true;
+  }
+}
+
+void ValidateDefault(const TAttListDecl& list, TAttDef& def, TValidationContext& context) {
+  if (def.DefaultKind != dkDefault && def.DefaultKind != dkFixed) return;
+  if (MatchesTypeSyntax(def, context.DefaultOf(def), context)) return;
+  context.Report(
+      Format("[Element: \"%s\" Attribute: \"%s\" Default: \"%s\"]: Default value doesn't match the "
+             "attribute type.",
+             list.Name, def.Name, def.DefaultValue),
+      &def);
+}
+
 void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
   const TBoundAttributes& bound = context.AttributesOf(element, index);
   for (const TAttListIndex::TRequired& required : index.Required()) {
@@ -206,10 +229,22 @@ void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& contex
     ReportUndeclared(element, *attr, context);
 }
 
+void ValidateAttributeDefaults(const TDocumentType& documentType, TValidationContext& context) {
+  for (TXMLNode* node = documentType.GetContentList()->getRoot(ATT_LIST_DECL_NODE); node;
+       node = node->nextSibling()) {
+    auto* list = dynamic_cast<TAttListDecl*>(node);
+    if (!list) continue;
+    for (TXMLNode* def = list->AttDefs->getFirst(); def; def = def->NextNode) {
+      if (auto* attDef = dynamic_cast<TAttDef*>(def)) ValidateDefault(*list, *attDef, context);
+    }
+  }
+}
+
 void TAttListDecl::Validate(TXMLElement* element) {
   if (!element) return;
   TValidationContext context(*element);
-  if (context.Active()) ValidateRequired(context.AttListIndex(*this), *element, context);
+  if (context.Active())
+    UntilStopped([&] { ValidateRequired(context.AttListIndex(*this), *element, context); });
 }
 
 void TAttDef::Validate(TXMLAttr* attribute) {
@@ -217,7 +252,9 @@ void TAttDef::Validate(TXMLAttr* attribute) {
   TValidationContext context(*attribute);
   if (!context.Active()) return;
   const auto* holder = dynamic_cast<const TContainer*>(attribute->ParentNode);
-  TAttributeCheck(*this, *attribute, holder ? context.IDAttributeCount(*holder) : 0, context).Run();
+  UntilStopped([&] {
+    TAttributeCheck(*this, *attribute, holder ? context.IDAttributeCount(*holder) : 0, context).Run();
+  });
 }
 
 }  // namespace XMLParser

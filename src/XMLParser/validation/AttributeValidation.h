@@ -3,6 +3,7 @@
 namespace XMLParser {
 
 class TAttListIndex;
+class TDocumentType;
 class TValidationContext;
 class TXMLElement;
 
@@ -13,5 +14,9 @@ void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element,
 // Each attribute of an element that has no attribute-list declaration is
 // undeclared.
 void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& context);
+// Each default (plain or #FIXED) of the document type's attribute
+// definitions against the syntax of its type, one finding per default that
+// fails, about the definition.
+void ValidateAttributeDefaults(const TDocumentType& documentType, TValidationContext& context);
 
 }  // namespace XMLParser

@@ -10,6 +10,7 @@
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/validation/AttributeValidation.h"
 #include "XMLParser/validation/IDAttributes.h"
 #include "XMLParser/validation/ValidationContext.h"
 
@@ -124,17 +125,20 @@ void TDocumentType::Validate() {
     context.Report("[XML]: Root element not found.", context.Document());
     return;
   }
-  ValidateRootName(*this, *root, context);
-  ValidateExternalID(*this, context);
-  ValidateUniqueElementDecls(*this, context);
-  ValidateEntities(*this, context);
+  UntilStopped([&] {
+    ValidateRootName(*this, *root, context);
+    ValidateExternalID(*this, context);
+    ValidateUniqueElementDecls(*this, context);
+    ValidateEntities(*this, context);
+    ValidateAttributeDefaults(*this, context);
+  });
 }
 
 void TCustomEntityDecl::Validate() {}
 
 void TGEntityDecl::Validate() {
   TValidationContext context(*this);
-  if (context.Active()) ValidateUnparsedNotation(*this, context);
+  if (context.Active()) UntilStopped([&] { ValidateUnparsedNotation(*this, context); });
 }
 
 }  // namespace XMLParser

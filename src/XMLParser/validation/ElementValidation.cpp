@@ -109,15 +109,16 @@ void TXMLNode::Validate() {}
 void TXMLElement::Validate() {
   TValidationContext context(*this);
   if (!context.Active()) return;
-  for (TXMLElement* element = this; element; element = NextInPreOrder(element, this)) {
-    ValidateOneElement(*element, context);
-  }
+  UntilStopped([&] {
+    for (TXMLElement* element = this; element; element = NextInPreOrder(element, this))
+      ValidateOneElement(*element, context);
+  });
 }
 
 void TElementDecl::Validate(TXMLElement* element) {
   if (!element) return;
   TValidationContext context(*element);
-  if (context.Active()) ValidateContent(*this, *element, context);
+  if (context.Active()) UntilStopped([&] { ValidateContent(*this, *element, context); });
 }
 
 }  // namespace XMLParser

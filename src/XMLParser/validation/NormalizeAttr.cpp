@@ -24,8 +24,10 @@ void RefuseInAttribute(const TCustomReference& ref) {
 // A declared type other than CDATA makes the value tokenized: trimmed, and
 // runs of white space count once. A retrieved value has its own white space
 // turned into spaces but is not read again for references.
-void TXMLAttr::Normalize() {
-  if (GetAttrType() == atCDATA) {
+void TXMLAttr::Normalize() { NormalizeAs(GetAttrType()); }
+
+void TXMLAttr::NormalizeAs(std::uint8_t attType) {
+  if (attType == atCDATA) {
     std::string result;
     if (NormalizeCData(Value, result)) Value.swap(result);
     return;

@@ -64,6 +64,12 @@ TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t value
   Current = &Context;
 }
 
+TNormalizationScope::TNormalizationScope(TOwnAccount) : Outermost(Current == nullptr) {
+  if (!Outermost) return;
+  Context.Account = &Context.DetachedAccount;
+  Current = &Context;
+}
+
 bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, const TValueRules& rules) {
   return LeavesUnchanged(node, node.Value, rules);
 }

@@ -36,6 +36,11 @@ struct TExpansionContext {
 class TNormalizationScope {
  public:
   explicit TNormalizationScope(const TXMLNode& node);
+  // An outermost scope with an account of its own, for normalizations that
+  // are no part of the document's own (whatever the document's account holds,
+  // they are neither refused by it nor charged to it).
+  struct TOwnAccount {};
+  explicit TNormalizationScope(TOwnAccount);
   // The same for a value that is normalized into the node from elsewhere.
   TNormalizationScope(const TXMLNode& node, std::size_t valueSize);
   ~TNormalizationScope();

@@ -10,7 +10,9 @@
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/dtd/Enumeration.h"
+#include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/validation/DefaultValues.h"
 
 namespace XMLParser {
 
@@ -18,6 +20,10 @@ namespace {
 
 TErrorsList* ErrorsOf(const TXMLDocument* document) {
   return document && document->Parser ? document->Parser->Errors.get() : nullptr;
+}
+
+int MaxErrorsOf(const TXMLDocument* document) {
+  return document && document->Parser ? document->Parser->MaxErrors : 0;
 }
 
 // The table's entry for key, built by build() on first use.
@@ -37,11 +43,18 @@ TValidationContext::TValidationContext(const TXMLNode& subject)
 TValidationContext::TValidationContext(const TXMLNode& subject, TDocumentType* documentType)
     : Doc(subject.OwnerDocument),
       Errors(ErrorsOf(subject.OwnerDocument)),
+      MaxErrors(MaxErrorsOf(subject.OwnerDocument)),
       DocType(documentType),
       DocumentsOwnType(Doc && Doc->getDocumentType() == DocType) {}
 
 void TValidationContext::Report(const std::string& message, TXMLNode* node) const {
-  if (Errors) Errors->AddError(message, node);
+  if (!Errors) return;
+  if (MaxErrors > 0 && Errors->Count() >= MaxErrors) {
+    if (Errors->Count() == MaxErrors)
+      Errors->AddError(Format("Validation stopped after %d findings.", MaxErrors), nullptr);
+    throw TValidationStopped{};
+  }
+  Errors->AddError(message, node);
 }
 
 const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
@@ -80,6 +93,10 @@ const TExactNames& TValidationContext::EnumerationValues(const TEnumeration* enu
 
 const TFoldedNames& TValidationContext::ModelNames(const TContentModel& model) {
   return Cached(Models, &model, [&] { return ModelElementNames(model); });
+}
+
+const std::string& TValidationContext::DefaultOf(const TAttDef& def) {
+  return Cached(Defaults, &def, [&] { return NormalizedDefault(def, Doc); });
 }
 
 const TBoundAttributes& TValidationContext::AttributesOf(const TContainer& element,

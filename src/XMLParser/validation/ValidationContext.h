@@ -13,6 +13,7 @@
 
 namespace XMLParser {
 
+class TAttDef;
 class TAttListDecl;
 class TContainer;
 class TContentModel;
@@ -23,6 +24,20 @@ class TErrorsList;
 class TXMLAttr;
 class TXMLDocument;
 class TXMLNode;
+
+// Raised by Report once the error list holds the parser's MaxErrors
+// findings (and the finding that says so); the validation entry points catch
+// it and end there.
+struct TValidationStopped {};
+
+// Runs checks up to their end, or until a finding stops the validation.
+template <typename Checks>
+void UntilStopped(Checks&& checks) {
+  try {
+    checks();
+  } catch (const TValidationStopped&) {
+  }
+}
 
 // What one validation run needs besides the tree: the error list of the
 // parser bound to the document, the document type, and look-up tables that
@@ -39,6 +54,8 @@ class TValidationContext {
   // Without a parser bound to the document there is nowhere to report to,
   // and the run does nothing.
   bool Active() const { return Errors != nullptr; }
+  // Adds the finding; raises TValidationStopped instead when the list is
+  // full (see TXMLParser::MaxErrors).
   void Report(const std::string& message, TXMLNode* node) const;
 
   // The declarations that name an element (nil where there is none).
@@ -64,6 +81,9 @@ class TValidationContext {
   // Values of an enumeration (nil: none).
   const TExactNames& EnumerationValues(const TEnumeration* enumeration);
   const TFoldedNames& ModelNames(const TContentModel& model);
+  // The definition's default as normalized for its type (NormalizedDefault),
+  // worked out once per run.
+  const std::string& DefaultOf(const TAttDef& def);
   // Attributes of element whose declared type is ID (TXMLAttr::GetAttrType).
   int IDAttributeCount(const TContainer& element);
   // Whether attribute.GetAttrType() answers ID, through the tables of this
@@ -75,6 +95,7 @@ class TValidationContext {
  private:
   TXMLDocument* Doc;
   TErrorsList* Errors;
+  int MaxErrors;
   TDocumentType* DocType;
   // Whether DocType is the document's own, whose declarations
   // TXMLAttr::GetAttrType reads.
@@ -87,6 +108,7 @@ class TValidationContext {
   std::optional<TExactNames> UnparsedNames;
   std::unordered_map<const TEnumeration*, TExactNames> Enumerations;
   std::unordered_map<const TContentModel*, TFoldedNames> Models;
+  std::unordered_map<const TAttDef*, std::string> Defaults;
   TBoundAttributes Bound;
 };
 
