@@ -285,8 +285,7 @@ TEST_F(Containers, InsertElementContentCopiesAllButAttributes) {
   receiver->InsertElementContent(element.get());
   EXPECT_EQ(NamesOf(*receiver->Nodes), "#3 #5 c1 c2 c3");
   EXPECT_EQ(receiver->getFirstChild()->getFirstChild()->OwnerDocument, &target);
-  EXPECT_EQ(element->getFirstChild()->OwnerDocument,
-            &target);  // the source now names the receiver's document
+  EXPECT_EQ(element->getFirstChild()->OwnerDocument, &document);
   EXPECT_EQ(NamesOf(*element->Nodes), "a1 a2 #3 #5 c1 c2 c3");
   element->InsertElementContent(element.get());
   EXPECT_EQ(NamesOf(*element->Nodes), "a1 a2 #3 #5 c1 c2 c3 #3 #5 c1 c2 c3");

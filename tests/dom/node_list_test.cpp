@@ -102,11 +102,15 @@ TEST_F(NodeLists, InsertAtBothEnds) {
   ExpectConsistent(first);
 }
 
-TEST_F(NodeLists, InsertKeepsTheNodesDocument) {
-  TXMLNode* node = plain("x");
-  node->OwnerDocument = &document;
-  first.insertBefore(node, first.getFirst());
-  EXPECT_EQ(node->OwnerDocument, &document);
+TEST_F(NodeLists, InsertGivesTheNodeTheListsDocument) {
+  TNodeList list(&document, &owner1);
+  list.appendChild(plain("ref"));
+  TXMLNode* before = plain("before");
+  TXMLNode* after = plain("after");
+  list.insertBefore(before, list.getFirst());
+  list.insertAfter(after, list.getFirst());
+  EXPECT_EQ(before->OwnerDocument, &document);
+  EXPECT_EQ(after->OwnerDocument, &document);
 }
 
 TEST_F(NodeLists, RemovalMovesTheEnds) {

@@ -141,3 +141,28 @@ TEST(ParsedValidation, ALargeInternalSubsetValidates) {
 }
 
 }  // namespace
+
+// The markup of an entity is built in a document of its own, freed once it
+// is placed; validation then reads every node of the placed copy.
+TEST(ParsedValidation, EntityMarkupBelongsToTheDocumentAtEveryDepth) {
+  TXMLParser parser(nullptr);
+  parser.ValidateDocument = true;
+  TXMLDocument* document = nullptr;
+  TStringStream stream("<!DOCTYPE r [<!ENTITY e \"<a><b><c x='1'/></b></a>\">]><r>&e;</r>");
+  parser.Parse(&stream, document);
+  std::unique_ptr<TXMLDocument> owner(document);
+  std::vector<TXMLNode*> pending{document};
+  int visited = 0;
+  while (!pending.empty()) {
+    TXMLNode* node = pending.back();
+    pending.pop_back();
+    ++visited;
+    EXPECT_EQ(node->OwnerDocument, document) << node->Name;
+    if (TNodeList* held = node->heldNodes()) {
+      EXPECT_EQ(held->Document, document) << node->Name;
+      for (TXMLNode* child = held->getFirst(); child != nullptr; child = child->NextNode)
+        pending.push_back(child);
+    }
+  }
+  EXPECT_GE(visited, 5);
+}

@@ -5,7 +5,8 @@
 namespace XMLParser {
 
 TDocumentFragment::TDocumentFragment(TXMLDocument* document)
-    : TXMLNode("", DOCUMENT_FRAGMENT_NODE, document), Nodes(std::make_unique<TNodeList>(document)) {}
+    : TXMLNode("", DOCUMENT_FRAGMENT_NODE, document),
+      Nodes(std::make_unique<TNodeList>(document, nullptr, this)) {}
 
 TDocumentFragment::~TDocumentFragment() = default;
 

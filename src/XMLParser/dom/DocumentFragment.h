@@ -13,6 +13,8 @@ class TDocumentFragment : public TXMLNode {
   explicit TDocumentFragment(TXMLDocument* document);
   ~TDocumentFragment() override;
 
+  TNodeList* heldNodes() const override { return Nodes.get(); }
+
   std::unique_ptr<TNodeList> Nodes;
 };
 

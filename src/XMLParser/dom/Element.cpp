@@ -8,6 +8,7 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/SubtreeDocument.h"
 
 namespace XMLParser {
 
@@ -199,13 +200,15 @@ TXMLElement* TXMLElement::cloneNode() const {
 }
 
 // Adding an element's content to itself copies what it held when called.
+// The copies, down to their last attribute, belong to this element's
+// document; the source keeps its own.
 void TXMLElement::InsertElementContent(TXMLElement* element) {
   if (element == nullptr) return;
   const TXMLNode* last = element->Nodes->getLast();
   for (TXMLNode* node = element->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
     if (node->NodeType != ATTRIBUTE_NODE) {
-      node->OwnerDocument = OwnerDocument;
       std::unique_ptr<TXMLNode> copy(node->cloneNode());
+      setSubtreeDocument(copy.get(), OwnerDocument);
       Nodes->appendChild(copy.get());
       copy.release();
     }

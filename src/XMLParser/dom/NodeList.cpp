@@ -1,6 +1,7 @@
 #include "XMLParser/dom/NodeList.h"
 
 #include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/SubtreeDocument.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
 
@@ -19,16 +20,27 @@ void refuseNilInsert(const TXMLNode* node, const char* operation) {
   }
 }
 
+// The node that keeps the list in which node is linked; nil at the top.
+const TXMLNode* holderAbove(const TXMLNode* node) {
+  const TNodeList* list = node->linkedList();
+  return list != nullptr ? list->holder() : nullptr;
+}
+
 // Linking a node into the list of the node itself or of one of its
-// descendants would make the node own itself. Only a container with content
-// can stand above the owner, so for every other node the walk up is skipped
-// (appends while a tree is built stay constant-time).
-void refuseOwnDescendant(const TXMLNode* node, const TXMLNode* owner, const char* operation) {
+// descendants would make the node own itself. The walk goes up through the
+// lists' holders, so it passes fragments and declarations, whose nodes have
+// no parent. Only a node with content can stand above the list, so for every
+// other node the walk is skipped (appends while a tree is built stay
+// constant-time).
+void refuseOwnDescendant(const TXMLNode* node, const TNodeList& list, const char* operation) {
   const TNodeList* held = node->heldNodes();
   const bool holdsNodes = held != nullptr && held->hasChildNodes();
-  if (node == owner || (owner != nullptr && holdsNodes && owner->isAncestor(node))) {
-    throw EDOMException(HIERARCHY_REQUEST_ERR,
-                        Format("TNodeList.%s: a node cannot be linked below itself", operation));
+  for (const TXMLNode* above = list.holder(); above != nullptr; above = holderAbove(above)) {
+    if (above == node) {
+      throw EDOMException(HIERARCHY_REQUEST_ERR,
+                          Format("TNodeList.%s: a node cannot be linked below itself", operation));
+    }
+    if (!holdsNodes) return;
   }
 }
 
@@ -52,7 +64,7 @@ bool goesBesideRef(TNodeList& list, TXMLNode* node, const TXMLNode* ref, const c
     throw EDOMException(NOT_FOUND_ERR,
                         Format("TNodeList.%s: the reference node is not a child of this list", operation));
   }
-  refuseOwnDescendant(node, list.OwnerNode, operation);
+  refuseOwnDescendant(node, list, operation);
   return true;
 }
 
@@ -60,7 +72,10 @@ bool goesBesideRef(TNodeList& list, TXMLNode* node, const TXMLNode* ref, const c
 
 TNodeList::TNodeList(TXMLDocument* document) : TNodeList(document, nullptr) {}
 
-TNodeList::TNodeList(TXMLDocument* document, TXMLNode* owner) : OwnerNode(owner), Document(document) {}
+TNodeList::TNodeList(TXMLDocument* document, TXMLNode* owner) : TNodeList(document, owner, owner) {}
+
+TNodeList::TNodeList(TXMLDocument* document, TXMLNode* owner, TXMLNode* holder)
+    : OwnerNode(owner), Document(document), Holder(holder) {}
 
 TNodeList::~TNodeList() { delete FirstNode; }
 
@@ -101,9 +116,9 @@ void TNodeList::appendChild(TXMLNode* node) {
         INUSE_ATTRIBUTE_ERR,
         Format("TNamedNodeMap.setNamedItem: attribute \"%s\" already in use (use clone)", node->Name));
   }
-  refuseOwnDescendant(node, OwnerNode, "appendChild");
+  refuseOwnDescendant(node, *this, "appendChild");
   link(node, LastNode, nullptr);
-  node->OwnerDocument = Document;
+  adopt(node);
 }
 
 void TNodeList::appendNew(TXMLNode* node) {
@@ -112,11 +127,15 @@ void TNodeList::appendNew(TXMLNode* node) {
 }
 
 void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
-  if (goesBesideRef(*this, node, ref, "insertBefore")) link(node, ref->PreviousNode, ref);
+  if (!goesBesideRef(*this, node, ref, "insertBefore")) return;
+  link(node, ref->PreviousNode, ref);
+  adopt(node);
 }
 
 void TNodeList::insertAfter(TXMLNode* node, TXMLNode* ref) {
-  if (goesBesideRef(*this, node, ref, "insertAfter")) link(node, ref, ref->NextNode);
+  if (!goesBesideRef(*this, node, ref, "insertAfter")) return;
+  link(node, ref, ref->NextNode);
+  adopt(node);
 }
 
 TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
@@ -128,11 +147,12 @@ TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
   refuseInUse(newNode, "replaceChild");
   if (!contains(oldNode))
     throw EDOMException(NOT_FOUND_ERR, "TNodeList.replaceChild: the old node is not a child of this list");
-  refuseOwnDescendant(newNode, OwnerNode, "replaceChild");
+  refuseOwnDescendant(newNode, *this, "replaceChild");
   TXMLNode* previous = oldNode->PreviousNode;
   TXMLNode* following = oldNode->NextNode;
   unlink(oldNode);
   link(newNode, previous, following);
+  adopt(newNode);
   return oldNode;
 }
 
@@ -160,11 +180,18 @@ TXMLNode* TNodeList::removeChild(const std::string& name, std::uint8_t type) {
 // to itself already is its own result.
 void TNodeList::addList(TNodeList* list) {
   if (list == nullptr || list == this) return;
-  for (const TXMLNode* above = OwnerNode; above != nullptr; above = above->ParentNode) {
-    if (above->List == list)
+  for (const TXMLNode* above = Holder; above != nullptr; above = holderAbove(above)) {
+    if (above->linkedList() == list)
       throw EDOMException(HIERARCHY_REQUEST_ERR, "TNodeList.addList: a node cannot be linked below itself");
   }
   while (list->FirstNode != nullptr) appendChild(list->removeChild(list->FirstNode));
+}
+
+void TNodeList::setHolder(TXMLNode* holder) {
+  Holder = holder;
+  if (OwnerNode == nullptr) return;
+  OwnerNode = holder;
+  for (TXMLNode* node = FirstNode; node != nullptr; node = node->NextNode) node->ParentNode = holder;
 }
 
 void TNodeList::Clear() { delete releaseChain(); }
@@ -186,6 +213,13 @@ void TNodeList::link(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
   node->ParentNode = OwnerNode;
   node->List = this;
   ++Modifications;
+}
+
+// A subtree whose top already has the document is taken to be its
+// document's throughout (every link keeps it so), so linking within one
+// document stays constant-time.
+void TNodeList::adopt(TXMLNode* node) const {
+  if (node->OwnerDocument != Document) setSubtreeDocument(node, Document);
 }
 
 void TNodeList::unlink(TXMLNode* node) {

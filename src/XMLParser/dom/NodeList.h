@@ -16,6 +16,10 @@ class TNodeList : public TObject {
  public:
   explicit TNodeList(TXMLDocument* document);
   TNodeList(TXMLDocument* document, TXMLNode* owner);
+  // A list that holder keeps without being the parent of its nodes (the
+  // lists of fragments and of attribute-list declarations): the nodes get no
+  // parent, and nothing above the holder can be linked into the list.
+  TNodeList(TXMLDocument* document, TXMLNode* owner, TXMLNode* holder);
   ~TNodeList() override;
   TNodeList(const TNodeList&) = delete;
   TNodeList& operator=(const TNodeList&) = delete;
@@ -29,7 +33,8 @@ class TNodeList : public TObject {
   bool hasChildNodes() const { return FirstNode != nullptr; }
   // Every refusal raises EDOMException before any link changes: a node that
   // is linked in any list (code 10), a reference or old node of another list
-  // (code 8), a node linked below itself (code 3), nil (code 12).
+  // (code 8), a node linked below itself (code 3), nil (code 12). A node of
+  // another document joins this list's document with its whole subtree.
   void appendChild(TXMLNode* node);
   // appendChild for a node just made, which no list holds and which holds
   // no nodes: none of the refusals can apply, so none is tested.
@@ -46,6 +51,11 @@ class TNodeList : public TObject {
 
   // Whether node is linked in this very list.
   bool contains(const TXMLNode* node) const;
+  // The node that keeps this list, or nil for a list of its own.
+  TXMLNode* holder() const { return Holder; }
+  // Makes holder the list's holder (and owner when it has one): for a list
+  // that changes hands, whose nodes then get the new owner as parent.
+  void setHolder(TXMLNode* holder);
   // Grows with every change of the list's links; owners that keep an index
   // over the list compare it to tell whether the index is still current.
   std::uint64_t modificationCount() const { return Modifications; }
@@ -59,11 +69,14 @@ class TNodeList : public TObject {
   friend class TNamedNodeMap;
   friend class TXMLElement;
   void unlink(TXMLNode* node);
+  // Gives a node just linked, and its subtree, the list's document.
+  void adopt(TXMLNode* node) const;
   void link(TXMLNode* node, TXMLNode* previous, TXMLNode* following);
   // Hands the whole chain to the caller and leaves the list empty; for a
   // destruction that walks the tree without recursing.
   TXMLNode* releaseChain();
 
+  TXMLNode* Holder;
   std::uint64_t Modifications = 0;
 };
 

@@ -56,7 +56,11 @@ class TXMLNode : public TObject {
   bool childTypeAllowed(const TXMLNode* child) const;
   // Whether the node is linked in a list, with or without an owner node.
   bool isLinked() const { return List != nullptr; }
-  // The list of nodes a container holds; nil for every other node.
+  // The list the node is linked in, or nil.
+  const TNodeList* linkedList() const { return List; }
+  // The list of nodes the node holds (containers, fragments, document types,
+  // content models, attribute-list declarations, enumerations); nil for
+  // every other node.
   virtual TNodeList* heldNodes() const { return nullptr; }
 
   std::string Name;

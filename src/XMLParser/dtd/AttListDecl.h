@@ -26,6 +26,8 @@ class TAttListDecl : public TXMLNode {
   void Validate(TXMLElement* element);
   void Write(TStream* stream, int level) override;
 
+  TNodeList* heldNodes() const override { return AttDefs.get(); }
+
   std::unique_ptr<TNodeList> AttDefs;
 
  protected:

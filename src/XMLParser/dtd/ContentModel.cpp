@@ -49,8 +49,7 @@ void TContentModel::takeOver(TContentModel& parsed) {
   NodeType = parsed.NodeType;
   Elements.swap(parsed.Elements);
   MixedNames.swap(parsed.MixedNames);
-  Elements->OwnerNode = this;
-  for (TXMLNode* node = Elements->getFirst(); node != nullptr; node = node->NextNode) node->ParentNode = this;
+  Elements->setHolder(this);
 }
 
 void TContentModel::AddElement(const std::string& name, std::uint8_t occurrence) {

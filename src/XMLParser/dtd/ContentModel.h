@@ -33,6 +33,8 @@ class TContentModel : public TXMLNode {
 
   void Write(TStream* stream, int level) override;
 
+  TNodeList* heldNodes() const override { return Elements.get(); }
+
   std::unique_ptr<TNodeList> Elements;
   std::uint8_t ContentType;
   char Delimiter = ',';

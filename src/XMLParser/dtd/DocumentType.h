@@ -59,6 +59,8 @@ class TDocumentType : public TExternalNode {
   void Validate() override;
   void Write(TStream* stream, int level) override;
 
+  TNodeList* heldNodes() const override { return ContentList.get(); }
+
   std::unique_ptr<TNodeList> ContentList;
 
   // What normalizing this document's values has read so far, and what the

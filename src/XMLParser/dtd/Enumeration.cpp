@@ -7,7 +7,9 @@ namespace XMLParser {
 TEnumeration::TEnumeration() : TEnumeration(nullptr) {}
 
 TEnumeration::TEnumeration(TNodeList* list)
-    : TXMLNode("", ENUMERATION_NODE, nullptr), Elements(list != nullptr ? list : new TNodeList(nullptr)) {}
+    : TXMLNode("", ENUMERATION_NODE, nullptr), Elements(list != nullptr ? list : new TNodeList(nullptr)) {
+  Elements->setHolder(this);
+}
 
 TEnumeration::~TEnumeration() = default;
 

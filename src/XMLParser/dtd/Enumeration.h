@@ -23,6 +23,8 @@ class TEnumeration : public TXMLNode {
 
   void Write(TStream* stream, int level) override;
 
+  TNodeList* heldNodes() const override { return Elements.get(); }
+
   std::unique_ptr<TNodeList> Elements;
 };
 
