@@ -87,6 +87,13 @@ TEST(WriteModeTest, StandardOutputLeavesTheFilesInTheCurrentDirectory) {
   EXPECT_EQ(DeclarationsFile, ReadFile(dir + "/here/a.dtd"));
 }
 
+TEST(WriteModeTest, CompactWritesNoWhiteSpaceInsideTheDocumentElement) {
+  const std::string dir = TestDir();
+  WriteFile(dir + "/c.xml", "<a>\n <b x='1'>some text</b>\n</a>\n");
+  EXPECT_EQ((TRun{0, "<?xml version=\"1.0\"?>\n<a><b x=\"1\">some text</b></a>\n", ""}),
+            RunTool("write --compact c.xml", dir));
+}
+
 TEST(WriteModeTest, AFileThatCannotBeCreatedFailsTheWrite) {
   const std::string dir = TestDir();
   WriteSource(dir);

@@ -10,14 +10,16 @@ struct TArguments {
   bool Standard = false;  // --standard
   std::string Output;     // -o OUT
   std::string Mode;       // --mode MODE, as typed
+  bool Compact = false;   // --compact
   std::vector<std::string> Files;
 };
 
 // The options beyond --standard that a command accepts.
 enum TOptions : unsigned {
   optNone = 0,
-  optOutput = 1,  // -o OUT
-  optMode = 2,    // --mode MODE
+  optOutput = 1,   // -o OUT
+  optMode = 2,     // --mode MODE
+  optCompact = 4,  // --compact
 };
 
 // A command of the tool. Each command lives in a file of its own and

@@ -40,6 +40,8 @@ void PrintUsage(std::FILE* out) {
                "                 linked-dtd    only a reference to the DTD file; no file written\n"
                "                 external-dtd  the DTD in its own file, entities in it inline\n"
                "                 all-external  the DTD and every parsed entity in files of their own\n"
+               "  --compact    write: no indentation and no line ends inside the document element,\n"
+               "               so the text is written exactly as held; lines end with LF\n"
                "  -o OUT       write: write to the file OUT instead of standard output\n"
                "  --help       show this text\n"
                "  --version    show the version\n"
@@ -79,6 +81,8 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
     } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];
+    } else if (argument == "--compact" && (command.Options & optCompact)) {
+      arguments.Compact = true;
     } else if (argument == "--mode" && (command.Options & optMode)) {
       if (++i == argc) return "option --mode needs a mode";
       arguments.Mode = argv[i];

@@ -1,5 +1,5 @@
-// xmlparser write [--standard] [--mode MODE] [-o OUT] FILE: parse and write
-// the tree back in a write mode.
+// xmlparser write [--standard] [--mode MODE] [--compact] [-o OUT] FILE: parse
+// and write the tree back in a write mode and layout.
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,6 +30,7 @@ int RunWrite(const TArguments& arguments) {
   const TParseOutcome outcome = run.Parse(arguments.Files.front());
   if (outcome != TParseOutcome::Good) return ExitStatus(outcome);
   run.Document()->WriteMode = mode;
+  if (arguments.Compact) run.Document()->WriteLayout = XMLParser::wlCompact;
   try {
     if (arguments.Output.empty()) {
       WriteToStandardOutput(*run.Document());
@@ -44,9 +45,9 @@ int RunWrite(const TArguments& arguments) {
   return ExitStatus(TParseOutcome::Good);
 }
 
-const TCommandRegistration registration({"write", "[--standard] [--mode MODE] [-o OUT] FILE",
-                                         "parse and write the tree back", optOutput | optMode, true,
-                                         RunWrite});
+const TCommandRegistration registration({"write", "[--standard] [--mode MODE] [--compact] [-o OUT] FILE",
+                                         "parse and write the tree back", optOutput | optMode | optCompact,
+                                         true, RunWrite});
 
 }  // namespace
 

@@ -61,6 +61,7 @@ class TXMLDocument : public TContainer {
   std::unique_ptr<TNodeList> IDAttributes;
   std::unique_ptr<TDOMImplementation> Implementation;
   TWriteMode WriteMode = wmStandard;
+  TWriteLayout WriteLayout = wlIndented;
 
  private:
   void addVersionAttribute();

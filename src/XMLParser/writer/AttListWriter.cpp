@@ -76,18 +76,20 @@ void WriteDefault(const TAttDef& def, TWriteBuffer& out) {
 }  // namespace
 
 void TAttListDecl::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
     out << "<!ATTLIST " << Name << ' ';
     for (TXMLNode* def = AttDefs->getFirst(); def != nullptr; def = def->NextNode) def->Write(&out, level);
-    out << ">\r\n ";
+    out << '>';
+    out.PutNodeEnd();
+    out.PutIndent(1);
   });
 }
 
 // Each definition starts a line of its own, ten levels deeper than its list.
 void TAttDef::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
-    out << "\r\n";
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
+    out.PutLineEnd();
     out.PutIndent(level + 10);
     out << Name << TypeKeyword(AttType);
     if ((AttType == atNOTATION || AttType == atEnumeration) && Enumeration) Enumeration->Write(&out, level);
@@ -96,7 +98,7 @@ void TAttDef::Write(TStream* stream, int level) {
 }
 
 void TEnumeration::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out << " (";
     for (TXMLNode* value = Elements->getFirst(); value != nullptr; value = value->NextNode) {
       if (value != Elements->getFirst()) out << '|';

@@ -14,6 +14,7 @@ namespace {
 void WriteDeclarations(const TDocumentType& documentType, TWriteBuffer& out, int level) {
   for (TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr; node = node->NextNode) {
     node->Write(&out, level);
+    out.PutListLineEnd();
   }
 }
 
@@ -24,14 +25,14 @@ bool IsInline(TWriteMode mode, const std::string& externalLiteral) {
 }  // namespace
 
 void TDocumentType::Write(TStream* stream, int) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out << "<!DOCTYPE " << Name;
     const TWriteMode mode = WriteModeOf(*this);
     const std::string externalLiteral = ExternalLiteral();
     if (IsInline(mode, externalLiteral)) {
       out << " [";
       if (ContentList->getFirst() != nullptr) {
-        out << "\r\n";
+        out.PutLineEnd();
         WriteDeclarations(*this, out, 3);
       }
     } else {
@@ -49,7 +50,8 @@ void TDocumentType::Write(TStream* stream, int) {
         out << " [";
       }
     }
-    out << "]>\r\n";
+    out << "]>";
+    out.PutNodeEnd();
   });
 }
 

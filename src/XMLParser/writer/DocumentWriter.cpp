@@ -11,14 +11,18 @@ namespace XMLParser {
 // The XML declaration from the document's attributes, then every other
 // node at level 0.
 void TXMLDocument::Write(TStream* stream) {
-  WriteThrough(stream, [this](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [this](TWriteBuffer& out) {
+    out.SetLayout(WriteLayout);
     out << "<?xml";
     for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
       if (node->NodeType == ATTRIBUTE_NODE) node->Write(&out, 0);
     }
-    out << "?>\r\n";
+    out << "?>";
+    out.PutLineEnd();
     for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
-      if (node->NodeType != ATTRIBUTE_NODE) node->Write(&out, 0);
+      if (node->NodeType == ATTRIBUTE_NODE) continue;
+      node->Write(&out, 0);
+      out.PutListLineEnd();
     }
   });
 }

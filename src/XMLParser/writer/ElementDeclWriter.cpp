@@ -61,16 +61,17 @@ void WriteChildren(const TContentModel& model, TWriteBuffer& out, int level) {
 }  // namespace
 
 void TElementDecl::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
     out << "<!ELEMENT " << Name << ' ';
     if (ContentModel) ContentModel->Write(&out, level);
-    out << ">\r\n";
+    out << '>';
+    out.PutNodeEnd();
   });
 }
 
 void TContentModel::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     switch (ContentType) {
       case ctEMPTY:
         out << " EMPTY";

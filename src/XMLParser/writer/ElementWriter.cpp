@@ -71,10 +71,12 @@ class TElementWriter {
       }
     }
     if (!hasContent) {
-      Out << "/>\r\n";
+      Out << "/>";
+      Out.PutNodeEnd();
       return;
     }
-    Out << ">\r\n";
+    Out << '>';
+    Out.PutNodeEnd();
     Stack.push_back(Frame{&element, element.Nodes->getFirst(), level});
   }
 
@@ -85,7 +87,8 @@ class TElementWriter {
     while (node != nullptr && node->NodeType == ATTRIBUTE_NODE) node = node->NextNode;
     if (node == nullptr) {
       Out.PutIndent(top.Level);
-      Out << "</" << top.Element->Name << ">\r\n";
+      Out << "</" << top.Element->Name << '>';
+      Out.PutNodeEnd();
       Stack.pop_back();
     } else {
       top.Next = node->NextNode;
@@ -105,7 +108,7 @@ class TElementWriter {
 }  // namespace
 
 void TXMLElement::Write(TStream* stream, int level) {
-  WriteThrough(stream, [this, level](TWriteBuffer& out) { TElementWriter(out).Write(*this, level); });
+  WriteThrough(stream, *this, [this, level](TWriteBuffer& out) { TElementWriter(out).Write(*this, level); });
 }
 
 }  // namespace XMLParser

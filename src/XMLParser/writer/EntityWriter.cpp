@@ -23,14 +23,14 @@ const TGEntityDecl* AsUnparsed(const TCustomEntityDecl& entity) {
 
 // A line of its own, ten levels deeper than the declaration.
 void StartContinuationLine(TWriteBuffer& out, int level) {
-  out << "\r\n";
+  out.PutLineEnd();
   out.PutIndent(level + 10);
 }
 
 }  // namespace
 
 void TCustomEntityDecl::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
     out << "<!ENTITY ";
     if (dynamic_cast<const TPEntityDecl*>(this) != nullptr) out << "% ";
@@ -58,12 +58,13 @@ void TCustomEntityDecl::Write(TStream* stream, int level) {
       AppendEscaped<escEntityValue>(out, Value);
       out << '"';
     }
-    out << ">\r\n";
+    out << '>';
+    out.PutNodeEnd();
   });
 }
 
 void TNotation::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
     out << "<!NOTATION " << Name;
     if (!PublicLiteral.empty() || !SystemLiteral.empty()) {
@@ -75,14 +76,16 @@ void TNotation::Write(TStream* stream, int level) {
         PutQuoted(out, SystemLiteral);
       }
     }
-    out << ">\r\n";
+    out << '>';
+    out.PutNodeEnd();
   });
 }
 
 void TPEntityReference::Write(TStream* stream, int level) {
-  WriteThrough(stream, [&](TWriteBuffer& out) {
+  WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
-    out << '%' << Name << ";\r\n";
+    out << '%' << Name << ';';
+    out.PutNodeEnd();
   });
 }
 

@@ -55,6 +55,7 @@ TExternalFile::TExternalFile(const TExternalNames& names, const TWriteBuffer& do
   Buffer.emplace(File->Stream(), document.Transaction(), true);
   // The files this one names are looked for beside it when it is read.
   Buffer->SetFilesDirectory(ExtractFileDir(path));
+  Buffer->SetLayout(document.Layout());
 }
 
 void TExternalFile::Close() {

@@ -8,7 +8,7 @@
 namespace XMLParser {
 
 void PutAttribute(TWriteBuffer& out, const TXMLNode& attribute) {
-  out << ' ' << attribute.Name << " = \"";
+  out << ' ' << attribute.Name << (out.Compact() ? "=\"" : " = \"");
   AppendEscaped<escAttribute>(out, attribute.Value);
   out << '"';
 }
@@ -16,33 +16,37 @@ void PutAttribute(TWriteBuffer& out, const TXMLNode& attribute) {
 void PutText(TWriteBuffer& out, const TXMLNode& text, int level) {
   out.PutIndent(level);
   AppendEscaped<escText>(out, text.Value);
-  out << "\r\n";
+  out.PutNodeEnd();
 }
 
 void PutCData(TWriteBuffer& out, const TXMLNode& section, int level) {
   out.PutIndent(level);
   out << "<![CDATA[";
   PutCDataContent(out, section.Value);
-  out << "]]>\r\n";
+  out << "]]>";
+  out.PutNodeEnd();
 }
 
 void PutComment(TWriteBuffer& out, const TXMLNode& comment, int level) {
   out.PutIndent(level);
   out << "<!--";
   PutCommentText(out, comment.Value);
-  out << "-->\r\n";
+  out << "-->";
+  out.PutNodeEnd();
 }
 
 void PutReference(TWriteBuffer& out, const TXMLNode& reference, int level) {
   out.PutIndent(level);
-  out << '&' << reference.Name << ";\r\n";
+  out << '&' << reference.Name << ';';
+  out.PutNodeEnd();
 }
 
 void PutProcessingInstruction(TWriteBuffer& out, const TXMLNode& instruction, int level) {
   out.PutIndent(level);
   out << "<?" << instruction.Name << ' ';
   PutQuotedPIData(out, instruction.Value);
-  out << "?>\r\n";
+  out << "?>";
+  out.PutNodeEnd();
 }
 
 }  // namespace XMLParser

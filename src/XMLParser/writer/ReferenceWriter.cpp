@@ -8,11 +8,11 @@
 namespace XMLParser {
 
 void TGEntityReference::Write(TStream* stream, int level) {
-  WriteThrough(stream, [this, level](TWriteBuffer& out) { PutReference(out, *this, level); });
+  WriteThrough(stream, *this, [this, level](TWriteBuffer& out) { PutReference(out, *this, level); });
 }
 
 void TCharReference::Write(TStream* stream, int level) {
-  WriteThrough(stream, [this, level](TWriteBuffer& out) { PutReference(out, *this, level); });
+  WriteThrough(stream, *this, [this, level](TWriteBuffer& out) { PutReference(out, *this, level); });
 }
 
 }  // namespace XMLParser

@@ -4,9 +4,14 @@
 #include <climits>
 #include <typeinfo>
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/Exception.h"
 
 namespace XMLParser {
+
+TWriteLayout WriteLayoutOf(const TXMLNode& node) {
+  return node.OwnerDocument != nullptr ? node.OwnerDocument->WriteLayout : wlIndented;
+}
 
 TWriteBuffer::TWriteBuffer(TStream* target, TFileTransaction* transaction, bool strict)
     : Target(target), Files(transaction), Strict(strict) {
@@ -60,8 +65,11 @@ void TWriteBuffer::SetSize(std::int64_t newSize) {
   Target->SetSize(newSize);
 }
 
-TWriteSession::TWriteSession(TStream* stream) : Buffer(TWriteBuffer::Of(stream)) {
-  if (Buffer == nullptr) Buffer = &Own.emplace(stream);
+TWriteSession::TWriteSession(TStream* stream, TWriteLayout layout) : Buffer(TWriteBuffer::Of(stream)) {
+  if (Buffer == nullptr) {
+    Buffer = &Own.emplace(stream);
+    Buffer->SetLayout(layout);
+  }
 }
 
 TWriteSession::~TWriteSession() {

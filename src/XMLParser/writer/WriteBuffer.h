@@ -7,11 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "XMLParser/dom/WriteMode.h"
 #include "XMLParser/framework/Stream.h"
 
 namespace XMLParser {
 
 class TFileTransaction;
+class TXMLNode;
+
+// The write layout of the node's document; wlIndented without a document.
+TWriteLayout WriteLayoutOf(const TXMLNode& node);
 
 // The stream every node writes into during one write: it collects the text
 // and hands it to the target stream in chunks of 64 KiB, so a node costs
@@ -42,11 +47,33 @@ class TWriteBuffer final : public TStream {
     ++Used;
     return *this;
   }
+  // The layout decides the white space the writer adds: indentation and the
+  // three kinds of line end below.
+  TWriteLayout Layout() const { return LayoutKind; }
+  void SetLayout(TWriteLayout layout) { LayoutKind = layout; }
+  bool Compact() const { return LayoutKind == wlCompact; }
+
+  // Indentation of a nesting level; none in the compact layout.
   void PutIndent(int level) {
-    if (level <= 0) return;
+    if (level <= 0 || Compact()) return;
     const auto size = static_cast<std::size_t>(level);
     std::memset(Room(size), ' ', size);
     Used += size;
+  }
+
+  // The end of a node's form: CR LF, or nothing in the compact layout, where
+  // the nodes of an element follow each other directly.
+  void PutNodeEnd() {
+    if (!Compact()) *this << "\r\n";
+  }
+  // A line end within a form (after the XML declaration, before the
+  // declarations of an internal subset, before a continuation line).
+  void PutLineEnd() { *this << (Compact() ? "\n" : "\r\n"); }
+  // After each node of a list that is not element content (the document's
+  // own nodes, the declarations of a DTD): those nodes ended their lines
+  // already in the indented layout; the compact one ends them here.
+  void PutListLineEnd() {
+    if (Compact()) *this << '\n';
   }
 
   // Hands everything collected to the target.
@@ -82,15 +109,17 @@ class TWriteBuffer final : public TStream {
   std::unique_ptr<char[]> Data;
   std::size_t Used = 0;
   std::size_t Capacity = 0;
+  TWriteLayout LayoutKind = wlIndented;
 };
 
 // The buffer of one node's write: the stream itself when it is a buffer
 // already (a node written by its container), else a buffer of its own over
-// the stream, flushed by Finish, or, when the write is left by an
-// exception, by the destructor, so the stream holds what was written so far.
+// the stream, in the given layout, flushed by Finish, or, when the write is
+// left by an exception, by the destructor, so the stream holds what was
+// written so far.
 class TWriteSession {
  public:
-  explicit TWriteSession(TStream* stream);
+  TWriteSession(TStream* stream, TWriteLayout layout);
   ~TWriteSession();
   TWriteSession(const TWriteSession&) = delete;
   TWriteSession& operator=(const TWriteSession&) = delete;
@@ -104,10 +133,11 @@ class TWriteSession {
   bool Finished = false;
 };
 
-// Runs form(buffer) in a write session over stream.
+// Runs form(buffer) in a write session over stream, in the layout of node's
+// document.
 template <typename Form>
-void WriteThrough(TStream* stream, Form&& form) {
-  TWriteSession session(stream);
+void WriteThrough(TStream* stream, const TXMLNode& node, Form&& form) {
+  TWriteSession session(stream, WriteLayoutOf(node));
   form(session.Out());
   session.Finish();
 }
