@@ -1,10 +1,8 @@
 #include "integration/DocumentIO.h"
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 #include <vector>
 
@@ -64,14 +62,5 @@ std::string DirectoryListing(const std::string& directory) {
   for (const std::string& name : names) listing += (listing.empty() ? "" : " ") + name;
   return listing;
 }
-
-TWorkingDirectory::TWorkingDirectory(const std::string& directory) {
-  char here[PATH_MAX];
-  if (::getcwd(here, sizeof here) == nullptr) throw std::runtime_error("no working directory");
-  Previous = here;
-  if (::chdir(directory.c_str()) != 0) throw std::runtime_error("cannot enter " + directory);
-}
-
-TWorkingDirectory::~TWorkingDirectory() { (void)::chdir(Previous.c_str()); }
 
 }  // namespace IntegrationTest

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "support/TestFiles.h"
+
 namespace IntegrationTest {
 
 // A document read by a parser of its own, which is gone afterwards (the
@@ -21,18 +23,6 @@ int OpenDescriptorCount();
 // Names in a directory, "." and ".." left out, sorted.
 std::string DirectoryListing(const std::string& directory);
 
-// The system literals of DTDs and entities name files relative to the
-// working directory, so a test reads and writes them from a directory of
-// its own; the previous working directory comes back at the end of scope.
-class TWorkingDirectory {
- public:
-  explicit TWorkingDirectory(const std::string& directory);
-  ~TWorkingDirectory();
-  TWorkingDirectory(const TWorkingDirectory&) = delete;
-  TWorkingDirectory& operator=(const TWorkingDirectory&) = delete;
-
- private:
-  std::string Previous;
-};
+using XMLParserTest::TWorkingDirectory;
 
 }  // namespace IntegrationTest

@@ -1,6 +1,8 @@
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,12 +22,23 @@ std::string CurrentTestName() {
   return name;
 }
 
+std::string MakeScratchRoot() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "xmlparser-tests-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+  return pattern;
+}
+
 }  // namespace
+
+const std::string& ScratchRoot() {
+  static const std::string root = MakeScratchRoot();
+  return root;
+}
 
 std::string TestDir() {
   static std::string preparedFor;
   const std::string name = CurrentTestName();
-  const std::filesystem::path dir = std::filesystem::current_path() / name;
+  const std::filesystem::path dir = std::filesystem::path(ScratchRoot()) / name;
   if (preparedFor != name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -47,5 +60,12 @@ std::string ReadFile(const std::string& path) {
   if (!in) throw std::runtime_error("cannot read test file " + path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+TWorkingDirectory::TWorkingDirectory(const std::string& directory)
+    : Previous(std::filesystem::current_path().string()) {
+  if (::chdir(directory.c_str()) != 0) throw std::runtime_error("cannot enter " + directory);
+}
+
+TWorkingDirectory::~TWorkingDirectory() { (void)::chdir(Previous.c_str()); }
 
 }  // namespace XMLParserTest

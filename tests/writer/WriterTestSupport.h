@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+
+#include "support/TestFiles.h"
 
 namespace writer_test {
 
@@ -57,37 +59,23 @@ inline int EntryCount(const std::string& directory) {
 
 inline int OpenDescriptorCount() { return EntryCount("/proc/self/fd"); }
 
-// Runs each test in a fresh directory below the binary's scratch directory,
-// so files a test creates (and files it must not create outside) are its own.
+// Runs each test in its own fresh directory (TestDir()) as the working
+// directory, so files a test creates (and files it must not create outside)
+// are its own. Outer is the directory around it.
 class ScratchDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char here[PATH_MAX];
-    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
-    Outer = here;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) c = c == '/' ? '_' : c;
-    Inner = Outer + "/" + name;
-    ::mkdir(Inner.c_str(), 0777);
-    ClearDirectory(Inner);
-    ASSERT_EQ(::chdir(Inner.c_str()), 0);
+    Inner = XMLParserTest::TestDir();
+    Outer = Inner.substr(0, Inner.rfind('/'));
+    InInner.emplace(Inner);
   }
-  void TearDown() override { ASSERT_EQ(::chdir(Outer.c_str()), 0); }
+  void TearDown() override { InInner.reset(); }
 
   std::string Outer;
   std::string Inner;
 
  private:
-  static void ClearDirectory(const std::string& directory) {
-    if (DIR* dir = ::opendir(directory.c_str())) {
-      while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") ::unlink((directory + "/" + name).c_str());
-      }
-      ::closedir(dir);
-    }
-  }
+  std::optional<XMLParserTest::TWorkingDirectory> InInner;
 };
 
 }  // namespace writer_test
