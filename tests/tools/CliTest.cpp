@@ -82,15 +82,37 @@ TEST(CliTest, WriteGoesToStandardOutputOrAFile) {
   EXPECT_EQ(written.Out, XMLParserTest::ReadFile(dir + "/out.xml"));
 }
 
+// "-" names standard input as a FILE, and standard output after -o; a
+// report names standard input "-".
+TEST(CliTest, DashReadsStandardInputAndWritesStandardOutput) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/good.xml", "<a><b>text</b></a>");
+  XMLParserTest::WriteFile(dir + "/bad.xml", "<a>\n<b></c>\n</a>");
+  EXPECT_EQ((TRun{0, "", ""}), RunTool("check - <good.xml", dir));
+  EXPECT_EQ((TRun{1, "", "-:2: Start-tag name does not match end-tag name\n"}),
+            RunTool("check - <bad.xml", dir));
+  const TRun fromFile = RunTool("write good.xml", dir);
+  EXPECT_EQ(0, fromFile.Status);
+  EXPECT_EQ(fromFile, RunTool("write - <good.xml", dir));
+  EXPECT_EQ(fromFile, RunTool("write -o - good.xml", dir));
+  EXPECT_EQ(RunTool("tree good.xml", dir), RunTool("tree - <good.xml", dir));
+}
+
+TEST(CliTest, HelpListsEveryCommandAndOption) {
+  for (const char* asked : {"--help", "-h", "write --help"}) {
+    const TRun help = RunTool(asked);
+    EXPECT_EQ(0, help.Status) << asked;
+    EXPECT_EQ(0u, help.Out.find("usage: xmlparser")) << asked;
+    for (const char* listed :
+         {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE", "linked-dtd", "--compact",
+          "-o OUT", "-o -", "A FILE of -", "--help, -h", "--version", "  --  "}) {
+      EXPECT_NE(std::string::npos, help.Out.find(listed)) << listed;
+    }
+  }
+}
+
 TEST(CliTest, UsageAndUnreadableFilesExitWithTwo) {
   EXPECT_EQ("xmlparser 1.0.0\n", RunTool("--version").Out);
-  const TRun help = RunTool("--help");
-  EXPECT_EQ(0, help.Status);
-  EXPECT_NE(std::string::npos, help.Out.find("usage: xmlparser"));
-  for (const char* listed : {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE",
-                             "-o OUT", "linked-dtd", "--version"}) {
-    EXPECT_NE(std::string::npos, help.Out.find(listed)) << listed;
-  }
   EXPECT_EQ(2, RunTool("").Status);
   EXPECT_EQ(2, RunTool("frobnicate x.xml").Status);
   EXPECT_EQ(2, RunTool("write a.xml b.xml").Status);

@@ -42,13 +42,15 @@ void PrintUsage(std::FILE* out) {
                "                 all-external  the DTD and every parsed entity in files of their own\n"
                "  --compact    write: no indentation and no line ends inside the document element,\n"
                "               so the text is written exactly as held; lines end with LF\n"
-               "  -o OUT       write: write to the file OUT instead of standard output\n"
-               "  --help       show this text\n"
+               "  -o OUT       write: write to the file OUT instead of standard output (-o -)\n"
+               "  --           the arguments after it are FILEs, even when they start with -\n"
+               "  --help, -h   show this text (also after a command)\n"
                "  --version    show the version\n"
                "\nfiles:\n"
-               "  Each document is read from its own directory, so DTD and entity files\n"
-               "  named beside it are found. The DTD and entity files that write creates\n"
-               "  (as the mode asks) go beside OUT with -o, else into the current directory;\n"
+               "  A FILE of - reads the document from standard input. The DTD and entity\n"
+               "  files a document names are looked for beside it (for standard input: in\n"
+               "  the current directory). The DTD and entity files that write creates (as\n"
+               "  the mode asks) go beside OUT with -o, else into the current directory;\n"
                "  files of the same name there are replaced.\n"
                "\nreports on standard error:\n"
                "  FILE:LINE: MESSAGE                    syntax error\n"
@@ -126,7 +128,7 @@ int RunCommandLine(int argc, char** argv) {
   const TCommand* command = FindCommand(first);
   if (command == nullptr) return UsageError("unknown command '" + first + "'");
   for (int i = 2; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintUsage(stdout);
       return ExitGood;
     }

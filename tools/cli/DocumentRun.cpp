@@ -25,6 +25,27 @@ bool IsReadableFile(const std::string& path, std::string& problem) {
   return problem.empty();
 }
 
+// All of standard input, read before the parse so that the parser gets a
+// stream it can measure and seek, whatever standard input is.
+std::string StandardInputText() {
+  std::string text;
+  char chunk[65536];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) text.append(chunk, got);
+  return text;
+}
+
+// Parses the document at path, or standard input for "-"; DTD and entity
+// files that standard input names are looked for in the working directory.
+void ParseSource(XMLParser::TXMLParser& parser, const std::string& path, XMLParser::TXMLDocument*& parsed) {
+  if (path == StandardStreamName) {
+    XMLParser::TStringStream input(StandardInputText());
+    parser.Parse(&input, parsed);
+  } else {
+    parser.Parse(path, parsed);
+  }
+}
+
 }  // namespace
 
 TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
@@ -34,7 +55,7 @@ TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
 TParseOutcome TDocumentRun::Parse(const std::string& path) {
   Parsed.reset();
   std::string problem;
-  if (!IsReadableFile(path, problem)) {
+  if (path != StandardStreamName && !IsReadableFile(path, problem)) {
     std::fprintf(stderr, "xmlparser: cannot read %s: %s\n", path.c_str(), problem.c_str());
     return TParseOutcome::Unreadable;
   }
@@ -42,7 +63,7 @@ TParseOutcome TDocumentRun::Parse(const std::string& path) {
   XMLParser::TXMLDocument* parsed = nullptr;
   TParseOutcome outcome = TParseOutcome::Bad;
   try {
-    Parser.Parse(path, parsed);
+    ParseSource(Parser, path, parsed);
     outcome = TParseOutcome::Good;
   } catch (const XMLParser::EXMLParserError& error) {
     std::fprintf(stderr, "%s:%d: %s\n", (error.FileName.empty() ? path : error.FileName).c_str(),

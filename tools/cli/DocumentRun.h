@@ -11,6 +11,10 @@ namespace xmlparser_cli {
 
 enum class TParseOutcome { Good, Bad, Unreadable };
 
+// The file name that stands for standard input (and, after -o, for standard
+// output).
+constexpr const char* StandardStreamName = "-";
+
 // One document of a command: a parser set up from the command line, and the
 // document it builds. The parser lives as long as the document, which
 // refers back to it.
@@ -21,7 +25,9 @@ class TDocumentRun {
   TDocumentRun& operator=(const TDocumentRun&) = delete;
 
   // Parses the document at path as the user typed it (the library finds
-  // the files its declarations name beside it). Problems are reported on
+  // the files its declarations name beside it), or standard input for "-"
+  // (reported as "-"; the files it names are looked for in the working
+  // directory). Problems are reported on
   // standard error: "FILE:LINE: MESSAGE" for syntax errors, with FILE the
   // document as typed unless the error lies in another file, and
   // "FILE: MESSAGE" for tree errors and unreadable files. Good means the

@@ -31,15 +31,17 @@ int RunWrite(const TArguments& arguments) {
   if (outcome != TParseOutcome::Good) return ExitStatus(outcome);
   run.Document()->WriteMode = mode;
   if (arguments.Compact) run.Document()->WriteLayout = XMLParser::wlCompact;
+  // No -o, or "-o -".
+  const bool toStandardOutput = arguments.Output.empty() || arguments.Output == StandardStreamName;
   try {
-    if (arguments.Output.empty()) {
+    if (toStandardOutput) {
       WriteToStandardOutput(*run.Document());
     } else {
       run.Document()->Write(arguments.Output);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "xmlparser: cannot write %s: %s\n",
-                 arguments.Output.empty() ? "standard output" : arguments.Output.c_str(), error.what());
+                 toStandardOutput ? "standard output" : arguments.Output.c_str(), error.what());
     return ExitStatus(TParseOutcome::Unreadable);
   }
   return ExitStatus(TParseOutcome::Good);
