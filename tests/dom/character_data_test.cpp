@@ -152,8 +152,13 @@ TEST(ProcessingInstructions, TargetAndData) {
   EXPECT_EQ(pi.OwnerDocument, &document);
 }
 
+// Only the target "xml" itself is reserved; names that begin with or hold
+// those letters are ordinary targets.
 TEST(ProcessingInstructions, RefusedTargets) {
-  for (const std::string target : {"xml-stylesheet", "XML", "doxml", "", "1abc", "a b"}) {
+  for (const std::string target : {"xml-stylesheet", "xml-model", "xmlfoo", "doxml", "XMLx"}) {
+    EXPECT_EQ(TXMLPI(target, "d", nullptr).target(), target);
+  }
+  for (const std::string target : {"xml", "XML", "xMl", "", "1abc", "a b"}) {
     const EDOMException e = DOMErrorOf([&] { TXMLPI pi(target, "d", nullptr); });
     EXPECT_EQ(e.Code, INVALID_CHARACTER_ERR) << target;
     EXPECT_EQ(e.Message, "TXMLDocument.createProcessingInstruction: invalid character for name");

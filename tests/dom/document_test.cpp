@@ -161,8 +161,7 @@ TEST(Document, FactoriesApplyTheNameTests) {
   EXPECT_EQ(attr.Message, "TXMLDocument.TXMLNode.Create('1x'): invalid character(s) for name");
   const EDOMException element = DOMErrorOf([&] { delete document.createElement("a b"); });
   EXPECT_EQ(element.Message, "TXMLDocument.TXMLNode.Create('a b'): invalid character(s) for name");
-  const EDOMException pi =
-      DOMErrorOf([&] { delete document.createProcessingInstruction("xml-stylesheet", ""); });
+  const EDOMException pi = DOMErrorOf([&] { delete document.createProcessingInstruction("Xml", ""); });
   EXPECT_EQ(pi.Code, INVALID_CHARACTER_ERR);
   EXPECT_EQ(pi.Message, "TXMLDocument.createProcessingInstruction: invalid character for name");
 }

@@ -22,13 +22,15 @@ struct CharCase {
 
 }  // namespace
 
-TEST(NameChars, BoundariesOfTheLatin1Ranges) {
+// Every byte above 127 belongs to names, so UTF-8 names (and Latin-1 ones)
+// are read without decoding.
+TEST(NameChars, BoundariesOfTheRanges) {
   const CharCase cases[] = {
       {'A', true, true},   {'z', true, true},   {'_', true, true},   {':', true, true},   {'0', false, true},
       {'9', false, true},  {'-', false, true},  {'.', false, true},  {' ', false, false}, {0, false, false},
-      {'/', false, false}, {';', false, false}, {123, false, false}, {183, false, false}, {191, false, false},
-      {192, true, true},   {214, true, true},   {215, false, false}, {216, true, true},   {246, true, true},
-      {247, false, false}, {248, true, true},   {255, true, true},
+      {'/', false, false}, {';', false, false}, {123, false, false}, {127, false, false}, {128, true, true},
+      {183, true, true},   {191, true, true},   {192, true, true},   {215, true, true},   {247, true, true},
+      {255, true, true},
   };
   for (const CharCase& c : cases) {
     EXPECT_EQ(isNameStartChar(c.c), c.nameStart) << int(c.c);
@@ -37,16 +39,18 @@ TEST(NameChars, BoundariesOfTheLatin1Ranges) {
 }
 
 TEST(IsValidName, AcceptsAndRefuses) {
-  for (const std::string s : {"a", "_", ":", "a1-.:", "\xC0", "\xC9t\xFF"}) EXPECT_TRUE(isValidName(s)) << s;
   for (const std::string s :
-       {"1a", "-a", ".a", "a b", " a", "a ", "a;b", "", "   ", "\t", "a\xB7", "a\xD7"}) {
+       {"a", "_", ":", "a1-.:", "\xC0", "\xC9t\xFF", "caf\xC3\xA9", "\xE4\xB8\xAD", "a\xD7"})
+    EXPECT_TRUE(isValidName(s)) << s;
+  for (const std::string s : {"1a", "-a", ".a", "a b", " a", "a ", "a;b", "", "   ", "\t", "a\x7F"}) {
     EXPECT_FALSE(isValidName(s)) << s;
   }
 }
 
 TEST(IsValidToken, AcceptsAndRefuses) {
-  for (const std::string s : {"123", "-", "...", "a", "\xC0-1"}) EXPECT_TRUE(isValidToken(s)) << s;
-  for (const std::string s : {"", "a b", "a/b", "\xD7"}) EXPECT_FALSE(isValidToken(s)) << s;
+  for (const std::string s : {"123", "-", "...", "a", "\xC0-1", "\xD7", "-a", ".a"})
+    EXPECT_TRUE(isValidToken(s)) << s;
+  for (const std::string s : {"", "a b", "a/b", "a\x7F"}) EXPECT_FALSE(isValidToken(s)) << s;
 }
 
 TEST(AreValidNames, SplitsAtSingleBlanks) {
@@ -102,8 +106,10 @@ TEST(AreValidNames, LongListsOfPieces) {
 }
 
 TEST(IsValidPIData, TargetRules) {
-  for (const std::string t : {"target", "a-1", "\xC9t"}) EXPECT_TRUE(isValidPIData(t, "")) << t;
-  for (const std::string t : {"xml", "XmL", "xml-stylesheet", "doxml", "aXMLb", "1abc", "", "  ", "a b"}) {
+  for (const std::string t :
+       {"target", "a-1", "\xC9t", "xml-stylesheet", "doxml", "aXMLb", "xmlfoo", "caf\xC3\xA9"})
+    EXPECT_TRUE(isValidPIData(t, "")) << t;
+  for (const std::string t : {"xml", "XmL", "XML", "1abc", "", "  ", "a b"}) {
     EXPECT_FALSE(isValidPIData(t, "data")) << t;
   }
 }

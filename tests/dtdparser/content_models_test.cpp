@@ -99,7 +99,8 @@ const TextErrorCase TextErrorCases[] = {
     {"(#PCDATA|%p;)", "Can't retrieve parameter entity value. Entity \"p\" is not declared."},
     {"(a|#FIXED)", "Illegal occurence of \"#FIXED\""},
     {"(a -->", "Illegal occurence of \"-->\""},
-    {"(a,-b)", "Illegal occurence of : \"--\"."},
+    {"(a,-b)", "Illegal occurence of \"-b\""},
+    {"(a,--)", "Illegal occurence of \"--\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentModelErrorTest, testing::ValuesIn(TextErrorCases));

@@ -61,7 +61,7 @@ const ErrorCase ErrorCases[] = {
     {"<!ATTLIST e a CDATA #FIX 'x'>", "Unsupported keyword: \"#FIX '\".", 1},
     {"<?xml version='1.0'?>", "Encoding declaration required", 1},
     {"<?xml version='2.0' encoding='x'?>", "Version declaration: version \"2.0\" is not supported.", 1},
-    {"<?pi 'a' b?>", "Illegal occurence of \"b\"", 1},
+    {"<?pi 'a' b", "Unexpected end of file.", 1},
     {"%undeclared;", "Can't retrieve parameter entity value. Entity \"undeclared\" is not declared.", 1},
     {"<!ENTITY % p '<!ELEMENT x ANY' >%p;", "Unexpected end of file.", 1},
 };

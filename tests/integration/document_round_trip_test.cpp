@@ -56,7 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedCase{"<!--pre--><?pre \"x\"?><a/><!--post--><?post \"y\"?>",
                    "PROCESSING_INSTRUCTION_NODE \"post\" \"y\""},
         ParsedCase{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?><a/>",
-                   "ATTRIBUTE_NODE \"standalone\" \"yes\""}));
+                   "ATTRIBUTE_NODE \"standalone\" \"yes\""},
+        ParsedCase{"<?xml-stylesheet type=\"text/xsl\" href=\"s.xsl\"?><a/>",
+                   "PROCESSING_INSTRUCTION_NODE \"xml-stylesheet\" \"type=\"text/xsl\" href=\"s.xsl\"\""},
+        ParsedCase{"<a><?php echo \"1\"; ?><?q '\"quoted\"'?><?r \"it's\" ?></a>",
+                   "PROCESSING_INSTRUCTION_NODE \"q\" \"\"quoted\"\""},
+        ParsedCase{"<caf\xC3\xA9 \xE4\xB8\xAD=\"v\"><n\xC3\xBC/></caf\xC3\xA9>",
+                   "ATTRIBUTE_NODE \"\xE4\xB8\xAD\" \"v\""}));
+
+// A processing instruction whose data holds quotes comes back as it was.
+TEST(ProcessingInstructionRoundTrip, IsWrittenBackByteForByte) {
+  const std::string pi = "<?xml-stylesheet type=\"text/xsl\" href=\"s.xsl\"?>";
+  std::unique_ptr<TXMLDocument> document = ParseText("<?xml version=\"1.0\"?>\n" + pi + "\n<a/>");
+  EXPECT_NE(WrittenText(*document).find("\r\n" + pi + "\r\n"), std::string::npos) << WrittenText(*document);
+}
 
 enum class Kind { Attribute, Text, Comment, CData, PI };
 

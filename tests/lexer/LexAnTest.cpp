@@ -18,9 +18,9 @@ TEST(LexAnTest, CharacterDataFollowsOnlyTheEndOfMarkup) {
 TEST(LexAnTest, DelimitersAreNotChangedByEarlierTexts) {
   // A comment and a text holding just "?" or "]" once changed how a later
   // "?" or "]" was read.
-  EXPECT_EQ(
-      (TTokens{"256:<!--", "303:?", "269:-->", "303:]", "257:<?", "300:xm", "93:]", "300:b", "63:?", "91:["}),
-      TLexerRun("<!--?-->]<?xm ] b ? [").Tokens());
+  EXPECT_EQ((TTokens{"256:<!--", "303:?", "269:-->", "303:]", "257:<?", "300:xm", "303:] b ? [", "270:?>",
+                     "261:<", "300:a", "93:]", "63:?", "91:["}),
+            TLexerRun("<!--?-->]<?xm ] b ? [?><a ] ? [").Tokens());
 }
 
 TEST(LexAnTest, DelimiterTokensCarryTheirTableEntries) {

@@ -48,7 +48,9 @@ const TSplitterCase SplitterCases[] = {
     {"<!-x", &STag, "error Wrong declaration (comment?): \"<!-\". @1"},
     {"<!--", &STag, "token 256 | rest  @1"},
     {"<?XML v", &STag, "token 259 | rest  v @1"},
-    {"<?xml-stylesheet", &STag, "token 259 | rest -stylesheet @1"},
+    // "<?xml" opens a declaration only before white space.
+    {"<?xml-stylesheet", &STag, "token 257 | rest xml-stylesheet @1"},
+    {"<?XML version", &STag, "token 259 | rest  version @1"},
     {"<?pi", &STag, "token 257 | rest pi @1"},
     {"<?p", &STag, "token 257 | rest p @1"},
     {"</a", &STag, "token 264 | rest a @1"},

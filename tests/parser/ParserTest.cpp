@@ -58,7 +58,7 @@ TEST(ParserTest, BuildsTheTreeOfADocument) {
                   "    CDATA_SECTION_NODE \"\" \"x<y \"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"data\"\n"
                   "  PROCESSING_INSTRUCTION_NODE \"after\" \"\"\n"),
       Tree("<?xml version=\"1.0\" encoding='UTF-8'?>\n<!-- before -->\n"
-           "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> trailing text"));
+           "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> \n"));
 }
 
 TEST(ParserTest, EdgeCasesOfTheGrammar) {
@@ -104,12 +104,60 @@ TEST(ParserTest, ReportsErrorsWithTheirLines) {
       {"<a x='\n\n", "3: Unexpected end of file."},
       {"<a><!-- \n open", "2: Comment does not have a matching end-tag."},
       {"<a><![CDATA[\n\n", "3: CDSection does not have a matching end-tag."},
-      {"<a><?pi one two?></a>", "1: Illegal occurence of \"one\""},
+      {"<a><?pi one\ntwo", "2: Unexpected end of file."},
+      // Only comments, processing instructions and white space follow the
+      // document element.
+      {"<a/>\n<b/>", "2: Illegal occurence of \"<\""},
+      {"<a/>junk", "1: Illegal occurence of \"junk\""},
+      {"<a/><!-- c --><![CDATA[x]]>", "1: Illegal occurence of \"<![CDATA[\""},
+      {"<a/><?pi?><!DOCTYPE a>", "1: Illegal occurence of \"<!DOCTYPE\""},
       {"<!DOCTYPE a [\n<!ENTITY x ']'>\n", "3: Unexpected end of file."},
       {"<!DOCTYPE a WRONG><a/>", "1: Illegal occurence of \"WRONG\"."},
       {"", "1: Unexpected end of file."},
   };
   for (const TCase& test : cases) EXPECT_EQ(test.Error, Tree(test.Input)) << test.Input;
+}
+
+// The data runs from after the target and its white space to the next "?>";
+// only data that is one quoted literal stands for the literal's text.
+TEST(ParserTest, ProcessingInstructionDataIsEverythingUpToItsEnd) {
+  struct TCase {
+    const char* Input;
+    const char* Target;
+    const char* Data;
+  };
+  const TCase cases[] = {
+      {"<?xml-stylesheet type=\"text/xsl\" href=\"s.xsl\"?><a/>", "xml-stylesheet",
+       "type=\"text/xsl\" href=\"s.xsl\""},
+      {"<?xml version=\"1.0\"?>\n<?xml-model href='m.rng'?><a/>", "xml-model", "href='m.rng'"},
+      {"<?xmlfoo?><a/>", "xmlfoo", ""},
+      {"<a/><?php echo 1; ?>", "php", "echo 1; "},
+      {"<a/><?pi 'data'  ?>", "pi", "data"},
+      {"<a/><?pi \"a\" b?>", "pi", "\"a\" b"},
+      {"<a/><?pi \"it's\"?>", "pi", "it's"},
+      {"<a/><?pi   ?>", "pi", ""},
+      {"<a/><?pi a?b>c ? >?>", "pi", "a?b>c ? >"},
+      {"<a/><?pi\n  one\n two\n?>", "pi", "one\n two\n"},
+      {"<a/><?caf\xC3\xA9 \xE4\xB8\xAD?>", "caf\xC3\xA9", "\xE4\xB8\xAD"},
+  };
+  for (const TCase& test : cases) {
+    const TParsed parsed = ParseText(test.Input, true);
+    ASSERT_EQ(parsed.Error, "") << test.Input;
+    TXMLPI* pi = dynamic_cast<TXMLPI*>(parsed.Document->getFirstPI());
+    ASSERT_NE(pi, nullptr) << test.Input;
+    EXPECT_EQ(pi->target(), test.Target) << test.Input;
+    EXPECT_EQ(pi->data(), test.Data) << test.Input;
+  }
+}
+
+TEST(ParserTest, ProcessingInstructionsKeepTheirLinesAndTheirPlace) {
+  EXPECT_EQ("4: Illegal occurence of \"<?xml\"", Tree("<a>\n<?pi \n?>\n<?xml version='1.0'?></a>"));
+  EXPECT_EQ("1: Illegal occurence of \"<?xml\"", Tree("<a/><?xml version='1.0'?>"));
+  // XML asks for white space between the target and the data.
+  EXPECT_EQ("1: Illegal occurence of \"\"x\"\"", Tree("<a><?pi\"x\"?></a>", true));
+  EXPECT_EQ(std::string("DOCUMENT_NODE \"\" \"\"\n") + VersionLine +
+                "  ELEMENT_NODE \"a\" \"\"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"x\"\n",
+            Tree("<a><?pi\"x\"?></a>"));
 }
 
 TEST(ParserTest, FailureClearsTheCallersDocumentAndKeepsTheDetails) {
@@ -201,7 +249,7 @@ TEST(ParserTest, ParsesAgainWithTheSameParser) {
 
 TEST(ParserTest, TreeErrorsAreRaisedAfreshAndClearTheDocument) {
   TXMLParser parser(nullptr);
-  TStringStream stream("<a><b/><?a-xml?></a>");  // a target holding "xml" is refused
+  TStringStream stream("<a><b/><?xMl?></a>");  // the target "xml" is reserved in any case
   TXMLDocument* document = nullptr;
   try {
     parser.Parse(&stream, document);

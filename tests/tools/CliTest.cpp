@@ -50,7 +50,7 @@ TEST(CliTest, LibraryExampleShowsItsFindings) {
 TEST(CliTest, StandardAndTreeDomErrors) {
   const std::string dir = XMLParserTest::TestDir();
   XMLParserTest::WriteFile(dir + "/nameless.xml", "<a>\n</>");
-  XMLParserTest::WriteFile(dir + "/pi.xml", "<a><?my-xml?></a>");
+  XMLParserTest::WriteFile(dir + "/pi.xml", "<a><?XmL?></a>");
   EXPECT_EQ(0, RunTool("check nameless.xml", dir).Status);
   const TRun strict = RunTool("check --standard nameless.xml", dir);
   EXPECT_EQ(1, strict.Status);

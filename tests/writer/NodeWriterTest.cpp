@@ -176,13 +176,29 @@ TEST(ProcessingInstructionWriter, DataIsAlwaysQuoted) {
   delete pi;
 }
 
-TEST(ProcessingInstructionWriter, DataThatWouldEndTheInstructionIsKeptApart) {
+// Data holding a quote is written as it stands, so that it reads back the
+// same: quoting it would make the quotes part of the data.
+TEST(ProcessingInstructionWriter, DataWithQuotesReadsBackTheSame) {
+  struct Case {
+    const char* Data;
+    const char* Written;
+  };
+  const Case cases[] = {
+      {"href=\"s.css\" type='text/css'", "<?p href=\"s.css\" type='text/css'?>\r\n"},
+      {"say \"a?>b\" & <", "<?p say \"a? >b\" & <?>\r\n"},
+      {"both \" and '", "<?p both \" and '?>\r\n"},
+      // One quoted literal: reading would take its text, so it goes between
+      // the other quote.
+      {"\"quoted\"", "<?p '\"quoted\"'?>\r\n"},
+      {"'it' ", "<?p \"'it' \"?>\r\n"},
+      // Reading drops the white space after the target.
+      {" lead \"x\"", "<?p ' lead \"x\"'?>\r\n"},
+  };
   TXMLDocument doc;
-  TXMLPI* pi = doc.createProcessingInstruction("p", "say \"a?>b\" & <");
-  EXPECT_EQ(Written(*pi), "<?p 'say \"a? >b\" & <'?>\r\n");
-  pi->Value = "both \" and '";
-  EXPECT_EQ(Written(*pi), "<?p \"both \" and '\"?>\r\n");
-  delete pi;
+  for (const Case& c : cases) {
+    TXMLPI pi("p", c.Data, &doc);
+    EXPECT_EQ(Written(pi), c.Written) << c.Data;
+  }
 }
 
 TEST(NodeWriter, NodeWithoutFormOfItsOwnWritesNameBlankValue) {

@@ -78,8 +78,8 @@ bool AreValidNames(const std::string& s, TStrings* list) { return areValidPieces
 bool AreValidTokens(const std::string& s, TStrings* list) { return areValidPieces(s, list, isValidToken); }
 
 bool isValidPIData(const std::string& target, const std::string& /*data*/) {
-  if (Trim(target).empty()) return false;
-  if (UpperCase(target).find("XML") != std::string::npos) return false;
+  // XML reserves the target "xml" itself, in any case, for its declarations.
+  if (Trim(target).empty() || SameText(target, "xml")) return false;
   return isValidName(target);
 }
 

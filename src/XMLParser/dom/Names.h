@@ -7,7 +7,8 @@ namespace XMLParser {
 
 class TStrings;
 
-// Character classes of XML names over the Latin-1 byte range.
+// Character classes of XML names over bytes: ASCII letters, digits and
+// punctuation as XML has them, and every byte from 128 to 255.
 bool isNameStartChar(unsigned char c);
 bool isNameChar(unsigned char c);
 

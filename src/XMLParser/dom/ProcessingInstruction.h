@@ -1,10 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
+
+// Whether processing-instruction data as written is exactly one quoted
+// literal, followed by nothing but white space; the literal's text is then
+// the data.
+bool IsQuotedPIData(std::string_view written);
+// The data of a processing instruction as written after its target.
+std::string PIDataOf(std::string_view written);
 
 // A processing instruction: Name is the target, Value the data.
 class TXMLPI : public TXMLNode {

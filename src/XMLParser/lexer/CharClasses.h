@@ -21,8 +21,10 @@ constexpr std::array<std::uint8_t, 256> MakeCharClasses() {
   std::array<std::uint8_t, 256> table{};
   for (int c = 0; c < 256; ++c) {
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    const bool latin1Letter = (c >= 192 && c <= 214) || (c >= 216 && c <= 246) || c >= 248;
-    const bool nameStart = letter || latin1Letter || c == '_' || c == ':';
+    // Every byte above 127: the bytes of UTF-8 sequences and Latin-1 letters
+    // alike, so names in either encoding are read without decoding them.
+    const bool upperHalf = c >= 128;
+    const bool nameStart = letter || upperHalf || c == '_' || c == ':';
     const bool digit = c >= '0' && c <= '9';
     std::uint8_t bits = 0;
     if (nameStart) bits |= CharClass::NameStart | CharClass::Name;

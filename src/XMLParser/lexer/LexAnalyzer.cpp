@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/TextStart.h"
+#include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/parser/XMLParserError.h"
 #include "XMLParser/parser/XMLStack.h"
 
@@ -27,6 +29,7 @@ void TLexAnalyzer::Init() {
   PreviousToken = new TSTEntry(0, nullptr, 0);
   OpenNodes = new TXMLStack();
   LineNumber = 1;
+  TargetRead = false;
   for (const TDelimiter& delimiter : Delimiters) SymbolTable->Insert(delimiter.Text, delimiter.Token);
 }
 
@@ -79,6 +82,10 @@ void TLexAnalyzer::StartInput(TStream* stream) {
   CurrentBuffer->Skip(static_cast<int>(CheckedTextStart(start, FileName)));
 }
 
+bool TLexAnalyzer::StandardSyntax() const {
+  return Document != nullptr && Document->Parser != nullptr && Document->Parser->StandardXML;
+}
+
 void TLexAnalyzer::Error(const std::string& message) const {
   throw EXMLParserError(message, FileName, LineNumber);
 }
@@ -120,7 +127,31 @@ void TLexAnalyzer::SetCharToken(char c) {
 
 void TLexAnalyzer::SetEndToken() { CurrentToken->SetValues(tkEndOfInput, nullptr, -1); }
 
+// XML asks for white space between the target and the data; the lenient
+// mode does without, as it always has.
+void TLexAnalyzer::LexPIDataToken() {
+  char c = CurrentBuffer->GetChar();
+  const bool spaced = HasClass(c, CharClass::White);
+  if (spaced) c = SkipWhiteSpaceAfter(c);
+  CurrentChar = c;
+  const std::string& data = SplitPIData();
+  if (!spaced && !data.empty() && StandardSyntax()) Error(Format("Illegal occurence of \"%s\"", data));
+  SetTextToken(tkText, data);
+}
+
+bool TLexAnalyzer::CommentEndFollows() {
+  const char first = CurrentBuffer->GetChar();
+  const char second = CurrentBuffer->GetChar();
+  CurrentBuffer->UnGetChars(2);
+  return first == '-' && second == '>';
+}
+
 void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
+  // A name token may begin with '-' where "-->" cannot stand.
+  if (c == '-' && nameTokens && !CommentEndFollows()) {
+    SetCutToken(tkNameToken, CutName());
+    return;
+  }
   switch (c) {
     case '#':
       SetDelimiterToken(SplitPredefined());

@@ -8,6 +8,7 @@
 #include "XMLParser/lexer/InputBuffer.h"
 #include "XMLParser/lexer/STEntry.h"
 #include "XMLParser/lexer/SymTab.h"
+#include "XMLParser/lexer/Tokens.h"
 
 namespace XMLParser {
 
@@ -77,6 +78,9 @@ class TLexAnalyzer : public TComponent {
   TTokenText& CutLiteral();
   TTokenText& CutCharData();
   std::string& SplitComment();
+  // Processing-instruction data: every character up to the next "?>",
+  // which is left unread.
+  std::string& SplitPIData();
   std::string& SplitCDSec();
 
   TInputBuffer* CurrentBuffer = nullptr;
@@ -122,12 +126,25 @@ class TLexAnalyzer : public TComponent {
   // characters. With nameTokens a run of name characters that starts with
   // no name-start character is a tkNameToken, else it is single characters.
   void LexCommonToken(char c, bool nameTokens);
+  // The token after a processing instruction's target is its data: the
+  // lexers call this first, and lex as usual when it returns false. A
+  // token must be lexed in between (it tells whether a target was read).
+  bool LexPIData() {
+    if (!TargetRead) return false;
+    TargetRead = false;
+    LexPIDataToken();
+    return true;
+  }
+  void NoteTargetRead(int previous) { TargetRead = previous == tkPIStart && CurrentToken->Token == tkName; }
 
   void SetDelimiterToken(int token);
   void SetTextToken(int token, const std::string& text);
   void SetCutToken(int token, TTokenText& cut) { CurrentToken->SetCut(token, &cut); }
   void SetCharToken(char c);
   void SetEndToken();
+
+  // Whether the document being read is read with StandardXML.
+  bool StandardSyntax() const;
 
   // The version value of an XML or text declaration must be "1.0".
   void CheckVersion(const std::string& value) const;
@@ -138,6 +155,8 @@ class TLexAnalyzer : public TComponent {
   // Reads count characters into chars.
   void ReadChars(char* chars, int count);
   int SplitDeclarationOpen();
+  // Whether "->" follows the '-' just read; reads nothing.
+  bool CommentEndFollows();
   // Appends to text the characters before the next stop character (which
   // is left unread); the characters after a block boundary are not taken.
   void AppendRun(std::string& text, const std::array<bool, 256>& stops);
@@ -146,6 +165,9 @@ class TLexAnalyzer : public TComponent {
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   bool ConsumeOrResolve(bool fits);
+  void LexPIDataToken();
+
+  bool TargetRead = false;
 };
 
 }  // namespace XMLParser

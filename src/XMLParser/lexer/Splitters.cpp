@@ -26,6 +26,7 @@ constexpr auto LiteralStopsSingle = detail::MakeStopSet<'\''>();
 constexpr auto CharDataStops = detail::MakeStopSet<'<'>();
 constexpr auto CommentStops = detail::MakeStopSet<' ', '-', '\r'>();
 constexpr auto CDSectionStops = detail::MakeStopSet<']'>();
+constexpr auto PIDataStops = detail::MakeStopSet<'?'>();
 
 }  // namespace
 
@@ -63,10 +64,15 @@ int TLexAnalyzer::SplitSTag() {
   if (c1 == '!') return SplitDeclarationOpen();
   if (c1 == '/') return tkEndTagOpen;
   if (c1 == '?') {
-    char chars[3];
-    ReadChars(chars, 3);
-    if (SameKeyword(chars, "XML")) return tkXMLDeclStart;
-    CurrentBuffer->UnGetChars(3);
+    // Only "<?xml" and white space open a declaration: "<?xml-stylesheet"
+    // is a processing instruction.
+    char chars[4];
+    ReadChars(chars, 4);
+    if (SameKeyword(chars, "XML") && HasClass(chars[3], CharClass::White)) {
+      CurrentBuffer->UnGetChar();
+      return tkXMLDeclStart;
+    }
+    CurrentBuffer->UnGetChars(4);
     return tkPIStart;
   }
   CurrentBuffer->UnGetChar();
@@ -269,6 +275,27 @@ std::string& TLexAnalyzer::SplitComment() {
     const std::size_t before = text.size();
     AppendRun(text, CommentStops);
     if (text.size() != before) previous = text.back();
+    c = CurrentBuffer->GetChar();
+  }
+}
+
+std::string& TLexAnalyzer::SplitPIData() {
+  std::string& text = SymbolTable->NewText();
+  char c = CurrentChar;
+  for (;;) {
+    if (c == '?') {
+      if (CurrentBuffer->GetChar() == '>') {
+        CurrentBuffer->UnGetChars(2);
+        return text;
+      }
+      CurrentBuffer->UnGetChar();
+    } else if (c == EndMark) {
+      Error("Unexpected end of file.");
+    } else if (c == '\n') {
+      ++LineNumber;
+    }
+    text += c;
+    AppendRun(text, PIDataStops);
     c = CurrentBuffer->GetChar();
   }
 }

@@ -4,6 +4,7 @@
 // valid for the few tokens a rule reads after them (see TSymTab::NewText).
 #include <memory>
 
+#include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -23,13 +24,9 @@ void TLexAnalyzer::ParseComment() {
 void TLexAnalyzer::ParsePI() {
   Match(tkPIStart);
   Match(tkName);
-  const std::string& target = PreviousToken->LexemString();
-  if (CurrentToken->Token == tkLiteral) {
-    Match(tkLiteral);
-    Emit(evPI, target, PreviousToken->LexemString());
-  } else {
-    Emit(evPI, target, std::string());
-  }
+  const std::string target = PreviousToken->LexemString();
+  Match(tkText);
+  Emit(evPI, target, PIDataOf(PreviousToken->LexemString()));
   Match(tkPIEnd);
 }
 

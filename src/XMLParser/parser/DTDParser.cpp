@@ -48,6 +48,7 @@ void TDTDParser::SetTarget(TXMLDocument* document) {
 
 void TDTDParser::LexAn() {
   PreviousToken->Copy(*CurrentToken);
+  if (LexPIData()) return;
   const char c = SkipWhiteSpace();
   CurrentChar = c;
   if (PreviousToken->Token == tkCommentStart) {
@@ -56,6 +57,7 @@ void TDTDParser::LexAn() {
     SetDelimiterToken(SplitSTag());
   } else {
     LexCommonToken(c, true);
+    NoteTargetRead(PreviousToken->Token);
   }
 }
 

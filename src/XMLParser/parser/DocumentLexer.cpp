@@ -25,6 +25,7 @@ bool EndsMarkup(int token) {
 
 void TXMLParser::LexAn() {
   PreviousToken->Copy(*CurrentToken);
+  if (LexPIData()) return;
   const int previous = PreviousToken->Token;
   const char c = SkipWhiteSpace();
   CurrentChar = c;
@@ -38,6 +39,7 @@ void TXMLParser::LexAn() {
     SetCutToken(tkText, CutCharData());
   } else {
     LexCommonToken(c, false);
+    NoteTargetRead(previous);
   }
 }
 

@@ -71,6 +71,9 @@ void TXMLParser::ParseDocument() {
   ParseProlog();
   ParseElement();
   ParseMisc();
+  // Nothing but comments, processing instructions and white space may
+  // follow the document element.
+  if (CurrentToken->Token != tkEndOfInput) GrammarMismatch();
 }
 
 // The content of a general entity, as the content of a synthetic element.

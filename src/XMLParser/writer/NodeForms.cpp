@@ -44,7 +44,7 @@ void PutReference(TWriteBuffer& out, const TXMLNode& reference, int level) {
 void PutProcessingInstruction(TWriteBuffer& out, const TXMLNode& instruction, int level) {
   out.PutIndent(level);
   out << "<?" << instruction.Name << ' ';
-  PutQuotedPIData(out, instruction.Value);
+  PutPIData(out, instruction.Value);
   out << "?>";
   out.PutNodeEnd();
 }

@@ -1,5 +1,6 @@
 #include "XMLParser/writer/RawContent.h"
 
+#include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
 namespace XMLParser {
@@ -43,11 +44,21 @@ void PutQuoted(TWriteBuffer& out, std::string_view text) {
   out << quote << text << quote;
 }
 
-void PutQuotedPIData(TWriteBuffer& out, std::string_view text) {
-  const char quote = QuoteFor(text);
-  out << quote;
+void PutPIData(TWriteBuffer& out, std::string_view text) {
+  const bool doubleQuotes = text.find('"') != std::string_view::npos;
+  const bool singleQuotes = text.find('\'') != std::string_view::npos;
+  const bool leadingWhiteSpace = !text.empty() && static_cast<unsigned char>(text[0]) <= ' ';
+  char quote = 0;
+  if (IsQuotedPIData(text)) {
+    quote = text[0] == '"' ? '\'' : '"';
+  } else if (!doubleQuotes && !singleQuotes) {
+    quote = '"';
+  } else if (leadingWhiteSpace && !(doubleQuotes && singleQuotes)) {
+    quote = QuoteFor(text);
+  }
+  if (quote != 0) out << quote;
   PutSeparated(out, text, '?', '>');
-  out << quote;
+  if (quote != 0) out << quote;
 }
 
 }  // namespace XMLParser

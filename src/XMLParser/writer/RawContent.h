@@ -24,8 +24,12 @@ char QuoteFor(std::string_view text);
 // A quoted literal, between the quotes that QuoteFor chooses.
 void PutQuoted(TWriteBuffer& out, std::string_view text);
 
-// Processing-instruction data as a quoted literal, with a blank between
-// each "?" and ">" that would close the instruction.
-void PutQuotedPIData(TWriteBuffer& out, std::string_view text);
+// Processing-instruction data, so that reading it back gives the same
+// data: between quotation marks when it holds no quote character (or
+// begins with white space, which reading would drop, and holds only one
+// kind); between the other quote when it is itself one quoted literal; else
+// as it stands. A blank goes between each "?" and ">" that would close the
+// instruction.
+void PutPIData(TWriteBuffer& out, std::string_view text);
 
 }  // namespace XMLParser
