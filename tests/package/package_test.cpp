@@ -110,12 +110,16 @@ TEST_F(RegisteredPackage, CreatesTheParserByClassName) {
 TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   const TComponentClassInfo* info = ParserClass();
   ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->Properties.size(), 3u);
+  ASSERT_EQ(info->Properties.size(), 4u);
   const TPropertyInfo& standardXML = info->Properties[0];
   const TPropertyInfo& validateDocument = info->Properties[1];
-  const TPropertyInfo& onFileNotFound = info->Properties[2];
+  const TPropertyInfo& resolveExternals = info->Properties[2];
+  const TPropertyInfo& onFileNotFound = info->Properties[3];
   EXPECT_EQ(standardXML.Name, "StandardXML");
   EXPECT_EQ(validateDocument.Name, "ValidateDocument");
+  EXPECT_EQ(resolveExternals.Name, "ResolveExternals");
+  EXPECT_EQ(resolveExternals.Type, ptBoolean);
+  EXPECT_EQ(resolveExternals.Default, std::optional<std::string>("True"));
   EXPECT_EQ(onFileNotFound.Name, "OnFileNotFound");
   EXPECT_EQ(standardXML.Type, ptBoolean);
   EXPECT_EQ(validateDocument.Type, ptBoolean);
@@ -129,6 +133,9 @@ TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   validateDocument.SetText(parser.get(), "True");
   EXPECT_EQ(validateDocument.GetText(parser.get()), "True");
   EXPECT_FALSE(onFileNotFound.IsAssigned(parser.get()));
+  EXPECT_EQ(resolveExternals.GetText(parser.get()), "True");
+  resolveExternals.SetText(parser.get(), "False");
+  EXPECT_EQ(resolveExternals.GetText(parser.get()), "False");
 }
 
 TEST_F(LoadedPackage, StartupIsCountedAndTheLastUnloadUnregisters) {

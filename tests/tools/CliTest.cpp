@@ -105,9 +105,26 @@ TEST(CliTest, HelpListsEveryCommandAndOption) {
     EXPECT_EQ(0u, help.Out.find("usage: xmlparser")) << asked;
     for (const char* listed :
          {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE", "linked-dtd", "--compact",
-          "-o OUT", "-o -", "A FILE of -", "--help, -h", "--version", "  --  "}) {
+          "-o OUT", "-o -", "A FILE of -", "--help, -h", "--version", "  --  ", "--no-external"}) {
       EXPECT_NE(std::string::npos, help.Out.find(listed)) << listed;
     }
+  }
+}
+
+// A literal can name any file the tool may read; --no-external reads none,
+// for every command, and reports none as missing.
+TEST(CliTest, NoExternalOpensNoFileTheDocumentNames) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/secret.txt", "the secret");
+  XMLParserTest::WriteFile(dir + "/doc.xml", "<!DOCTYPE r [<!ENTITY s SYSTEM \"secret.txt\">]><r>&s;</r>");
+  EXPECT_NE(std::string::npos, RunTool("tree doc.xml", dir).Out.find("the secret"));
+  const TRun closed = RunTool("tree --no-external doc.xml", dir);
+  EXPECT_EQ(0, closed.Status);
+  EXPECT_EQ(std::string::npos, (closed.Out + closed.Err).find("the secret"));
+  for (const char* command : {"check", "dtd", "validate", "write"}) {
+    const TRun run = RunTool(std::string(command) + " --no-external doc.xml", dir);
+    EXPECT_NE(2, run.Status) << command;
+    EXPECT_EQ(std::string::npos, (run.Out + run.Err).find("the secret")) << command;
   }
 }
 

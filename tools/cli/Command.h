@@ -7,10 +7,11 @@ namespace xmlparser_cli {
 
 // What the command line gave a command.
 struct TArguments {
-  bool Standard = false;  // --standard
-  std::string Output;     // -o OUT
-  std::string Mode;       // --mode MODE, as typed
-  bool Compact = false;   // --compact
+  bool Standard = false;    // --standard
+  bool NoExternal = false;  // --no-external
+  std::string Output;       // -o OUT
+  std::string Mode;         // --mode MODE, as typed
+  bool Compact = false;     // --compact
   std::vector<std::string> Files;
 };
 

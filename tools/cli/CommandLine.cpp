@@ -33,6 +33,9 @@ void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "\noptions:\n"
                "  --standard   strict XML declaration and end-tag rules (StandardXML)\n"
+               "  --no-external\n"
+               "               open no DTD or entity file that a document names; each counts\n"
+               "               as missing (for documents from untrusted sources)\n"
                "  --mode MODE  write: where the DTD and external entities go (default standard):\n"
                "                 standard      the DTD inline, or in its own file when the document\n"
                "                               names one; external entities in their own files\n"
@@ -80,6 +83,8 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       optionsEnded = true;
     } else if (argument == "--standard") {
       arguments.Standard = true;
+    } else if (argument == "--no-external") {
+      arguments.NoExternal = true;
     } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];

@@ -135,11 +135,13 @@ void TDocumentType::RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode) {
 
 void TDocumentType::Retrieve() {
   if (!isAttached()) return;
-  const std::string fileName = FindExternalFile();
-  if (fileName.empty()) return;
+  std::string fileName;
+  std::string text;
+  if (!ReadExternalFile(fileName, text)) return;
   TDTDParser parser(nullptr);
+  TStringStream stream(text);
   TXMLDocument* document = OwnerDocument;
-  parser.Parse(fileName, document);
+  parser.ParseFileText(&stream, fileName, document);
 }
 
 bool TDocumentType::isAttached() const {

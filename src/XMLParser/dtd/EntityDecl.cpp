@@ -19,10 +19,11 @@ void TCustomEntityDecl::SetValue(const std::string& value) {
 // The file's lines joined without separators: line ends are dropped. The text
 // is kept as read, not normalized.
 void TCustomEntityDecl::Retrieve() {
-  const std::string fileName = FindExternalFile();
-  if (fileName.empty()) return;
+  std::string fileName;
+  std::string contents;
+  if (!ReadExternalFile(fileName, contents)) return;
   TStringList lines;
-  lines.LoadFromFile(fileName);
+  lines.SetText(contents);
   std::string text;
   for (int i = 0; i < lines.Count(); ++i) text += lines[i];
   text.erase(0, CheckedTextStart(text, fileName));

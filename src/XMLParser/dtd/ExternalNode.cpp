@@ -1,8 +1,10 @@
 #include "XMLParser/dtd/ExternalNode.h"
 
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/framework/RegularFile.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/validation/NormalizeExpansion.h"
 
 namespace XMLParser {
 
@@ -37,13 +39,25 @@ std::string TExternalNode::LocateExternalFile() const {
 }
 
 std::string TExternalNode::FindExternalFile() {
+  TXMLParser* parser = OwnerDocument != nullptr ? OwnerDocument->Parser : nullptr;
+  if (parser != nullptr && !parser->ResolveExternals) return std::string();
   std::string found = LocateExternalFile();
   if (!found.empty()) return found;
-  TXMLParser* parser = OwnerDocument != nullptr ? OwnerDocument->Parser : nullptr;
   if (parser != nullptr && parser->OnFileNotFound) {
     parser->OnFileNotFound(this, SystemLiteral.empty() ? PublicLiteral : SystemLiteral);
   }
   return std::string();
+}
+
+// The file may have been swapped for a FIFO or device since it was found:
+// it is then missing after all.
+bool TExternalNode::ReadExternalFile(std::string& fileName, std::string& text) {
+  fileName = FindExternalFile();
+  if (fileName.empty()) return false;
+  TRegularFile file = ReadRegularFile(fileName, ExternalFileLimit(*this));
+  if (file.TooLarge) RaiseExternalFileTooLarge(*this);
+  text = std::move(file.Text);
+  return file.Found;
 }
 
 }  // namespace XMLParser

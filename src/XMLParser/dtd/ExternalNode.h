@@ -37,8 +37,13 @@ class TExternalNode : public TXMLNode {
   std::string ExternalLiteral() const { return PublicLiteral.empty() ? SystemLiteral : PublicLiteral; }
   // The file LocateExternalFile finds, or empty. When there is none, fires the bound parser's OnFileNotFound
   // with this node as Sender and, as FileName, the system literal (the public one when the system literal is
-  // empty): the system literal is what names a file in XML.
+  // empty): the system literal is what names a file in XML. Empty at once, without the event, when the bound
+  // parser does not resolve externals.
   std::string FindExternalFile();
+  // The text of the file FindExternalFile finds, into text; false when there
+  // is none to read. A file larger than the expansion limit raises the
+  // expansion-limit error before it is read.
+  bool ReadExternalFile(std::string& fileName, std::string& text);
 
  private:
   std::string BaseDirectory;

@@ -147,7 +147,7 @@ int StrToIntDef(const std::string& s, int defaultValue) {
 
 bool FileExists(const std::string& fileName) {
   struct stat info {};
-  return ::stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return ::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string ExtractFileDir(const std::string& fileName) {

@@ -58,6 +58,8 @@ int StrToInt(const std::string& s);
 int StrToIntDef(const std::string& s, int defaultValue);
 bool TryStrToInt(std::string_view s, int& value);
 
+// Whether the name leads to a regular file: directories, devices, FIFOs and
+// sockets count as missing.
 bool FileExists(const std::string& fileName);
 // The directory part of a path: what stands before its last '/' ("/" for a
 // file in the root), empty for a bare file name.

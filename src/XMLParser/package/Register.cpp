@@ -7,12 +7,14 @@ namespace XMLParser {
 
 const TComponentClassInfo& XMLParserClassInfo() {
   // StandardXML and ValidateDocument declare no default: always stored.
-  static const TComponentClassInfo info =
-      MakeComponentClass<TXMLParser>("TXMLParser",
-                                     {BooleanProperty("StandardXML", &TXMLParser::StandardXML),
-                                      BooleanProperty("ValidateDocument", &TXMLParser::ValidateDocument),
-                                      EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound)},
-                                     "TXMLPARSER", &PackageResources());
+  // ResolveExternals is stored only when switched off.
+  static const TComponentClassInfo info = MakeComponentClass<TXMLParser>(
+      "TXMLParser",
+      {BooleanProperty("StandardXML", &TXMLParser::StandardXML),
+       BooleanProperty("ValidateDocument", &TXMLParser::ValidateDocument),
+       BooleanProperty("ResolveExternals", &TXMLParser::ResolveExternals, true),
+       EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound)},
+      "TXMLPARSER", &PackageResources());
   return info;
 }
 

@@ -36,9 +36,13 @@ void TDTDParser::Parse(const TAnalyzerState& state, TXMLDocument*& document) {
 }
 
 void TDTDParser::Parse(const std::string& fileName, TXMLDocument*& document) {
-  FileName = fileName;
   TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
-  ParseInput(&stream, true, document);
+  ParseFileText(&stream, fileName, document);
+}
+
+void TDTDParser::ParseFileText(TStream* stream, const std::string& fileName, TXMLDocument*& document) {
+  FileName = fileName;
+  ParseInput(stream, true, document);
 }
 
 void TDTDParser::SetTarget(TXMLDocument* document) {

@@ -24,6 +24,8 @@ class TDTDParser : public TLexAnalyzer {
   void Parse(TStream* stream, TXMLDocument*& document);
   void Parse(const TAnalyzerState& state, TXMLDocument*& document);
   void Parse(const std::string& fileName, TXMLDocument*& document);
+  // The text of the file fileName, already read into stream.
+  void ParseFileText(TStream* stream, const std::string& fileName, TXMLDocument*& document);
 
   void LexAn() override;
   void Emit(int code, const std::string& text) override;

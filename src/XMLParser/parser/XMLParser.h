@@ -54,6 +54,10 @@ class TXMLParser : public TLexAnalyzer {
   // Validate stops once its list holds this many findings, adding one that
   // says so; 0: no limit.
   int MaxErrors = 100000;
+  // False: no external DTD or entity file is opened; each counts as a file
+  // that does not exist, without OnFileNotFound. For documents from
+  // untrusted sources, whose literals could name any file the process reads.
+  bool ResolveExternals = true;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
   std::unique_ptr<TErrorsList> Errors;

@@ -35,12 +35,15 @@ std::uint64_t Limit(const TDocumentType::TExpansionAccount& account) {
   return std::max(MinimumLimit, InputRatio * account.Input);
 }
 
-std::string LimitMessage(std::uint64_t limit) {
+std::string LimitMessage(std::uint64_t limit, const TCustomEntityDecl* entity) {
   std::string message =
       "Entity expansion exceeds the limit of " + IntToStr(static_cast<long long>(limit)) + " bytes";
-  if (!Current->Entities.empty())
-    message += Format(" (expanding entity \"%s\")", Current->Entities.back()->Name);
+  if (entity != nullptr) message += Format(" (expanding entity \"%s\")", entity->Name);
   return message + ".";
+}
+
+const TCustomEntityDecl* Innermost() {
+  return Current->Entities.empty() ? nullptr : Current->Entities.back();
 }
 
 }  // namespace
@@ -97,7 +100,18 @@ void TNormalizationScope::Charge(std::size_t bytes) {
   if (Current->UncaughtAtFirstCharge < 0) Current->UncaughtAtFirstCharge = std::uncaught_exceptions();
   TDocumentType::TExpansionAccount& account = *Current->Account;
   account.Expanded += bytes;
-  if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account)));
+  if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account), Innermost()));
+}
+
+// A file is read whole into the entity's value or the DTD parser's input,
+// so its size counts against the limit like an expansion of that size.
+std::uint64_t ExternalFileLimit(const TXMLNode& node) {
+  const TDocumentType::TExpansionAccount* account = TNormalizationScope::DocumentAccount(node);
+  return account != nullptr ? Limit(*account) : MinimumLimit;
+}
+
+void RaiseExternalFileTooLarge(const TXMLNode& node) {
+  throw EXMLParserError(LimitMessage(ExternalFileLimit(node), dynamic_cast<const TCustomEntityDecl*>(&node)));
 }
 
 TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) : Normalization(node) {

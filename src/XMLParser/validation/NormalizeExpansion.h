@@ -54,15 +54,20 @@ class TNormalizationScope {
   static bool LeavesUnchanged(const TXMLNode& node, const TValueRules& rules);
   // The same for a value that is normalized into the node from elsewhere.
   static bool LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules);
-
- private:
   // The account of the node's document type, nil without one.
   static TDocumentType::TExpansionAccount* DocumentAccount(const TXMLNode& node);
 
+ private:
   TExpansionContext Context;
   bool Outermost;
   std::uint64_t ExpandedBefore = 0;
 };
+
+// The most bytes an external file read for node (a document type or an
+// entity declaration) may hold: the expansion limit of its document type.
+std::uint64_t ExternalFileLimit(const TXMLNode& node);
+// Raises the expansion-limit error for a file that holds more.
+[[noreturn]] void RaiseExternalFileTooLarge(const TXMLNode& node);
 
 // Held while the replacement text of an entity is expanded (decl may be nil:
 // nothing is expanded then). Raises EXMLParserError when the entity is
