@@ -54,7 +54,7 @@ const DeclarationCase DeclarationCases[] = {
     {"<?xml encoding='UTF-8'?><!ELEMENT a EMPTY>", "ELEMENT a 45 ()17"},
     // Reading stops, without an error, at text that starts no declaration.
     {"<!ELEMENT a EMPTY> stray <!ELEMENT b EMPTY>", "ELEMENT a 45 ()17"},
-    {"<!ELEMENT a EMPTY><![INCLUDE[<!ELEMENT b EMPTY>]]>", "ELEMENT a 45 ()17"},
+    {"<!ELEMENT a EMPTY>]]><!ELEMENT b EMPTY>", "ELEMENT a 45 ()17"},
     {"<!ELEMENT\na\n(b\n|\nc)*\n>", "ELEMENT a 48 (b41|c41)43"},
 };
 

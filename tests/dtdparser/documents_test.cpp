@@ -56,16 +56,24 @@ TEST(DocumentsTest, SubsetStopsAtTextThatStartsNoDeclaration) {
             "Illegal occurence of \"stray\"");
 }
 
-TEST(DocumentsTest, ExternalDTDStandsBeforeTheInternalSubset) {
+// The internal subset is read first: where the first declaration wins, the
+// internal one does, and what it declares is known in the external DTD.
+TEST(DocumentsTest, InternalSubsetStandsBeforeTheExternalDTD) {
   const std::string dtd = TestFile("ext.dtd");
-  WriteFile(dtd, "<?xml version='1.0' encoding='UTF-8'?>\n<!ENTITY e 'external'>\n<!ELEMENT r ANY>\n");
-  XMLParser::TStringStream stream("<!DOCTYPE r SYSTEM '" + dtd +
-                                  "' [<!ENTITY e 'internal'><!ELEMENT a EMPTY>]><r/>");
+  WriteFile(dtd,
+            "<?xml version='1.0' encoding='UTF-8'?>\n<!ENTITY e 'external'>\n<!ELEMENT r ANY>\n"
+            "<![%switch;[<!ELEMENT b EMPTY>]]>\n");
+  XMLParser::TStringStream stream(
+      "<!DOCTYPE r SYSTEM '" + dtd +
+      "' [<!ENTITY e 'internal'><!ELEMENT a EMPTY><!ENTITY % switch 'IGNORE'>]><r/>");
   XMLParser::TXMLParser parser(nullptr);
   XMLParser::TXMLDocument* parsed = nullptr;
   parser.Parse(&stream, parsed);
   const std::unique_ptr<XMLParser::TXMLDocument> owned(parsed);
-  EXPECT_EQ(Describe(*parsed), "ENTITY e general internal 'external'\nELEMENT r 46 ()17\nELEMENT a 45 ()17");
+  EXPECT_EQ(
+      Describe(*parsed),
+      "ENTITY e general internal 'internal'\nELEMENT a 45 ()17\nENTITY switch parameter internal 'IGNORE'\n"
+      "ELEMENT r 46 ()17");
   EXPECT_FALSE(parsed->getStandalone());
 }
 
@@ -114,7 +122,8 @@ TEST(DocumentsTest, ExternalEntitiesAreReadOnceAtDeclaration) {
   const XMLParser::TDocumentType* documentType = document->getDocumentType();
   EXPECT_EQ(documentType->GetEntityDecl("e")->Value, "abcd");
   EXPECT_EQ(documentType->GetEntityDecl("e")->SystemLiteral, first);
-  EXPECT_EQ(documentType->GetEntityDecl("p")->Value, "abcd");
+  // A parameter entity's text is DTD text: its line ends separate tokens.
+  EXPECT_EQ(documentType->GetEntityDecl("p")->Value, "ab\ncd");
 }
 
 TEST(DocumentsTest, UnparsedEntityKeepsItsNotation) {

@@ -24,11 +24,9 @@ TEST_P(DTDErrorsTest, RaisesWithMessageAndLine) {
 
 const ErrorCase ErrorCases[] = {
     {"<!ATTLIST e a CDATA>", "Attribute defaults required or incorrect.", 1},
-    {"<!ATTLIST e a CDATA %p;>", "Attribute defaults required or incorrect.", 1},
+    {"<!ATTLIST e a CDATA %p;>", "Can't retrieve parameter entity value. Entity \"p\" is not declared.", 1},
     {"<!ATTLIST e a STRING #IMPLIED>", "Unknown attribute type: \"STRING\".", 1},
     {"<!ATTLIST e\na\n'x' #IMPLIED>", "Unknown attribute type: \"x\".", 3},
-    // No reference is expanded where the type stands.
-    {"<!ENTITY % t 'CDATA'><!ATTLIST e a %t; #IMPLIED>", "Unknown attribute type: \"%\".", 1},
     {"<!ATTLIST e a (x|) #IMPLIED>", "Illegal occurence of \")\"", 1},
     {"<!ATTLIST e a NOTATION (1n) #IMPLIED>", "Illegal occurence of \"1n\"", 1},
     {"<!ATTLIST e a (x \")\" #IMPLIED>", "Illegal occurence of \")\"", 1},

@@ -1,5 +1,6 @@
-// Parameter-entity references: expanded where a rule tests with RMatch or
-// Equal (and in the dispatch between declarations), and nowhere else.
+// Parameter-entity references: in external DTD text wherever a token may
+// stand; in the internal subset where a rule tests with RMatch or Equal (and
+// in the dispatch between declarations), and nowhere else.
 #include <gtest/gtest.h>
 
 #include "DTDTestSupport.h"
@@ -50,6 +51,19 @@ const ReferenceCase ReferenceCases[] = {
      "ENTITY nd parameter internal 'NDATA gif'\nENTITY e general external s='f' p='' ndata=gif"},
     {"<!ENTITY % n 'q'><!ENTITY % %n; 'v'>",
      "ENTITY n parameter internal 'q'\nENTITY q parameter internal 'v'"},
+    // Where the internal subset reads no reference, external text does.
+    {"<!ENTITY % n 'q'><!ENTITY %n; 'v'>", "ENTITY n parameter internal 'q'\nENTITY q general internal 'v'"},
+    {"<!ENTITY % bar '|'><!ELEMENT a (#PCDATA %bar; b)*>",
+     "ENTITY bar parameter internal '|'\nELEMENT a 47 (b41)41"},
+    {"<!ENTITY % c ','><!ELEMENT a (b %c; d)>", "ENTITY c parameter internal ','\nELEMENT a 48 (b41,d41)41"},
+    {"<!ENTITY % q 'b'><!ELEMENT a (%q;)>", "ENTITY q parameter internal 'b'\nELEMENT a 48 (b41)41"},
+    {"<!ENTITY % d '#IMPLIED'><!ATTLIST e a CDATA %d;>",
+     "ENTITY d parameter internal '#IMPLIED'\nATTLIST e a=58,61,''"},
+    {"<!ENTITY % t 'CDATA'><!ATTLIST e a %t; #IMPLIED>",
+     "ENTITY t parameter internal 'CDATA'\nATTLIST e a=58,61,''"},
+    {"<!ENTITY % m '(#PCDATA'><!ENTITY % n '%m;|b)*'><!ELEMENT a %n;>",
+     "ENTITY m parameter internal '(#PCDATA'\nENTITY n parameter internal '(#PCDATA|b)*'\nELEMENT a 47 "
+     "(b41)41"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParameterEntityTest, testing::ValuesIn(ReferenceCases));
@@ -61,8 +75,18 @@ struct NotExpandedCase {
 
 class ParameterEntityNotExpandedTest : public testing::TestWithParam<NotExpandedCase> {};
 
-TEST_P(ParameterEntityNotExpandedTest, FailsOnThePercentSign) {
-  EXPECT_EQ(ReadError(GetParam().DTD).Message, GetParam().Message) << GetParam().DTD;
+XMLParser::EXMLParserError SubsetError(const std::string& subset) {
+  try {
+    ParseDocument(subset);
+  } catch (const XMLParser::EXMLParserError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no EXMLParserError for: " << subset;
+  return XMLParser::EXMLParserError("");
+}
+
+TEST_P(ParameterEntityNotExpandedTest, FailsOnThePercentSignInTheInternalSubset) {
+  EXPECT_EQ(SubsetError(GetParam().DTD).Message, GetParam().Message) << GetParam().DTD;
 }
 
 const NotExpandedCase NotExpandedCases[] = {
@@ -72,6 +96,7 @@ const NotExpandedCase NotExpandedCases[] = {
     {"<!ENTITY % c ','><!ELEMENT a (b %c; d)>", "Illegal occurence of \"%\""},
     {"<!ENTITY % q 'b'><!ELEMENT a (%q;)>", "Illegal occurence of \"%\""},
     {"<!ENTITY % d '#IMPLIED'><!ATTLIST e a CDATA %d;>", "Attribute defaults required or incorrect."},
+    {"<!ENTITY % t 'CDATA'><!ATTLIST e a %t; #IMPLIED>", "Unknown attribute type: \"%\"."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParameterEntityNotExpandedTest, testing::ValuesIn(NotExpandedCases));
@@ -82,12 +107,18 @@ TEST(ParameterEntityTest, UndeclaredReferenceNamesTheEntity) {
   EXPECT_EQ(error.LineNumber, 2);
 }
 
-// The lexer has one second buffer: a reference inside replacement text
-// (here one whose entity the text itself declares) is refused, instead of
-// taking the buffer over and losing the rest of the input.
-TEST(ParameterEntityTest, ReferenceInsideReplacementTextIsRefused) {
-  const XMLParser::EXMLParserError error = ReadError("<!ENTITY % a '<!ENTITY &#37; b \"x\"> %b;'> %a;");
-  EXPECT_EQ(error.Message, "Parameter-entity references inside replacement text are not supported.");
+// A reference inside replacement text (here one whose entity the text itself
+// declares, so that it was not expanded with the value) is read in turn, and
+// the rest of the outer text after it.
+TEST(ParameterEntityTest, ReferenceInsideReplacementTextIsExpanded) {
+  const std::string dtd =
+      "<!ENTITY % a '<!ENTITY &#37; b \"<!ELEMENT x EMPTY>\"> %b; <!ELEMENT y ANY>'> %a; <!ELEMENT z ANY>";
+  const std::string declarations =
+      "ENTITY a parameter internal '<!ENTITY % b \"<!ELEMENT x EMPTY>\"> %b; <!ELEMENT y ANY>'\n"
+      "ENTITY b parameter internal '<!ELEMENT x EMPTY>'\nELEMENT x 45 ()17\nELEMENT y 46 ()17\n"
+      "ELEMENT z 46 ()17";
+  EXPECT_EQ(Describe(*ReadDTD(dtd)), declarations);
+  EXPECT_EQ(Describe(*ParseDocument(dtd)), declarations);
 }
 
 // Declared references inside a replacement text were already expanded when

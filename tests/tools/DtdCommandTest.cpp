@@ -33,8 +33,8 @@ TEST(DtdCommandTest, PrintsEveryDeclarationInTheWritersForm) {
             "<!-- c -->\n"
             "]>\n"
             "<r/>\n");
+  // The internal subset is read first.
   const std::string declarations =
-      "<!ELEMENT r (i* )>\r\n"
       "<!ELEMENT i  EMPTY>\r\n"
       "<!ATTLIST i \r\n"
       "          id ID #REQUIRED\r\n"
@@ -43,7 +43,8 @@ TEST(DtdCommandTest, PrintsEveryDeclarationInTheWritersForm) {
       "<!ENTITY x  SYSTEM \"x.ent\">\r\n"
       "<!NOTATION n\r\n"
       "          SYSTEM \"viewer\">\r\n"
-      "<!--c -->\r\n";
+      "<!--c -->\r\n"
+      "<!ELEMENT r (i* )>\r\n";
   EXPECT_EQ((TRun{0, declarations, ""}), RunTool("dtd sub/d.xml", dir));
   // Printing writes no entity file over the one that was read.
   EXPECT_EQ("a & b", ReadFile(dir + "/sub/x.ent"));

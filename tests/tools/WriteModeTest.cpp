@@ -27,7 +27,8 @@ void WriteSource(const std::string& dir) {
 }
 
 const char* const LinkedDoctype = "<!DOCTYPE a SYSTEM \"a.dtd\" []>\r\n";
-const char* const DeclarationsFile = "<!ELEMENT a (#PCDATA)>\r\n<!ENTITY e \"v\">\r\n";
+// The internal subset is read first.
+const char* const DeclarationsFile = "<!ENTITY e \"v\">\r\n<!ELEMENT a (#PCDATA)>\r\n";
 
 struct TModeCase {
   const char* Mode;
@@ -43,7 +44,7 @@ TEST(WriteModeTest, EachModeWritesItsFilesBesideTheOutput) {
   const std::vector<TModeCase> cases = {
       {"standard", LinkedDoctype, {"a.dtd", "w.xml"}},
       {"standalone",
-       "<!DOCTYPE a [\r\n   <!ELEMENT a (#PCDATA)>\r\n   <!ENTITY e \"v\">\r\n]>\r\n",
+       "<!DOCTYPE a [\r\n   <!ENTITY e \"v\">\r\n   <!ELEMENT a (#PCDATA)>\r\n]>\r\n",
        {"w.xml"}},
       {"linked-dtd", LinkedDoctype, {"w.xml"}},
       {"external-dtd", LinkedDoctype, {"a.dtd", "w.xml"}},

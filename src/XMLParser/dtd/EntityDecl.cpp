@@ -3,6 +3,7 @@
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/lexer/TextStart.h"
+#include "XMLParser/parser/TextDeclaration.h"
 #include "XMLParser/parser/XMLParserError.h"
 
 namespace XMLParser {
@@ -16,8 +17,9 @@ void TCustomEntityDecl::SetValue(const std::string& value) {
   Normalize();
 }
 
-// The file's lines joined without separators: line ends are dropped. The text
-// is kept as read, not normalized.
+// The file's lines joined without separators (line ends are dropped) or, where
+// they separate tokens, by line feeds. The text is kept as read, not
+// normalized, without the text declaration it may begin with.
 void TCustomEntityDecl::Retrieve() {
   std::string fileName;
   std::string contents;
@@ -25,8 +27,12 @@ void TCustomEntityDecl::Retrieve() {
   TStringList lines;
   lines.SetText(contents);
   std::string text;
-  for (int i = 0; i < lines.Count(); ++i) text += lines[i];
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (i > 0 && KeepsLineEnds()) text += '\n';
+    text += lines[i];
+  }
   text.erase(0, CheckedTextStart(text, fileName));
+  text.erase(0, TextDeclarationLength(text, fileName));
   Value = text;
 }
 

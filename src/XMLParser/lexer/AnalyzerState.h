@@ -4,6 +4,7 @@
 
 namespace XMLParser {
 
+class TEntityInputs;
 class TInputBuffer;
 class TSTEntry;
 class TSymTab;
@@ -15,6 +16,7 @@ struct TAnalyzerState {
   TInputBuffer* MainBuffer = nullptr;
   TInputBuffer* SecondBuffer = nullptr;
   TInputBuffer* CurrentBuffer = nullptr;
+  TEntityInputs* Entities = nullptr;
   TSymTab* SymbolTable = nullptr;
   TSTEntry* PreviousToken = nullptr;
   TSTEntry* CurrentToken = nullptr;

@@ -5,6 +5,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/parser/XMLParserError.h"
@@ -25,6 +26,7 @@ void TLexAnalyzer::Init() {
   SymbolTable = new TSymTab();
   MainBuffer->ReuseListener = SymbolTable;
   SecondBuffer->ReuseListener = SymbolTable;
+  Entities = new TEntityInputs(SecondBuffer, SymbolTable);
   CurrentToken = new TSTEntry(0, nullptr, 0);
   PreviousToken = new TSTEntry(0, nullptr, 0);
   OpenNodes = new TXMLStack();
@@ -34,6 +36,8 @@ void TLexAnalyzer::Init() {
 }
 
 void TLexAnalyzer::Finalize() {
+  delete Entities;
+  Entities = nullptr;
   delete MainBuffer;
   delete SecondBuffer;
   delete SymbolTable;
@@ -50,6 +54,7 @@ void TLexAnalyzer::GetAnalyzerState(TAnalyzerState& state) const {
   state.MainBuffer = MainBuffer;
   state.SecondBuffer = SecondBuffer;
   state.CurrentBuffer = CurrentBuffer;
+  state.Entities = Entities;
   state.SymbolTable = SymbolTable;
   state.PreviousToken = PreviousToken;
   state.CurrentToken = CurrentToken;
@@ -63,6 +68,7 @@ void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) {
   MainBuffer = state.MainBuffer;
   SecondBuffer = state.SecondBuffer;
   CurrentBuffer = state.CurrentBuffer;
+  Entities = state.Entities;
   SymbolTable = state.SymbolTable;
   PreviousToken = state.PreviousToken;
   CurrentToken = state.CurrentToken;

@@ -12,6 +12,7 @@
 
 namespace XMLParser {
 
+class TEntityInputs;
 class TXMLDocument;
 class TXMLStack;
 
@@ -86,6 +87,9 @@ class TLexAnalyzer : public TComponent {
   TInputBuffer* CurrentBuffer = nullptr;
   TInputBuffer* MainBuffer = nullptr;
   TInputBuffer* SecondBuffer = nullptr;
+  // The parameter-entity replacement texts being read, on top of the main
+  // input; CurrentBuffer reads the innermost.
+  TEntityInputs* Entities = nullptr;
   TSymTab* SymbolTable = nullptr;
   TSTEntry* PreviousToken = nullptr;
   TSTEntry* CurrentToken = nullptr;
@@ -102,8 +106,14 @@ class TLexAnalyzer : public TComponent {
   // end of file." when the main input has ended.
   [[noreturn]] void MismatchError() const;
   // The end of every Match after the next token was read: when replacement
-  // text is used up, back to the main input.
+  // text is used up, back to the text around it.
   void ReturnFromReplacementText();
+  // For the DTD lexers, after a token was cut: whether it stands for no
+  // token of its own, so that the next one must be cut. That is so at the
+  // end of a replacement text (reading goes on in the text around it) and,
+  // where references are read everywhere, at a parameter-entity reference
+  // (reading goes on in its replacement text).
+  bool CrossesEntityBoundary();
   // The attribute rule, name "=" literal, for whatever name is current;
   // false when no name is. Lexer is the concrete parser, so one whose LexAn
   // and EmitAttribute are final has them called without dispatch (start
@@ -114,6 +124,10 @@ class TLexAnalyzer : public TComponent {
   // a caller that has matched the name and stands at the ";". An undeclared
   // entity raises when required, else gives no text.
   void EnterParameterEntity(const std::string& name, bool required);
+  // The same without reading a token: the next one is cut from the text.
+  void OpenParameterEntity(const std::string& name, bool required);
+  // Closes the innermost replacement text.
+  void CloseParameterEntity();
 
   // Skips blanks, tabs, carriage returns and line feeds (counting these)
   // and returns the first other character.

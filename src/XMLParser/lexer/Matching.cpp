@@ -12,8 +12,8 @@ bool TLexAnalyzer::MatchesText(const std::string& text) const {
 }
 
 void TLexAnalyzer::ReturnFromReplacementText() {
-  if (CurrentToken->Token == tkEndOfInput && CurrentBuffer == SecondBuffer) {
-    ChangeBuffers();
+  while (CurrentToken->Token == tkEndOfInput && CurrentBuffer != MainBuffer) {
+    CloseParameterEntity();
     SkipEmpty();
   }
 }

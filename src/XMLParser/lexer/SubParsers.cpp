@@ -4,11 +4,15 @@
 // valid for the few tokens a rule reads after them (see TSymTab::NewText).
 #include <memory>
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/AttributeRule.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
 #include "XMLParser/lexer/Tokens.h"
 
@@ -83,19 +87,47 @@ void TLexAnalyzer::ParseReference() {
 }
 
 void TLexAnalyzer::EnterParameterEntity(const std::string& name, bool required) {
-  // One second buffer: the rest of a replacement text that is being read
-  // would be lost if a reference inside it took the buffer over.
-  if (CurrentBuffer == SecondBuffer)
-    Error("Parameter-entity references inside replacement text are not supported.");
+  OpenParameterEntity(name, required);
+  Match(";");
+}
+
+void TLexAnalyzer::OpenParameterEntity(const std::string& name, bool required) {
+  if (Entities->Contains(name)) Error(Format("Entity \"%s\" refers to itself.", name));
+  if (Entities->Depth() >= MaxEntityNesting) {
+    Error(Format("Entity \"%s\" is nested more than %d entities deep.", name, MaxEntityNesting));
+  }
   const auto reference = std::make_unique<TPEntityReference>(name, Document);
   if (!reference->Retrieve() && required) {
     Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", reference->Name));
   }
-  ChangeBuffers();
-  // The buffer keeps the stream until it is re-targeted, so a replacement
-  // text longer than one block is read whole.
-  CurrentBuffer->InitOwned(std::make_unique<TStringStream>(reference->Value));
-  Match(";");
+  const TDocumentType* documentType = Document != nullptr ? Document->getDocumentType() : nullptr;
+  const TCustomEntityDecl* decl = documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
+  CurrentBuffer = Entities->Push(name, decl != nullptr && !decl->Internal, reference->Value, LineNumber);
+}
+
+void TLexAnalyzer::CloseParameterEntity() {
+  TInputBuffer* outer = nullptr;
+  LineNumber = Entities->Pop(outer);
+  CurrentBuffer = outer != nullptr ? outer : MainBuffer;
+}
+
+bool TLexAnalyzer::CrossesEntityBoundary() {
+  if (CurrentToken->Token == tkEndOfInput) {
+    if (CurrentBuffer == MainBuffer) return false;
+    CloseParameterEntity();
+    return true;
+  }
+  if (CurrentToken->Token != '%' || !Entities->ReadsReferencesEverywhere()) return false;
+  const char c = CurrentBuffer->GetChar();
+  if (!HasClass(c, CharClass::NameStart)) {
+    CurrentBuffer->UnGetChar();
+    return false;
+  }
+  CurrentChar = c;
+  const std::string name = SplitName();
+  if (CurrentBuffer->GetChar() != ';') Error(Format("Illegal occurence of \"%s\"", "%" + name));
+  OpenParameterEntity(name, true);
+  return true;
 }
 
 }  // namespace XMLParser

@@ -59,6 +59,12 @@ void TContentModelParser::DiscardPartialTree() {
 // ">" follows it.
 void TContentModelParser::LexAn() {
   PreviousToken->Copy(*CurrentToken);
+  do {
+    CutToken();
+  } while (CrossesEntityBoundary());
+}
+
+void TContentModelParser::CutToken() {
   const char c = SkipWhiteSpace();
   CurrentChar = c;
   if (c == '?' || c == '"' || c == '\'') {

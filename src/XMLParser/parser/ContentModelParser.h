@@ -40,6 +40,8 @@ class TContentModelParser : public TLexAnalyzer {
  private:
   void ParseMixed();
   void PushBackToken();
+  // LexAn's reading of one token, before entity boundaries are looked at.
+  void CutToken();
   // Matches an occurrence mark if one is current; returns it, or empty.
   std::string ParseOccurrence();
   // Frees the outermost model of a string parse that failed half-way.

@@ -3,6 +3,7 @@
 #include "XMLParser/parser/DTDParser.h"
 
 #include "XMLParser/framework/Stream.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
 
@@ -17,6 +18,7 @@ void TDTDParser::Parse(TStream* stream, TXMLDocument*& document) { ParseInput(st
 void TDTDParser::ParseInput(TStream* stream, bool file, TXMLDocument*& document) {
   SetTarget(document);
   const TLexingScope lexing(*this);
+  Entities->SetExternalBase(true);
   if (file) {
     StartInput(stream);
   } else {
@@ -53,6 +55,12 @@ void TDTDParser::SetTarget(TXMLDocument* document) {
 void TDTDParser::LexAn() {
   PreviousToken->Copy(*CurrentToken);
   if (LexPIData()) return;
+  do {
+    CutToken();
+  } while (CrossesEntityBoundary());
+}
+
+void TDTDParser::CutToken() {
   const char c = SkipWhiteSpace();
   CurrentChar = c;
   if (PreviousToken->Token == tkCommentStart) {
@@ -88,6 +96,9 @@ int TDTDParser::ParseDTDContent() {
         break;
       case '%':
         ParseReference();
+        break;
+      case tkSectionStart:
+        ParseConditionalSect();
         break;
       default:
         return CurrentToken->Token;

@@ -39,11 +39,17 @@ class TDTDParser : public TLexAnalyzer {
   void ParseNotationType();
   void ParseEntityDecl();
   void ParseNotation();
+  void ParseConditionalSect();
 
  private:
   // The stream of a DTD file (past a byte order mark) or of other DTD text.
   void ParseInput(TStream* stream, bool file, TXMLDocument*& document);
   void SetTarget(TXMLDocument* document);
+  // LexAn's reading of one token, before entity boundaries are looked at.
+  void CutToken();
+  // Reads past the end of an IGNORE section whose "[" was the last token:
+  // its nested sections are counted, nothing else in it is read.
+  void SkipIgnoredSection();
 
   // Grammar pieces of the rules above.
   void ParseContentSpec();

@@ -57,8 +57,7 @@ void TXMLParser::Emit(int code, const std::string& text) {
     }
     case evDoctype:
       if (text.empty()) {
-        OpenNodes->drop();
-        Attributes->SetDeclarations(Document->getDocumentType());
+        EndDocumentType();
       } else {
         AddDocumentType(text);
       }
@@ -136,12 +135,25 @@ void TXMLParser::AddDocumentType(const std::string& name) {
   OpenNodes->push(documentType);
 }
 
+void TXMLParser::EndDocumentType() {
+  TDocumentType* documentType = Document->getDocumentType();
+  if (ExternalDTDPending) {
+    ExternalDTDPending = false;
+    documentType->Retrieve();
+  }
+  OpenNodes->drop();
+  Attributes->SetDeclarations(documentType);
+}
+
 void TXMLParser::SetExternalLiteral(int code, const std::string& literal) {
   auto* external = dynamic_cast<TExternalNode*>(OpenNodes->getHead());
   if (external == nullptr) InvalidCast();
   external->SetBaseDirectory(ExtractFileDir(FileName));
   if (code == evSystemLiteral) {
-    external->SetSystemLiteral(literal);
+    // The internal subset comes first: its declarations bind, so the
+    // external DTD is read at the end of the document type declaration.
+    external->SystemLiteral = literal;
+    ExternalDTDPending = true;
   } else {
     external->SetPublicLiteral(literal);
   }

@@ -56,6 +56,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   }
   Errors->Clear();
   ElementDepth = 0;
+  ExternalDTDPending = false;
   StackLimit.reset();
   Attributes->Reset();
   Attributes->SetDeclarations(nullptr);

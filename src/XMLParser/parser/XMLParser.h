@@ -98,8 +98,11 @@ class TXMLParser : public TLexAnalyzer {
   void AddAttribute(const std::string& name, const std::string& value);
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);
+  void EndDocumentType();
 
   int ElementDepth = 0;
+  // A system literal of the document type was read, its DTD not yet.
+  bool ExternalDTDPending = false;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
 };

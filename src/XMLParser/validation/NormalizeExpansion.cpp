@@ -6,6 +6,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/parser/XMLParserError.h"
 #include "XMLParser/validation/NormalizeRules.h"
 
@@ -27,7 +28,7 @@ constexpr std::uint64_t FixedEntityCost = 32;
 constexpr std::uint64_t MinimumLimit = 8u << 20;
 constexpr std::uint64_t InputRatio = 16;
 // Entities expanded inside each other; keeps the recursion's stack small.
-constexpr std::size_t MaxNesting = 64;
+constexpr std::size_t MaxNesting = MaxEntityNesting;
 
 thread_local TExpansionContext* Current = nullptr;
 
