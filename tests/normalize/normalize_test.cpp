@@ -111,6 +111,24 @@ TEST(NormalizeText, MarkupInAnEntityValueBecomesElementContent) {
             "  ELEMENT_NODE \"b\" \"\"\n");
 }
 
+// Markup is recognised before references: a "<" that a reference in the
+// replacement text stands for is character data. Markup in an entity that
+// the replacement text refers to is still markup.
+TEST(NormalizeText, ALessThanSignFromAReferenceInAnEntityValueIsText) {
+  Declared d;
+  d.general("lessThan", "&lt;foo>");
+  d.general("code", "&#38;lt;b/>");  // the value reads "&lt;b/>"
+  d.general("elem", "<b/>");
+  d.general("outer", "&elem;");
+  EXPECT_EQ(d.text("[&lessThan;|&code;]"), "[<foo>|<b/>]");
+  EXPECT_EQ(d.text("&outer;"), "");
+  EXPECT_EQ(DumpTree(d.Root),
+            "ELEMENT_NODE \"root\" \"\"\n"
+            "  TEXT_NODE \"\" \"[<foo>|<b/>]\"\n"
+            "  TEXT_NODE \"\" \"\"\n"
+            "  ELEMENT_NODE \"b\" \"\"\n");
+}
+
 TEST(NormalizeText, ATextWithoutAnElementKeepsMarkupAsText) {
   Declared d;
   TXMLText text("&nested;", d.Document.get());

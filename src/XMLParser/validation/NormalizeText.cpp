@@ -1,6 +1,12 @@
+#include <unordered_set>
+
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/Names.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 #include "XMLParser/validation/NormalizeRules.h"
 
@@ -10,6 +16,33 @@ namespace {
 
 bool HoldsMarkup(const std::string& value) {
   return value.find('<') != std::string::npos && value.find('>') != std::string::npos;
+}
+
+// Markup is recognised in a replacement text before the references in it: a
+// "<" that a character reference or a predefined entity stands for is a
+// character of the text. So the markup must stand in the declared value, or
+// in that of a general entity it refers to; each entity is looked into once,
+// and no deeper than entities can be expanded.
+bool DeclaresMarkup(const TDocumentType& documentType, const std::string& name,
+                    std::unordered_set<const TCustomEntityDecl*>& seen, int depth) {
+  char character = 0;
+  if (depth == 0 || PredefinedEntityCharacter(name, character)) return false;
+  const auto* decl = dynamic_cast<const TGEntityDecl*>(documentType.GetEntityDecl(name));
+  if (decl == nullptr || !decl->Internal || !seen.insert(decl).second) return false;
+  const std::string& value = decl->Value;
+  if (HoldsMarkup(value)) return true;
+  for (std::size_t at = value.find('&'); at != std::string::npos; at = value.find('&', at + 1)) {
+    const std::size_t end = value.find(';', at);
+    if (end == std::string::npos) return false;
+    if (DeclaresMarkup(documentType, value.substr(at + 1, end - at - 1), seen, depth - 1)) return true;
+  }
+  return false;
+}
+
+bool DeclaresMarkup(const TGEntityReference& ref) {
+  const TDocumentType* documentType = ref.OwnerDocument ? ref.OwnerDocument->getDocumentType() : nullptr;
+  std::unordered_set<const TCustomEntityDecl*> seen;
+  return documentType != nullptr && DeclaresMarkup(*documentType, ref.Name, seen, MaxEntityNesting);
 }
 
 // The document that parsed entity values are read into; freed at the end of
@@ -57,6 +90,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
             return;
           }
           auto* general = HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
+          if (general != nullptr && !DeclaresMarkup(*general)) general = nullptr;
           auto* parent = general != nullptr ? dynamic_cast<TXMLElement*>(ParentNode) : nullptr;
           if (parent == nullptr) {
             AppendExpansion(ref.Value, result);
