@@ -9,7 +9,9 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/parser/XMLParserError.h"
 #include "dtd/DocumentTypeBuilder.h"
+#include "support/ExceptionMessage.h"
 
 using namespace XMLParser;
 using XMLParserTest::DocumentWithDTD;
@@ -93,24 +95,27 @@ TEST(Reference, UndeclaredEntitiesDoNotRetrieve) {
   }
 }
 
-TEST(Reference, CharacterReferencesTakeTheLowEightBits) {
+// Without a document the encoding is UTF-8.
+TEST(Reference, CharacterReferencesGiveTheCharactersBytes) {
   struct Case {
     std::string name;
-    bool retrieved;
     std::string value;
   };
-  const Case cases[] = {{"#65", true, "A"},
-                        {"#x41", true, "A"},
-                        {"#X41", true, "A"},
-                        {"#321", true, "A"},
-                        {"#256", true, std::string(1, '\0')},
-                        {"#x", true, std::string(1, '\0')},
-                        {"#a", false, ""},
-                        {"#", false, ""}};
+  const Case cases[] = {{"#65", "A"},
+                        {"#x41", "A"},
+                        {"#X41", "A"},
+                        {"#321", "\xC5\x81"},
+                        {"#x4E2D", "\xE4\xB8\xAD"},
+                        {"#x1F600", "\xF0\x9F\x98\x80"}};
   for (const Case& c : cases) {
     TCharReference ref(c.name, nullptr);
-    EXPECT_EQ(ref.Retrieve(), c.retrieved) << c.name;
+    EXPECT_TRUE(ref.Retrieve()) << c.name;
     EXPECT_EQ(ref.Value, c.value) << c.name;
+  }
+  for (const std::string name : {"#x", "#a", "#", "#0", "#xD800", "#xFFFF", "#x110000", "#99999999999"}) {
+    TCharReference ref(name, nullptr);
+    EXPECT_EQ(XMLParserTest::MessageOf<EXMLParserError>([&] { ref.Retrieve(); }),
+              "Character reference \"&" + name + ";\" does not name an XML character.");
   }
 }
 

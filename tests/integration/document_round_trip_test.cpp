@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParsedCase{"<a>AT&amp;T; R&amp;D</a>", "TEXT_NODE \"\" \"AT&T; R&D\""},
         // A reference that normalization leaves in the text is written as it is.
         ParsedCase{"<a>x &unknown; y</a>", "TEXT_NODE \"\" \"x &unknown; y\""},
-        ParsedCase{"<a v=\"&#65;&#x42;\">&#67;&#x44; &#233;</a>", "TEXT_NODE \"\" \"CD \xE9\""},
+        ParsedCase{"<a v=\"&#65;&#x42;\">&#67;&#x44; &#233;</a>", "TEXT_NODE \"\" \"CD \xC3\xA9\""},
         ParsedCase{"<a>p&#9;q&#13;&#10;r</a>", "TEXT_NODE \"\" \"p\tq\r\nr\""},
         ParsedCase{"<a>x]]&gt;y ]]]&gt;</a>", "TEXT_NODE \"\" \"x]]>y ]]]>\""},
         ParsedCase{"<a><!--one - two--><!-- <b>&amp; --></a>", "COMMENT_NODE \"\" \"<b>&amp; \""},

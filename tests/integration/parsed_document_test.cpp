@@ -60,7 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Start-tag name does not match end-tag name", "doc.xml", 3},
                       FailureCase{"<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"bad.dtd\">\n<a/>\n",
                                   "<!ELEMENT a EMPTY>\n<!ATTLIST a x CDATA>\n",
-                                  "Attribute defaults required or incorrect.", "bad.dtd", 2}));
+                                  "Attribute defaults required or incorrect.", "bad.dtd", 2},
+                      // Normalization and expansion know no place: the reader's is given.
+                      FailureCase{"<a>\n<b x=\"a & b\"/></a>", "",
+                                  "Illegal character in the attribute value '&&'.", "doc.xml", 2},
+                      FailureCase{"<!DOCTYPE a [\n<!ENTITY e \"&e;\">\n]>\n<a>&e;</a>", "",
+                                  "Entity \"e\" refers to itself.", "doc.xml", 4},
+                      FailureCase{"<!DOCTYPE a SYSTEM \"bad.dtd\">\n<a/>\n",
+                                  "<!ELEMENT a EMPTY>\n<!ENTITY e \"a&b\">\n",
+                                  "Illegal character in the the entity value '&&' or '%'.", "bad.dtd", 2},
+                      FailureCase{"<a>\n\n&#0;</a>", "",
+                                  "Character reference \"&#0;\" does not name an XML character.", "doc.xml",
+                                  3}));
 
 // Entities that expand without end, or exponentially, are refused.
 class HostileEntities : public ::testing::TestWithParam<std::string> {};

@@ -42,3 +42,93 @@ TEST(Utf8Names, AreReadDeclaredAndValidated) {
   std::unique_ptr<TXMLDocument> parsed = ParseText(document);
   EXPECT_EQ(parsed->getDocumentElement()->Name, "caf\xC3\xA9");
 }
+
+namespace {
+
+struct ReferenceCase {
+  const char* Encoding;  // as declared; nil for no declaration
+  const char* Reference;
+  const char* Bytes;    // nil when refused
+  const char* Message;  // the message when refused
+};
+
+class CharacterReferences : public ::testing::TestWithParam<ReferenceCase> {};
+
+std::string DocumentWith(const ReferenceCase& test, const std::string& content) {
+  const std::string declaration =
+      test.Encoding != nullptr ? std::string("<?xml version=\"1.0\" encoding=\"") + test.Encoding + "\"?>"
+                               : "";
+  return declaration + content;
+}
+
+}  // namespace
+
+// In text, in attribute values and in entity values alike.
+TEST_P(CharacterReferences, BecomeTheBytesOfTheDeclaredEncoding) {
+  const ReferenceCase& test = GetParam();
+  const std::string reference = test.Reference;
+  const std::string documents[] = {
+      DocumentWith(test, "<r>" + reference + "</r>"),
+      DocumentWith(test, "<r a='" + reference + "'/>"),
+      DocumentWith(test, "<!DOCTYPE r [<!ENTITY e '" + reference + "'>]><r>&e;</r>"),
+  };
+  for (const std::string& document : documents) {
+    try {
+      std::unique_ptr<TXMLDocument> parsed = ParseText(document);
+      ASSERT_NE(test.Bytes, nullptr) << document;
+      TXMLElement* root = parsed->getDocumentElement();
+      const std::string value =
+          root->getAttributeNode("a") != nullptr ? root->getAttribute("a") : root->getFirstCharData()->Value;
+      EXPECT_EQ(value, test.Bytes) << document;
+    } catch (const EXMLParserError& e) {
+      ASSERT_EQ(test.Bytes, nullptr) << document << ": " << e.Message;
+      EXPECT_EQ(e.Message, test.Message) << document;
+      EXPECT_EQ(e.LineNumber, 1) << document;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, CharacterReferences,
+    ::testing::Values(
+        ReferenceCase{nullptr, "&#233;", "\xC3\xA9", nullptr},
+        ReferenceCase{nullptr, "&#x1F600;", "\xF0\x9F\x98\x80", nullptr},
+        ReferenceCase{"utf-8", "&#x4E2D;", "\xE4\xB8\xAD", nullptr},
+        ReferenceCase{"ISO-8859-1", "&#233;", "\xE9", nullptr},
+        ReferenceCase{"latin1", "&#xFF;", "\xFF", nullptr},
+        ReferenceCase{"ISO-8859-1", "&#x4E2D;", nullptr,
+                      "Character reference \"&#x4E2D;\" cannot be represented in the document's encoding "
+                      "\"ISO-8859-1\"."},
+        ReferenceCase{"windows-1252", "&#233;", "\xE9", nullptr},
+        ReferenceCase{"windows-1252", "&#150;", nullptr,
+                      "Character reference \"&#150;\" cannot be represented in the document's encoding "
+                      "\"windows-1252\"."},
+        ReferenceCase{"US-ASCII", "&#65;", "A", nullptr},
+        ReferenceCase{"Shift_JIS", "&#233;", nullptr,
+                      "Character reference \"&#233;\" cannot be represented in the document's encoding "
+                      "\"Shift_JIS\"."},
+        ReferenceCase{nullptr, "&#0;", nullptr,
+                      "Character reference \"&#0;\" does not name an XML character."},
+        ReferenceCase{nullptr, "&#xD800;", nullptr,
+                      "Character reference \"&#xD800;\" does not name an XML character."},
+        ReferenceCase{nullptr, "&#x110000;", nullptr,
+                      "Character reference \"&#x110000;\" does not name an XML character."},
+        ReferenceCase{nullptr, "&#xFFFE;", nullptr,
+                      "Character reference \"&#xFFFE;\" does not name an XML character."}));
+
+// Control codes are XML characters only in the lenient mode.
+TEST(CharacterReferencesToControlCodes, AreRefusedWithStandardXML) {
+  EXPECT_EQ(ParseText("<r>a&#1;</r>")->getDocumentElement()->getFirstCharData()->Value, "a\x01");
+  TXMLParser parser(nullptr);
+  parser.StandardXML = true;
+  TStringStream stream("<r>\n&#x1F;</r>");
+  TXMLDocument* document = nullptr;
+  try {
+    parser.Parse(&stream, document);
+    FAIL() << "no exception";
+  } catch (const EXMLParserError& e) {
+    EXPECT_EQ(e.Message, "Character reference \"&#x1F;\" does not name an XML character.");
+    EXPECT_EQ(e.LineNumber, 2);
+  }
+  delete document;
+}

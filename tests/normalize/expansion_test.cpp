@@ -117,7 +117,7 @@ TEST(EntityExpansion, ProportionateExpansionIsUnaffected) {
   EXPECT_EQ(textValue(d, repeated("&chunk;", 512)).size(), 4096u * 512u);
   d.general("nbsp", "&#160;");
   const std::string raw = repeated("a&nbsp;", 100000);
-  EXPECT_EQ(textValue(d, raw), repeated("a\xA0", 100000));
+  EXPECT_EQ(textValue(d, raw), repeated("a\xC2\xA0", 100000));
 }
 
 TEST(EntityExpansion, LargeDocumentsMayExpandInProportion) {

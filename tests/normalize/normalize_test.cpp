@@ -80,10 +80,10 @@ struct Declared : DocumentWithDTD {
 
 TEST(NormalizeText, WhiteSpaceAndReferences) {
   const Case cases[] = {
-      {"a\r\nb", "a b"},     {"a\n\rb", "a  b"},       {"a\tb", "a b"},     {"a  b", "a  b"},
-      {"a\rb", "a b"},       {"&e;", "[e]"},           {"x&E;y", "x[e]y"},  {"&none;", "&none;"},
-      {"&#65;&#x41;", "AA"}, {"&#a;", "&#a;"},         {"&lt;&amp;", "<&"}, {"&empty;|", "|"},
-      {"%pe;", "%pe;"},      {"a & b; c", "a & b; c"}, {"&;", "&;"},
+      {"a\r\nb", "a b"},        {"a\n\rb", "a  b"},  {"a\tb", "a b"},    {"a  b", "a  b"},
+      {"a\rb", "a b"},          {"&e;", "[e]"},      {"x&E;y", "x[e]y"}, {"&none;", "&none;"},
+      {"&#65;&#x41;", "AA"},    {"&lt;&amp;", "<&"}, {"&empty;|", "|"},  {"%pe;", "%pe;"},
+      {"a & b; c", "a & b; c"}, {"&;", "&;"},
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.text(c.raw), c.normalized) << c.raw;
@@ -222,10 +222,16 @@ TEST(NormalizeParameterText, RetrievesAllButGeneralEntities) {
 // Character references and predefined entities resolve to what their
 // reference objects give, whatever form the digits take.
 TEST(NormalizeReferences, OneCharacterReferencesResolveAsTheirReferenceObjects) {
-  const std::string names[] = {"#65",  "#x41",   "#X41",        "#0x41", "#$41", "#-191", "#+65",
-                               "#321", "#00065", "#4294967361", "#x",    "#",    "#a",    "#x1G",
-                               "amp",  "AMP",    "Lt",          "apos",  "quot", "gt"};
+  const std::string names[] = {"#65", "#x41", "#X41", "#321", "#00065", "#x1F600",
+                               "amp", "AMP",  "Lt",   "apos", "quot",   "gt"};
   Declared d;
+  // A reference that names no character fails alike both ways.
+  for (const std::string bad : {"#0x41", "#$41", "#-191", "#+65", "#4294967361", "#x", "#", "#a", "#x1G"}) {
+    const std::string message = "Character reference \"&" + bad + ";\" does not name an XML character.";
+    EXPECT_EQ(MessageOf<EXMLParserError>([&] { d.text("[&" + bad + ";]"); }), message);
+    TCharReference ref(bad, d.Document.get());
+    EXPECT_EQ(MessageOf<EXMLParserError>([&] { ref.Retrieve(); }), message);
+  }
   for (const std::string& name : names) {
     std::unique_ptr<TCustomReference> ref;
     if (name[0] == '#') {

@@ -3,6 +3,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/EntityDecl.h"
@@ -80,12 +81,12 @@ bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
 // Each call removes one more leading character from Name, as the first one
 // drops the '#'; the x of a hexadecimal reference goes with it.
 bool TCharReference::Retrieve() {
+  if (Name.empty()) return false;
+  // The character's bytes in the document's encoding; a reference that names
+  // no character raises.
+  Value = CharacterReferenceBytes("#" + Name.substr(1), OwnerDocument);
   Name.erase(0, 1);
-  int code = 0;
-  if (!CharacterReferenceCode(Name, code)) return false;
-  if (Name[0] == 'x' || Name[0] == 'X') Name.erase(0, 1);
-  // Strings are single-byte: the low eight bits are the character.
-  Value = std::string(1, static_cast<char>(code & 0xFF));
+  if (!Name.empty() && (Name[0] == 'x' || Name[0] == 'X')) Name.erase(0, 1);
   return true;
 }
 

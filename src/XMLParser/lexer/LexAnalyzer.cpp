@@ -88,6 +88,12 @@ void TLexAnalyzer::StartInput(TStream* stream) {
   CurrentBuffer->Skip(static_cast<int>(CheckedTextStart(start, FileName)));
 }
 
+void TLexAnalyzer::PlaceError(EXMLParserError& error) const {
+  if (error.LineNumber != 0) return;
+  error.LineNumber = LineNumber;
+  error.FileName = FileName;
+}
+
 bool TLexAnalyzer::StandardSyntax() const {
   return Document != nullptr && Document->Parser != nullptr && Document->Parser->StandardXML;
 }

@@ -12,6 +12,7 @@
 
 namespace XMLParser {
 
+class EXMLParserError;
 class TEntityInputs;
 class TXMLDocument;
 class TXMLStack;
@@ -100,6 +101,10 @@ class TLexAnalyzer : public TComponent {
   TXMLDocument* Document = nullptr;
 
  protected:
+  // Gives an error raised without a line (by normalization, entity expansion
+  // or the tree, which know no place) the line where the reader stands and
+  // FileName.
+  void PlaceError(EXMLParserError& error) const;
   // Raises EXMLParserError with the message, FileName and LineNumber.
   [[noreturn]] void Error(const std::string& message) const;
   // Format("Illegal occurence of \"%s\"", current lexeme), or "Unexpected

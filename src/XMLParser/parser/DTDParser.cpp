@@ -6,6 +6,7 @@
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/parser/XMLParserError.h"
 
 namespace XMLParser {
 
@@ -24,17 +25,29 @@ void TDTDParser::ParseInput(TStream* stream, bool file, TXMLDocument*& document)
   } else {
     CurrentBuffer->Init(stream);
   }
-  LexAn();
-  ParseTextDecl();
-  ParseDTDContent();
+  // Replacement text without a file of its own leaves the place of its
+  // errors to the parse that reads the reference.
+  try {
+    LexAn();
+    ParseTextDecl();
+    ParseDTDContent();
+  } catch (EXMLParserError& error) {
+    if (file || !FileName.empty()) PlaceError(error);
+    throw;
+  }
 }
 
 // Borrows the caller's lexing objects; the caller takes them back.
 void TDTDParser::Parse(const TAnalyzerState& state, TXMLDocument*& document) {
   SetTarget(document);
   SetAnalyzerState(state);
-  ParseTextDecl();
-  ParseDTDContent();
+  try {
+    ParseTextDecl();
+    ParseDTDContent();
+  } catch (EXMLParserError& error) {
+    PlaceError(error);
+    throw;
+  }
 }
 
 void TDTDParser::Parse(const std::string& fileName, TXMLDocument*& document) {

@@ -21,10 +21,16 @@ TXMLParser::~TXMLParser() = default;
 bool TXMLParser::Parse(const std::string& fileName, TXMLDocument*& doc) {
   FileName = fileName;
   TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
-  return Parse(&stream, doc);
+  return ParseStream(&stream, doc);
 }
 
+// A stream has no file name, whatever the parser read before.
 bool TXMLParser::Parse(TStream* stream, TXMLDocument*& doc) {
+  FileName.clear();
+  return ParseStream(stream, doc);
+}
+
+bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
   if (doc == nullptr) {
     doc = new TXMLDocument();
   } else {
@@ -36,7 +42,10 @@ bool TXMLParser::Parse(TStream* stream, TXMLDocument*& doc) {
   // exception with the same contents; other exceptions pass unchanged.
   try {
     RunGrammar(stream);
-  } catch (const EXMLParserError& error) {
+  } catch (EXMLParserError& error) {
+    // Entity content is replacement text: the parse that reads the
+    // reference knows where it stands.
+    if (ParserMode == 'd') PlaceError(error);
     doc->Clear();
     throw EXMLParserError(error.Message, error.FileName, error.LineNumber);
   } catch (const EDOMException& error) {

@@ -82,6 +82,7 @@ class TXMLParser : public TLexAnalyzer {
   [[noreturn]] void GrammarMismatch() const;
   [[noreturn]] void DepthError() const;
   bool StackLimitReached();
+  bool ParseStream(TStream* stream, TXMLDocument*& doc);
   void RunGrammar(TStream* stream);
   void ParseDocument();
   void ParseEntityContent();

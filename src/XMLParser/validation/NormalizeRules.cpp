@@ -2,6 +2,7 @@
 
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/parser/XMLParserError.h"
@@ -114,26 +115,28 @@ bool DeclaresEntity(const TXMLDocument* document, const std::string& name) {
   return documentType != nullptr && documentType->GetEntityDecl(name) != nullptr;
 }
 
-bool SingleCharacter(const TReferenceText& reference, const TXMLDocument* document, char& character) {
-  if (reference.Sign != '&') return false;
+// The character a reference stands for wherever it is used, or empty.
+std::string SingleCharacter(const TReferenceText& reference, const TXMLDocument* document) {
+  if (reference.Sign != '&') return std::string();
   const std::string& name = reference.Name;
-  if (!name.empty() && name[0] == '#') {
-    int code = 0;
-    if (!CharacterReferenceCode(std::string_view(name).substr(1), code)) return false;
-    character = static_cast<char>(code & 0xFF);
-    return true;
-  }
-  return PredefinedEntityCharacter(name, character) && !DeclaresEntity(document, name);
+  if (!name.empty() && name[0] == '#') return CharacterReferenceBytes(name, document);
+  char character = 0;
+  if (!PredefinedEntityCharacter(name, character) || DeclaresEntity(document, name)) return std::string();
+  return std::string(1, character);
 }
 
 }  // namespace
 
 bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
                            std::string& result) {
-  char character = 0;
-  if (!SingleCharacter(reference, document, character)) return false;
-  TNormalizationScope::Charge(1);
-  result += whiteSpaceAsSpace && IsWhiteSpace(character) ? ' ' : character;
+  const std::string character = SingleCharacter(reference, document);
+  if (character.empty()) return false;
+  TNormalizationScope::Charge(character.size());
+  if (whiteSpaceAsSpace && character.size() == 1 && IsWhiteSpace(character[0])) {
+    result += ' ';
+  } else {
+    result += character;
+  }
   return true;
 }
 

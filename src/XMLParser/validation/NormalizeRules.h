@@ -125,11 +125,11 @@ void RefuseUnparsedInCharacterData(const TCustomReference& ref);
 
 // Appends text produced by expansion, charging it to the expansion limit.
 void AppendExpansion(const std::string& text, std::string& result);
-// A character reference, or a reference to a predefined entity that no
-// declaration names, stands for one character whatever it is used in: then
-// that character is appended as an expansion of the reference (a white
-// space character as a space when whiteSpaceAsSpace) and the result is
-// true. The reference objects would give the same, at a far higher cost.
+// A character reference (CharacterReference.h, which raises for a bad one),
+// or a reference to a predefined entity that no declaration names, stands
+// for one character whatever it is used in: then that character is appended as an expansion of the reference
+// (a white space character as a space when whiteSpaceAsSpace) and the result is true. The reference objects
+// would give the same, at a far higher cost.
 bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
                            std::string& result);
 // Retrieves ref and appends its value, or the reference as written when it

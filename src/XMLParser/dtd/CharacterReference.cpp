@@ -1,0 +1,109 @@
+#include "XMLParser/dtd/CharacterReference.h"
+
+#include <cstdint>
+
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/parser/XMLParserError.h"
+
+namespace XMLParser {
+
+namespace {
+
+constexpr std::uint32_t NoCharacter = 0x110000;  // beyond the last code
+
+int DigitValue(char c, std::uint32_t base) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code of the digits after "#" (hexadecimal after 'x', or 'X' as the
+// library has always read it); NoCharacter
+// when they are no number or the number is beyond every character.
+std::uint32_t CodeOf(std::string_view digits) {
+  std::uint32_t base = 10;
+  if (!digits.empty() && (digits[0] == 'x' || digits[0] == 'X')) {
+    base = 16;
+    digits.remove_prefix(1);
+  }
+  if (digits.empty()) return NoCharacter;
+  std::uint32_t code = 0;
+  for (const char c : digits) {
+    const int digit = DigitValue(c, base);
+    if (digit < 0) return NoCharacter;
+    code = code * base + static_cast<std::uint32_t>(digit);
+    if (code >= NoCharacter) return NoCharacter;
+  }
+  return code;
+}
+
+bool IsXMLCharacter(std::uint32_t code) {
+  return code != 0 && !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF &&
+         code < NoCharacter;
+}
+
+bool IsControlCode(std::uint32_t code) { return code < 32 && code != '\t' && code != '\n' && code != '\r'; }
+
+std::string Utf8(std::uint32_t code) {
+  std::string bytes;
+  if (code < 0x80) {
+    bytes += static_cast<char>(code);
+  } else if (code < 0x800) {
+    bytes += static_cast<char>(0xC0 | (code >> 6));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    bytes += static_cast<char>(0xE0 | (code >> 12));
+    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    bytes += static_cast<char>(0xF0 | (code >> 18));
+    bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return bytes;
+}
+
+bool IsLatin1(const std::string& encoding) {
+  static const char* const names[] = {"ISO-8859-1", "ISO_8859-1:1987", "ISO_8859-1", "latin1",     "l1",
+                                      "iso-ir-100", "IBM819",          "CP819",      "csISOLatin1"};
+  for (const char* name : names) {
+    if (SameText(encoding, name)) return true;
+  }
+  return false;
+}
+
+// The largest code, and the codes, that the encoding holds in one byte.
+bool HoldsInOneByte(const std::string& encoding, std::uint32_t code) {
+  if (code <= 127) return true;
+  if (IsLatin1(encoding)) return code <= 255;
+  // Where windows-1252 and Latin-1 agree.
+  if (SameText(encoding, "windows-1252")) return code >= 160 && code <= 255;
+  return false;
+}
+
+bool ParsedWithStandardXML(const TXMLDocument* document) {
+  return document != nullptr && document->Parser != nullptr && document->Parser->StandardXML;
+}
+
+}  // namespace
+
+std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document) {
+  const std::string written = "&" + std::string(name) + ";";
+  const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1));
+  if (!IsXMLCharacter(code) || (IsControlCode(code) && ParsedWithStandardXML(document)))
+    throw EXMLParserError(Format("Character reference \"%s\" does not name an XML character.", written));
+  const std::string encoding = document != nullptr ? document->getEncoding() : std::string();
+  if (encoding.empty() || SameText(encoding, "UTF-8")) return Utf8(code);
+  if (!HoldsInOneByte(encoding, code)) {
+    throw EXMLParserError(
+        Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".", written,
+               encoding));
+  }
+  return std::string(1, static_cast<char>(code));
+}
+
+}  // namespace XMLParser

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace XMLParser {
+
+class TXMLDocument;
+
+// The bytes a character reference stands for, from its name as it stands
+// between "&" and ";" ("#233", "#x4E2D"): the character in the encoding the
+// document declares. UTF-8 when it declares UTF-8 or nothing; one byte for
+// ISO-8859-1 (and its registered aliases) up to 255, for windows-1252 up to
+// 127 and from 160 to 255, and for any other encoding up to 127. Raises
+// EXMLParserError for a code that is no XML character (or no number), for
+// a control code when the document is parsed with StandardXML, and for a
+// code the encoding cannot hold. document may be nil (UTF-8, lenient).
+std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document);
+
+}  // namespace XMLParser
