@@ -15,7 +15,7 @@ CONSUMER="$ROOT/tests/consumer"
 echo "--- install into $PREFIX"
 cmake -S "$ROOT" -B "$WORK/library" "${XMLPARSER_CMAKE_ARGS[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DXMLPARSER_BUILD_TESTS=OFF -DXMLPARSER_BUILD_BENCH=OFF "$@"
-cmake --build "$WORK/library" -j"$(nproc)"
+cmake --build "$WORK/library" -j"${JOBS:-$(nproc)}"
 cmake --install "$WORK/library" --prefix "$PREFIX"
 "$PREFIX/bin/xmlparser" --version
 
@@ -33,5 +33,5 @@ c++ -std=c++17 "$CONSUMER/consumer.cpp" -o "$WORK/pkg-config-consumer" $(pkg-con
 
 echo "--- consumer through add_subdirectory"
 cmake -S "$CONSUMER" -B "$WORK/subdirectory" "${XMLPARSER_CMAKE_ARGS[@]}" -DXMLPARSER_SOURCE_DIR="$ROOT" "$@"
-cmake --build "$WORK/subdirectory" -j"$(nproc)"
+cmake --build "$WORK/subdirectory" -j"${JOBS:-$(nproc)}"
 "$WORK/subdirectory/consumer"
