@@ -1,6 +1,6 @@
 # Install rules: the library with its headers under include/XMLParser/, a
 # CMake package (find_package(XMLParser)), a pkg-config file and, when they
-# are built, the tool and the component package.
+# are built, the tool and the component package; and the documents.
 include(CMakePackageConfigHelpers)
 
 set(XMLPARSER_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/XMLParser")
@@ -37,3 +37,8 @@ endif()
 if(TARGET xmlparser_package)
   install(TARGETS xmlparser_package LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 endif()
+
+# What a user reads: the licence, the changelog and the guide.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/" DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
