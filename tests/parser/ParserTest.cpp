@@ -160,6 +160,29 @@ TEST(ParserTest, ProcessingInstructionsKeepTheirLinesAndTheirPlace) {
             Tree("<a><?pi\"x\"?></a>"));
 }
 
+// XML forbids them; the lenient mode keeps them as the library always has.
+TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAttributes) {
+  struct TCase {
+    const char* Input;
+    const char* Error;  // with StandardXML
+  };
+  const TCase cases[] = {
+      {"<a>x\x01y</a>", "1: Character code 1 is not allowed in an XML document."},
+      {"<a>\n<!--\x1F--></a>", "2: Character code 31 is not allowed in an XML document."},
+      {"<a><?pi \x0B?></a>", "1: Character code 11 is not allowed in an XML document."},
+      {"<a><![CDATA[\x0C]]></a>", "1: Character code 12 is not allowed in an XML document."},
+      {"<a b='\x08'/>", "1: Character code 8 is not allowed in an XML document."},
+      {"<a>x]]>y</a>", "1: The sequence \"]]>\" is not allowed in text."},
+      {"<a b='1'\n B='2'/>", "2: Attribute \"B\" appears more than once in the start tag."},
+  };
+  for (const TCase& test : cases) {
+    EXPECT_EQ(test.Error, Tree(test.Input, true)) << test.Input;
+    EXPECT_EQ(ParseText(test.Input, false).Error, "") << test.Input;
+  }
+  // The XML declaration's version is no repeated attribute.
+  EXPECT_EQ(ParseText("<?xml version='1.0'?><a b='1' c='2'/>", true).Error, "");
+}
+
 TEST(ParserTest, FailureClearsTheCallersDocumentAndKeepsTheDetails) {
   TXMLParser parser(nullptr);
   auto* document = new TXMLDocument();

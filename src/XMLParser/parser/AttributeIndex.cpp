@@ -11,6 +11,7 @@
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/parser/XMLParserError.h"
 
 namespace XMLParser {
 
@@ -22,7 +23,8 @@ void TAttributeIndex::Reset() {
   Indexed = 0;
 }
 
-void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName) {
+void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName,
+                          bool refuseRepeats) {
   if (container != Container) {
     Reset();
     Container = container;
@@ -34,6 +36,8 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
     if (Indexed == 0) IndexExisting();
     existing = SlotOf(name);
   }
+  if (existing != nullptr && refuseRepeats)
+    throw EXMLParserError(Format("Attribute \"%s\" appears more than once in the start tag.", name));
   if (existing != nullptr) {
     existing->Value.assign(value);
     return;

@@ -24,7 +24,10 @@ class TAttributeIndex {
   void SetDeclarations(TDocumentType* declarations) { Declarations = declarations; }
   // lexedName: the name was read by the lexer, so it is an XML name. A new
   // attribute whose declared type is tokenized gets that normalization.
-  void Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName);
+  // refuseRepeats: a name the tag already set raises EXMLParserError instead
+  // of replacing the value.
+  void Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName,
+           bool refuseRepeats = false);
 
  private:
   // Up to this many attributes the container's own search is cheaper.

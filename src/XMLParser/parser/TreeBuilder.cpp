@@ -42,6 +42,7 @@ void TXMLParser::Emit(int code, const std::string& text) {
       AddText(text);
       break;
     case evCData:
+      RefuseControlCharacters(text);
       if (OpenNodes->getHead() != nullptr) {
         TXMLElement* element = HeadElement();
         AttachNew(std::make_unique<TXMLCData>(text, Document),
@@ -49,6 +50,7 @@ void TXMLParser::Emit(int code, const std::string& text) {
       }
       break;
     case evComment: {
+      RefuseControlCharacters(text);
       TContainer* target =
           OpenNodes->getHead() != nullptr ? static_cast<TContainer*>(HeadElement()) : Document;
       AttachNew(std::make_unique<TXMLComment>(text, Document),
@@ -76,8 +78,11 @@ void TXMLParser::Emit(int code, const std::string& text) {
 
 void TXMLParser::Emit(int code, const std::string& first, const std::string& second) {
   if (code == evAttribute) {
-    Attributes->Set(AttributeTarget(), std::string(first), second, false);
+    RefuseControlCharacters(second);
+    TContainer* target = AttributeTarget();
+    Attributes->Set(target, std::string(first), second, false, RefusesRepeatedAttributes(target));
   } else if (code == evPI) {
+    RefuseControlCharacters(second);
     TContainer* target = AttributeTarget();
     AttachNew(std::make_unique<TXMLPI>(first, second, Document),
               [target](TXMLPI* node) { target->setPI(node); });
@@ -85,7 +90,16 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
 }
 
 void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
-  Attributes->Set(AttributeTarget(), std::string(name.LexemView()), value.LexemView(), true);
+  RefuseControlCharacters(value.LexemView());
+  TContainer* target = AttributeTarget();
+  Attributes->Set(target, std::string(name.LexemView()), value.LexemView(), true,
+                  RefusesRepeatedAttributes(target));
+}
+
+// The XML declaration's values go to the document, which holds a version
+// from the start.
+bool TXMLParser::RefusesRepeatedAttributes(const TContainer* target) const {
+  return StandardXML && target != Document;
 }
 
 // The head as a container (element or document), or the document when the
@@ -120,6 +134,7 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
 }
 
 void TXMLParser::AddText(std::string_view text) {
+  CheckText(text);
   if (OpenNodes->getHead() != nullptr) HeadElement()->addCharData(text);
 }
 

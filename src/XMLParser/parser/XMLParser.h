@@ -90,6 +90,12 @@ class TXMLParser : public TLexAnalyzer {
   void ParseEndTag();
   void ParseStartTagAttributes();
 
+  // With StandardXML, raw control characters (and in text "]]>") raise.
+  void RefuseControlCharacters(std::string_view text) const;
+  void CheckText(std::string_view text) const;
+  // A repeated attribute of a start tag raises with StandardXML.
+  bool RefusesRepeatedAttributes(const TContainer* target) const;
+
   // Tree building.
   TContainer* AttributeTarget() const;
   TXMLElement* HeadElement() const;
