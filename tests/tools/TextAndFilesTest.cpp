@@ -1,0 +1,52 @@
+// The tool on documents as the world writes them: character references in
+// UTF-8, content after the document element, free processing-instruction
+// data, and files found beside the document without changing directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/TestFiles.h"
+#include "tools/ToolRun.h"
+
+#ifdef XMLPARSER_CLI_PATH
+
+using XMLParserTest::RunTool;
+using XMLParserTest::TestDir;
+using XMLParserTest::TRun;
+using XMLParserTest::WriteFile;
+
+TEST(ToolText, WriteGivesCharacterReferencesAsUtf8) {
+  WriteFile(TestDir() + "/refs.xml", "<r a=\"&#233;\">&#x1F600;</r>");
+  const TRun run = RunTool("write refs.xml", TestDir());
+  EXPECT_EQ(0, run.Status) << run.Err;
+  EXPECT_NE(run.Out.find("a = \"\xC3\xA9\""), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\xF0\x9F\x98\x80"), std::string::npos) << run.Out;
+}
+
+TEST(ToolText, CheckRefusesContentAfterTheDocumentElement) {
+  WriteFile(TestDir() + "/two.xml", "<a/>\n<b/>\n");
+  EXPECT_EQ((TRun{1, "", "two.xml:2: Illegal occurence of \"<\"\n"}), RunTool("check two.xml", TestDir()));
+}
+
+TEST(ToolText, WriteKeepsAStylesheetInstructionByteForByte) {
+  const std::string pi = "<?xml-stylesheet type=\"text/xsl\" href=\"s.xsl\"?>";
+  WriteFile(TestDir() + "/pi.xml", "<?xml version=\"1.0\"?>\n" + pi + "\n<a/>\n");
+  const TRun run = RunTool("write --standard pi.xml", TestDir());
+  EXPECT_EQ(0, run.Status) << run.Err;
+  EXPECT_NE(run.Out.find(pi), std::string::npos) << run.Out;
+}
+
+// Errors in the DTD name it as a path from where the tool was started.
+TEST(ToolText, FilesBesideTheDocumentAreFoundFromAnyDirectory) {
+  std::filesystem::create_directories(TestDir() + "/docs");
+  WriteFile(TestDir() + "/docs/doc.xml", "<!DOCTYPE r SYSTEM \"doc.dtd\">\n<r>&e;</r>\n");
+  WriteFile(TestDir() + "/docs/doc.dtd", "<!ENTITY e \"beside\">\n<!ELEMENT r (#PCDATA)>\n");
+  EXPECT_EQ((TRun{0, "", ""}), RunTool("validate docs/doc.xml", TestDir()));
+  WriteFile(TestDir() + "/docs/doc.dtd", "<!ENTITY e \"beside\">\n<!ELEMENT r (#PCDATA>\n");
+  const TRun bad = RunTool("check docs/doc.xml", TestDir());
+  EXPECT_EQ(1, bad.Status);
+  EXPECT_EQ(0u, bad.Err.rfind("docs/doc.dtd:2: ", 0)) << bad.Err;
+}
+
+#endif
