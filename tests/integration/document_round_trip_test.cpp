@@ -44,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A reference that normalization leaves in the text is written as it is.
         ParsedCase{"<a>x &unknown; y</a>", "TEXT_NODE \"\" \"x &unknown; y\""},
         ParsedCase{"<a v=\"&#65;&#x42;\">&#67;&#x44; &#233;</a>", "TEXT_NODE \"\" \"CD \xC3\xA9\""},
+        // Each ampersand is judged on its own: a bare one stands for itself
+        // and leaves the references after it to be read.
+        ParsedCase{"<!DOCTYPE a [<!ENTITY e \"E\">]><a>x&y&e;</a>", "TEXT_NODE \"\" \"x&yE\""},
+        // Text that only looks like a reference the reader would expand
+        // keeps that look.
+        ParsedCase{
+            "<!DOCTYPE a [<!ENTITY e \"E\">]><a v=\"&#38;lt;\">&#38;lt; &amp;#60; &amp;amp; &amp;e;</a>",
+            "TEXT_NODE \"\" \"&lt; &#60; &amp; &e;\""},
+        ParsedCase{"<?xml version=\"1.0\" version=\"1.0\"?><a/>", "ATTRIBUTE_NODE \"version\" \"1.0\""},
         ParsedCase{"<a>p&#9;q&#13;&#10;r</a>", "TEXT_NODE \"\" \"p\tq\r\nr\""},
         ParsedCase{"<a>x]]&gt;y ]]]&gt;</a>", "TEXT_NODE \"\" \"x]]>y ]]]>\""},
         ParsedCase{"<a><!--one - two--><!-- <b>&amp; --></a>", "COMMENT_NODE \"\" \"<b>&amp; \""},
@@ -121,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltCase{Kind::Attribute, "\"'<&>;", "  ATTRIBUTE_NODE \"v\" \"\"'<&>;\"\n"},
         BuiltCase{Kind::Text, "a < b; c & d ]]> e", "  TEXT_NODE \"\" \"a < b; c & d ]]> e\"\n"},
         BuiltCase{Kind::Text, "line\r\nbreak\ttab", "  TEXT_NODE \"\" \"line\r\nbreak\ttab\"\n"},
-        // A well-formed reference in a value is written as that reference
-        // (so the unexpanded references of parsed texts survive), and
-        // reading expands it.
-        BuiltCase{Kind::Text, "&amp; &#65;", "  TEXT_NODE \"\" \"& A\"\n"},
+        // A reference the reader keeps unexpanded is written as it stands
+        // (an undeclared one); a predefined entity or character reference
+        // would be expanded, so its ampersand is escaped.
+        BuiltCase{Kind::Text, "&amp; &#65; &undeclared;", "  TEXT_NODE \"\" \"&amp; &#65; &undeclared;\"\n"},
         BuiltCase{Kind::Comment, "a--b", "  COMMENT_NODE \"\" \"a- -b\"\n"},
         BuiltCase{Kind::Comment, "end-", "  COMMENT_NODE \"\" \"end- \"\n"},
         BuiltCase{Kind::CData, "x]]>y",

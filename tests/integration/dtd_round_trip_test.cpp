@@ -192,3 +192,36 @@ TEST(LinkedDTD, NamesTheDTDFileAndWritesNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DeclarationsCase {
+  const char* Subset;
+  const char* Line;  // a line the description of the declarations holds
+};
+
+class DeclarationsRoundTrip : public ::testing::TestWithParam<DeclarationsCase> {};
+
+}  // namespace
+
+// Declarations the writer once wrote in forms the reader does not take
+// back as they were.
+TEST_P(DeclarationsRoundTrip, ReadingTheWrittenDeclarationsGivesThemBack) {
+  std::unique_ptr<TXMLDocument> original =
+      ParseText(std::string("<!DOCTYPE a [") + GetParam().Subset + "]><a/>");
+  original->WriteMode = wmStandalone;
+  const std::string written = WrittenText(*original);
+  std::unique_ptr<TXMLDocument> reread = ParseText(written);
+  const std::string declarations = DescribeDeclarations(*original);
+  EXPECT_NE(declarations.find(GetParam().Line), std::string::npos) << declarations;
+  EXPECT_EQ(DescribeDeclarations(*reread), declarations) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subsets, DeclarationsRoundTrip,
+    ::testing::Values(DeclarationsCase{"<!NOTATION n SYSTEM \"\">", "n"},
+                      // Held text that looks like references the reader
+                      // would expand in an entity value.
+                      DeclarationsCase{"<!ENTITY e \"&#38;#38; &#38;#37;x; &#37;p;\"><!ENTITY % p 'P'>",
+                                       "&#38;"},
+                      DeclarationsCase{"<!NOTATION n SYSTEM 'n'><!ENTITY u PUBLIC 'p' NDATA n>", "u"}));

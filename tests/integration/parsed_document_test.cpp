@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Illegal character in the the entity value '&&' or '%'.", "bad.dtd", 2},
                       FailureCase{"<a>\n\n&#0;</a>", "",
                                   "Character reference \"&#0;\" does not name an XML character.", "doc.xml",
-                                  3}));
+                                  3},
+                      // Without StandardXML a repeated version replaces the
+                      // first one: it is checked as the first one is.
+                      FailureCase{"<?xml version=\"1.0\" version=\"1.1\"?>\n<a/>\n", "",
+                                  "Version declaration: version \"1.1\" is not supported.", "doc.xml", 1}));
 
 // Entities that expand without end, or exponentially, are refused.
 class HostileEntities : public ::testing::TestWithParam<std::string> {};

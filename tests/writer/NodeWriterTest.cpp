@@ -147,11 +147,11 @@ TEST_P(LeafForm, KeepsTheValueWellFormed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeafForm,
     ::testing::Values(FormCase{Form::Attribute, "&<", " v = \"&amp;&lt;\""},
-                      FormCase{Form::Attribute, "&amp;", " v = \"&amp;\""},
+                      FormCase{Form::Attribute, "&amp;", " v = \"&amp;amp;\""},
                       FormCase{Form::Attribute, "a < b;", " v = \"a &lt; b;\""},
                       FormCase{Form::Attribute, "a \"b\";", " v = \"a &quot;b&quot;;\""},
                       FormCase{Form::Attribute, "Tom & Jerry;", " v = \"Tom &amp; Jerry;\""},
-                      FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&e; &#9; &#xA0;\""},
+                      FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&e; &amp;#9; &amp;#xA0;\""},
                       FormCase{Form::Attribute, "it's > 0", " v = \"it's > 0\""},
                       FormCase{Form::Attribute, "a\tb\n", " v = \"a&#9;b&#10;\""},
                       FormCase{Form::Text, "a\tb\r\nc\x03", " a&#9;b&#13;&#10;c&#3;\r\n"},

@@ -60,7 +60,12 @@ void TXMLParser::ParseXMLDecl() {
       }
     }
   } else {
-    while (ParseAnyAttribute()) {
+    // Any attribute goes; a repeated version replaces the first one, so it
+    // must be as good.
+    for (;;) {
+      const bool version = CurrentToken->Token == tkName && SameText(CurrentToken->LexemString(), "version");
+      if (!ParseAnyAttribute()) break;
+      if (version) CheckVersion(PreviousToken->LexemString());
     }
   }
   MatchToken(tkPIEnd);

@@ -43,6 +43,25 @@ std::size_t NextStop(std::string_view value, std::size_t from, const TValueRules
   return from;
 }
 
+// Whether text is not empty and accept takes each of its characters.
+bool AllOf(std::string_view text, bool (*accept)(unsigned char)) {
+  for (char c : text) {
+    if (!accept(static_cast<unsigned char>(c))) return false;
+  }
+  return !text.empty();
+}
+
+// Whether what stands between a sign and the next ';' makes a reference:
+// a name, or for '&' a '#' and a number, which the character-reference rules
+// then read (they accept more forms than digits alone).
+bool IsReferenceBody(char sign, std::string_view body) {
+  if (sign == '&' && !body.empty() && body[0] == '#') {
+    return body.find_first_of("&%<> \t\r\n") == std::string_view::npos;
+  }
+  return !body.empty() && isNameStartChar(static_cast<unsigned char>(body[0])) &&
+         (body.size() == 1 || AllOf(body.substr(1), isNameChar));
+}
+
 const char* const AttributeUnterminated = "Illegal character in the attribute value '&&'.";
 const char* const AttributeLessThan = "Illegal character in the attribute value '<'.";
 const char* const EntityValueUnterminated = "Illegal character in the the entity value '&&' or '%'.";
@@ -79,10 +98,17 @@ bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceH
     } else if (c == '<') {
       throw EXMLParserError(rules.LessThanMessage);
     } else {
+      // A sign that begins no reference stands for itself; the references
+      // after it are read as any others.
       const std::size_t end = value.find(';', stop + 1);
       if (end == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
-      onReference(TReferenceText{c, std::string(value.substr(stop + 1, end - stop - 1))}, result);
-      stop = end;
+      const std::string_view body = value.substr(stop + 1, end - stop - 1);
+      if (IsReferenceBody(c, body)) {
+        onReference(TReferenceText{c, std::string(body)}, result);
+        stop = end;
+      } else {
+        result += c;
+      }
     }
     copied = stop + 1;
     stop = NextStop(value, copied, rules);

@@ -5,6 +5,7 @@
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/ExternalFile.h"
+#include "XMLParser/writer/HeldReferences.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -55,7 +56,8 @@ void TCustomEntityDecl::Write(TStream* stream, int level) {
       }
     } else {
       out << '"';
-      AppendEscaped<escEntityValue>(out, Value);
+      AppendEscaped<escEntityValue>(
+          out, Value, [this](std::string_view reference) { return KeptInEntityValue(*this, reference); });
       out << '"';
     }
     out << '>';
@@ -67,14 +69,14 @@ void TNotation::Write(TStream* stream, int level) {
   WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
     out << "<!NOTATION " << Name;
-    if (!PublicLiteral.empty() || !SystemLiteral.empty()) {
-      StartContinuationLine(out, level);
-      out << (PublicLiteral.empty() ? "SYSTEM " : "PUBLIC ");
-      PutQuoted(out, PublicLiteral.empty() ? SystemLiteral : PublicLiteral);
-      if (!PublicLiteral.empty() && !SystemLiteral.empty()) {
-        out << ' ';
-        PutQuoted(out, SystemLiteral);
-      }
+    // A notation is read only with an identifier, so an empty system
+    // literal is written too.
+    StartContinuationLine(out, level);
+    out << (PublicLiteral.empty() ? "SYSTEM " : "PUBLIC ");
+    PutQuoted(out, PublicLiteral.empty() ? SystemLiteral : PublicLiteral);
+    if (!PublicLiteral.empty() && !SystemLiteral.empty()) {
+      out << ' ';
+      PutQuoted(out, SystemLiteral);
     }
     out << '>';
     out.PutNodeEnd();

@@ -61,11 +61,31 @@ constexpr std::array<bool, 256> SpecialBytes(unsigned flags) {
   return special;
 }
 
+// Keeps every reference of the text as it stands.
+struct TKeepAllReferences {
+  bool operator()(std::string_view) const { return true; }
+};
+
+// Length of the reference that begins at text[i] and that the flags let
+// stand ("&...;", and "%name;" where percent signs are escaped), or 0.
+inline std::size_t KeepableReferenceAt(std::string_view text, std::size_t i, unsigned flags) {
+  if (text[i] == '&') return ReferenceLength(text.substr(i));
+  return text[i] == '%' && (flags & escPercent) != 0 ? ParameterReferenceLength(text.substr(i)) : 0;
+}
+
+// The escaped sign of a reference that is not kept.
+inline std::string_view EscapedSign(char sign, unsigned flags) {
+  if (sign == '%') return "&#37;";
+  return (flags & escCharacterForms) != 0 ? "&#38;" : "&amp;";
+}
+
 // Puts text into out (anything with Put(const char*, size_t)) with the
 // characters named by flags replaced, in one pass over text; special is
-// SpecialBytes(flags).
-template <typename Sink>
-void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::array<bool, 256>& special) {
+// SpecialBytes(flags). A reference in the text stays as it stands when
+// keep(reference) is true; otherwise its ampersand is escaped.
+template <typename Sink, typename Keep = TKeepAllReferences>
+void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::array<bool, 256>& special,
+                   Keep keep = Keep()) {
   std::size_t run = 0;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -75,7 +95,13 @@ void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::
     }
     out.Put(text.data() + run, i - run);
     std::string_view replacement;
-    i += EscapeAt(text, i, flags, replacement);
+    const std::size_t reference = KeepableReferenceAt(text, i, flags);
+    if (reference > 0 && !keep(text.substr(i, reference))) {
+      replacement = EscapedSign(text[i], flags);
+      ++i;
+    } else {
+      i += EscapeAt(text, i, flags, replacement);
+    }
     out.Put(replacement.data(), replacement.size());
     run = i;
   }
@@ -83,10 +109,10 @@ void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::
 }
 
 // The same with flags fixed at compile time, for the writers' hot paths.
-template <unsigned Flags, typename Sink>
-void AppendEscaped(Sink& out, std::string_view text) {
+template <unsigned Flags, typename Sink, typename Keep = TKeepAllReferences>
+void AppendEscaped(Sink& out, std::string_view text, Keep keep = Keep()) {
   static constexpr std::array<bool, 256> special = SpecialBytes(Flags);
-  AppendEscaped(out, text, Flags, special);
+  AppendEscaped(out, text, Flags, special, keep);
 }
 
 }  // namespace XMLParser

@@ -32,10 +32,14 @@ TExternalNames ExternalNamesOf(const TExternalNode& node, const std::string& ext
 
 void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::string& fileName) {
   if (!node.PublicLiteral.empty()) {
+    // A declaration read without a system literal is written without one:
+    // reading an empty one would mark the document as not standalone.
     out << " PUBLIC ";
     PutQuoted(out, node.PublicLiteral);
-    out << ' ';
-    PutQuoted(out, node.SystemLiteral);
+    if (!node.SystemLiteral.empty()) {
+      out << ' ';
+      PutQuoted(out, node.SystemLiteral);
+    }
   } else {
     out << " SYSTEM ";
     PutQuoted(out, fileName);

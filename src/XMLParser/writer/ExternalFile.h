@@ -26,8 +26,9 @@ struct TExternalNames {
 };
 TExternalNames ExternalNamesOf(const TExternalNode& node, const std::string& extension);
 
-// The external identifier as written in the document: " PUBLIC" with both
-// literals when there is a public literal, else " SYSTEM" with the file name.
+// The external identifier as written in the document: " PUBLIC" with the
+// public literal and the system literal unless it is empty, when there is a
+// public literal; else " SYSTEM" with the file name.
 void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::string& fileName);
 
 // A DTD or entity file that a document write produces beside the document.

@@ -2,6 +2,7 @@
 
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/writer/Escape.h"
+#include "XMLParser/writer/HeldReferences.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -9,13 +10,15 @@ namespace XMLParser {
 
 void PutAttribute(TWriteBuffer& out, const TXMLNode& attribute) {
   out << ' ' << attribute.Name << (out.Compact() ? "=\"" : " = \"");
-  AppendEscaped<escAttribute>(out, attribute.Value);
+  AppendEscaped<escAttribute>(
+      out, attribute.Value, [&](std::string_view reference) { return KeptInContent(attribute, reference); });
   out << '"';
 }
 
 void PutText(TWriteBuffer& out, const TXMLNode& text, int level) {
   out.PutIndent(level);
-  AppendEscaped<escText>(out, text.Value);
+  AppendEscaped<escText>(out, text.Value,
+                         [&](std::string_view reference) { return KeptInContent(text, reference); });
   out.PutNodeEnd();
 }
 

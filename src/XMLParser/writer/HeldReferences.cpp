@@ -1,0 +1,44 @@
+#include "XMLParser/writer/HeldReferences.h"
+
+#include <string>
+
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/Names.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
+
+namespace XMLParser {
+
+namespace {
+
+bool IsCharacterReference(std::string_view reference) { return reference.size() > 1 && reference[1] == '#'; }
+
+// The name between '&' and ';'.
+std::string NameOf(std::string_view reference) {
+  return std::string(reference.substr(1, reference.size() - 2));
+}
+
+const TCustomEntityDecl* Declared(const TXMLNode& node, const std::string& name) {
+  const TDocumentType* documentType =
+      node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
+  return documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
+}
+
+}  // namespace
+
+bool KeptInContent(const TXMLNode& node, std::string_view reference) {
+  if (IsCharacterReference(reference)) return false;
+  const std::string name = NameOf(reference);
+  char character = 0;
+  return !PredefinedEntityCharacter(name, character) && Declared(node, name) == nullptr;
+}
+
+bool KeptInEntityValue(const TXMLNode& entity, std::string_view reference) {
+  if (IsCharacterReference(reference)) return false;
+  const TCustomEntityDecl* decl = Declared(entity, NameOf(reference));
+  if (decl == nullptr) return true;
+  const auto* general = dynamic_cast<const TGEntityDecl*>(decl);
+  return general != nullptr && !general->Unparsed;
+}
+
+}  // namespace XMLParser
