@@ -1,0 +1,79 @@
+// libFuzzer target: the round trip. A document that parses with
+// StandardXML set is written in wmStandalone (which creates no files) and
+// the text parsed again: that must succeed and give the same tree, apart
+// from the white space that the writer's layout adds. Run it from a scratch
+// directory, as the other targets.
+
+#include <XMLParser/XMLParser.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "TreeDigest.h"
+
+using namespace XMLParser;
+using namespace FuzzSupport;
+
+namespace {
+
+// The document, or nil when the parser refuses the text.
+TXMLDocument* parsed(const std::string& text) {
+  TXMLParser parser(nullptr);
+  parser.StandardXML = true;
+  parser.ResolveExternals = false;
+  TStringStream stream(text);
+  TXMLDocument* doc = nullptr;
+  if (tolerateLibraryErrors([&] { parser.Parse(&stream, doc); }) && doc != nullptr) {
+    doc->Parser = nullptr;
+    return doc;
+  }
+  delete doc;
+  return nullptr;
+}
+
+std::string written(TXMLDocument& doc) {
+  doc.WriteMode = wmStandalone;
+  TStringStream stream;
+  doc.Write(&stream);
+  return stream.DataString();
+}
+
+// Control characters and bytes above 127 as \xHH, so that a report shows
+// where two texts differ.
+std::string shown(const std::string& text) {
+  std::string result;
+  for (unsigned char c : text) {
+    if ((c < 32 && c != '\n') || c > 126) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", c);
+      result += code;
+    } else {
+      result += static_cast<char>(c);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::unique_ptr<TXMLDocument> first(parsed(std::string(reinterpret_cast<const char*>(data), size)));
+  if (!first) return 0;
+  std::string text;
+  if (!tolerateLibraryErrors([&] { text = written(*first); })) return 0;
+  std::unique_ptr<TXMLDocument> second(parsed(text));
+  if (!second) {
+    std::fprintf(stderr, "written text:\n%s\n", shown(text).c_str());
+    fail("the written document does not parse again");
+  }
+  const std::string before = TreeDigest(*first);
+  const std::string after = TreeDigest(*second);
+  if (before != after) {
+    std::fprintf(stderr, "written text:\n%s\nfirst tree:\n%s\nsecond tree:\n%s\n", shown(text).c_str(),
+                 shown(before).c_str(), shown(after).c_str());
+    fail("the written document parses into another tree");
+  }
+  return 0;
+}
