@@ -174,6 +174,9 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
       {"<a b='\x08'/>", "1: Character code 8 is not allowed in an XML document."},
       {"<a>x]]>y</a>", "1: The sequence \"]]>\" is not allowed in text."},
       {"<a b='1'\n B='2'/>", "2: Attribute \"B\" appears more than once in the start tag."},
+      // Markup from an entity is read by the same rules.
+      {"<!DOCTYPE a [<!ENTITY e \"<b>x]]&#62;</b>\">]>\n<a>&e;</a>",
+       "2: The sequence \"]]>\" is not allowed in text."},
   };
   for (const TCase& test : cases) {
     EXPECT_EQ(test.Error, Tree(test.Input, true)) << test.Input;

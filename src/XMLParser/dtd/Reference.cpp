@@ -9,6 +9,7 @@
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/parser/XMLParserError.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 
 namespace XMLParser {
@@ -72,8 +73,17 @@ void TGEntityReference::ParseReference(TXMLDocument*& document) {
   TUnbindParser unbind{document};
   TXMLParser parser(nullptr);
   parser.SetParserMode('e');
+  // The content is held to the rules the document that refers to it is read by.
+  const TXMLParser* reader = OwnerDocument != nullptr ? OwnerDocument->Parser : nullptr;
+  parser.StandardXML = reader != nullptr && reader->StandardXML;
   TStringStream text(Value);
-  parser.Parse(&text, document);
+  // Replacement text has no place in a file: the reader that met the
+  // reference gives the error its own.
+  try {
+    parser.Parse(&text, document);
+  } catch (const EXMLParserError& error) {
+    throw EXMLParserError(error.Message);
+  }
 }
 
 bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
