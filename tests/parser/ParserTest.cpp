@@ -182,6 +182,12 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
     EXPECT_EQ(test.Error, Tree(test.Input, true)) << test.Input;
     EXPECT_EQ(ParseText(test.Input, false).Error, "") << test.Input;
   }
+  // The end mark's code ends the input wherever it stands, as the lenient
+  // mode has it; StandardXML names it.
+  EXPECT_EQ("1: Unexpected end of file.", Tree("<a>\x03</a>"));
+  EXPECT_EQ("1: Character code 3 is not allowed in an XML document.", Tree("<a>\x03</a>", true));
+  EXPECT_EQ("", ParseText("<a/>\n\x03junk").Error);
+  EXPECT_EQ("2: Character code 3 is not allowed in an XML document.", Tree("<a/>\n\x03junk", true));
   // The XML declaration's version is no repeated attribute.
   EXPECT_EQ(ParseText("<?xml version='1.0'?><a b='1' c='2'/>", true).Error, "");
 }

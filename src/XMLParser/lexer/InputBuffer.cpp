@@ -41,6 +41,7 @@ void TInputBuffer::InitOwned(std::unique_ptr<TStream> stream) {
 void TInputBuffer::Start(TStream* stream) {
   Stream = stream;
   Ended = false;
+  EndedInData = false;
   Stream->Seek(0, soFromBeginning);
   FillBlock(FirstBlock);
   Position = -1;
@@ -68,6 +69,7 @@ char TInputBuffer::GetCharAtMark() {
       // The end of the input. Position stays on the mark; the cell after it
       // gets a mark too so that further reads keep returning the end mark
       // and every read stays matched by one step back.
+      if (!Ended) EndedInData = Position % BlockSize < BytesRead;
       Ended = true;
       if (Position + 1 != FirstBoundary && Position + 1 != SecondBoundary) {
         FirstBlock[Position + 1] = EndMark;

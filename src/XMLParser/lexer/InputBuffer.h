@@ -59,6 +59,9 @@ class TInputBuffer {
   void UnGetChars(int count);
   char GetPrevChar();
   void SetFileName(const std::string& name) { FileName = name; }
+  // Whether the input ended at a byte with the end mark's code that stood in
+  // the data, not at the end of the stream: such a byte ends the input.
+  bool EndedAtDataByte() const { return EndedInData; }
 
   // Bulk reading for the splitters: the characters the next GetChar calls
   // would return, up to the next end mark of the current block (a boundary
@@ -85,6 +88,7 @@ class TInputBuffer {
   std::unique_ptr<TStream> OwnedStream;
   // Set once the input has ended: boundary cells met after that read nothing.
   bool Ended = false;
+  bool EndedInData = false;
 };
 
 }  // namespace XMLParser

@@ -3,6 +3,7 @@
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/Stream.h"
+#include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/AttributeIndex.h"
@@ -70,10 +71,24 @@ void TXMLParser::RunGrammar(TStream* stream) {
   Attributes->Reset();
   Attributes->SetDeclarations(nullptr);
   if (ParserMode == 'd') {
-    ParseDocument();
+    // Whatever the grammar makes of the early end, the cause is the byte.
+    try {
+      ParseDocument();
+    } catch (const EXMLParserError&) {
+      RefuseEndMarkByte();
+      throw;
+    }
+    RefuseEndMarkByte();
   } else if (ParserMode == 'e') {
     ParseEntityContent();
   }
+}
+
+// The byte with the end mark's code ends the input, as the design has it;
+// StandardXML refuses it as the control character it is.
+void TXMLParser::RefuseEndMarkByte() const {
+  if (StandardXML && MainBuffer->EndedAtDataByte())
+    Error(Format("Character code %d is not allowed in an XML document.", static_cast<int>(EndMark)));
 }
 
 void TXMLParser::ParseDocument() {

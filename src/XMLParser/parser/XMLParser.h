@@ -84,6 +84,7 @@ class TXMLParser : public TLexAnalyzer {
   bool StackLimitReached();
   bool ParseStream(TStream* stream, TXMLDocument*& doc);
   void RunGrammar(TStream* stream);
+  void RefuseEndMarkByte() const;
   void ParseDocument();
   void ParseEntityContent();
   void ParseInternalSubset();
