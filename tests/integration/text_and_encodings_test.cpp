@@ -132,3 +132,17 @@ TEST(CharacterReferencesToControlCodes, AreRefusedWithStandardXML) {
   }
   delete document;
 }
+
+// Outside a parse nobody stands anywhere: the error has no place.
+TEST(CharacterReferencesInTrees, RaiseWithoutALineOutsideAParse) {
+  TXMLDocument document;
+  std::unique_ptr<TXMLText> text(document.createTextNode("a&#xD800;b"));
+  try {
+    text->Normalize();
+    FAIL() << "no exception";
+  } catch (const EXMLParserError& e) {
+    EXPECT_EQ(e.Message, "Character reference \"&#xD800;\" does not name an XML character.");
+    EXPECT_EQ(e.LineNumber, 0);
+    EXPECT_EQ(e.FileName, "");
+  }
+}
