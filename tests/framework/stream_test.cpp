@@ -98,6 +98,20 @@ TYPED_TEST(MemoryStreamTest, SetSizeTruncatesAndZeroFills) {
   EXPECT_THROW(this->stream.SetSize(-1), EWriteError);
 }
 
+// Growth moves the data to larger blocks: every byte written stays, and
+// bytes a size extension adds after that are zero.
+TYPED_TEST(MemoryStreamTest, KeepsEveryByteWhileGrowingInManyWrites) {
+  std::string expected;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string piece(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26));
+    this->stream.WriteString(piece);
+    expected += piece;
+  }
+  this->stream.SetSize(static_cast<std::int64_t>(expected.size()) + 3);
+  expected.append(3, '\0');
+  EXPECT_EQ(ReadAll(this->stream), expected);
+}
+
 TYPED_TEST(MemoryStreamTest, ReadBufferPastTheEndRaises) {
   this->stream.WriteString("ab");
   this->stream.SetPosition(0);

@@ -167,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{Form::CData, "x]]>y]]>",
                                " <![CDATA[x]]]]><![CDATA[>y]]]]><![CDATA[>]]>\r\n"}));
 
+// Long values are searched for the characters to escape many bytes at a
+// time: one such character at any place of a long value, and bytes above
+// 127 beside it, come out as in a short one.
+TEST(TextWriter, EscapesAtEveryPlaceOfALongValue) {
+  TXMLDocument doc;
+  const struct {
+    char special;
+    const char* escaped;
+  } kCases[] = {{'<', "&lt;"}, {'\t', "&#9;"}, {'\x1f', "&#31;"}, {'&', "&amp;"}};
+  for (const auto& c : kCases) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      std::string value = std::string(40, 'x') + "\xe9\x80\xff";
+      value[at] = c.special;
+      std::string expected = value;
+      expected.replace(at, 1, c.escaped);
+      TXMLNode* text = doc.createTextNode(value);
+      EXPECT_EQ(Written(*text, 0), expected + "\r\n") << "at " << at;
+      delete text;
+    }
+  }
+}
+
 TEST(ProcessingInstructionWriter, DataIsAlwaysQuoted) {
   TXMLDocument doc;
   TXMLPI* pi = doc.createProcessingInstruction("p", "d");

@@ -65,11 +65,16 @@ int ReadFrom(const Buffer& bytes, std::int64_t& pos, void* buffer, int count) {
   return n;
 }
 
+// Room for a write that ends at end: the position is never past the size,
+// so every byte added is written at once.
+void GrowForWrite(std::string& bytes, std::size_t end) { bytes.resize(end); }
+void GrowForWrite(TByteBuffer& bytes, std::size_t end) { bytes.resizeUninitialized(end); }
+
 template <typename Buffer>
 int WriteTo(Buffer& bytes, std::int64_t& pos, const void* buffer, int count) {
   if (count <= 0) return 0;
   const auto end = static_cast<std::size_t>(pos) + static_cast<std::size_t>(count);
-  if (end > bytes.size()) bytes.resize(end);
+  if (end > bytes.size()) GrowForWrite(bytes, end);
   std::memcpy(bytes.data() + pos, buffer, static_cast<std::size_t>(count));
   pos += count;
   return count;
@@ -153,13 +158,13 @@ void TMemoryStream::Clear() {
 // pipes and files whose size is not known in advance load completely.
 void TMemoryStream::LoadFromFile(const std::string& fileName) {
   TFileStream file(fileName, fmOpenRead | fmShareDenyNone);
-  std::vector<char> loaded;
+  TByteBuffer loaded;
   int n = 0;
   do {
     const std::size_t used = loaded.size();
-    loaded.resize(used + kReadChunk);
+    loaded.resizeUninitialized(used + kReadChunk);
     n = file.Read(loaded.data() + used, kReadChunk);
-    loaded.resize(used + static_cast<std::size_t>(n));
+    loaded.resizeUninitialized(used + static_cast<std::size_t>(n));
   } while (n > 0);
   Bytes.swap(loaded);
   Pos = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "XMLParser/framework/ByteBuffer.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
@@ -69,7 +69,7 @@ class TMemoryStream : public TStream {
   void SaveToFile(const std::string& fileName);
 
  private:
-  std::vector<char> Bytes;
+  TByteBuffer Bytes;
   std::int64_t Pos = 0;
 };
 

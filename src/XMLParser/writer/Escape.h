@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "XMLParser/framework/ByteScan.h"
+
 namespace XMLParser {
 
 // Which characters an escaping pass turns into references. An ampersand is
@@ -47,6 +49,9 @@ std::size_t ParameterReferenceLength(std::string_view text);
 // characters it consumed.
 std::size_t EscapeAt(std::string_view text, std::size_t i, unsigned flags, std::string_view& replacement);
 
+// The bytes other than control characters that some flag names.
+constexpr char kPrintableSpecials[] = {'&', '<', '"', '\'', '>', '%', ' '};
+
 // Bytes that an escaping pass with these flags must look at.
 constexpr std::array<bool, 256> SpecialBytes(unsigned flags) {
   std::array<bool, 256> special{};
@@ -79,20 +84,16 @@ inline std::string_view EscapedSign(char sign, unsigned flags) {
   return (flags & escCharacterForms) != 0 ? "&#38;" : "&amp;";
 }
 
-// Puts text into out (anything with Put(const char*, size_t)) with the
-// characters named by flags replaced, in one pass over text; special is
-// SpecialBytes(flags). A reference in the text stays as it stands when
-// keep(reference) is true; otherwise its ampersand is escaped.
-template <typename Sink, typename Keep = TKeepAllReferences>
-void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::array<bool, 256>& special,
-                   Keep keep = Keep()) {
+namespace detail {
+
+// The escaping pass: next(i) is the position of the first special byte at
+// or after i (text.size() when none is left); the runs between them are
+// put as they stand.
+template <typename Sink, typename Next, typename Keep>
+void AppendEscapedWith(Sink& out, std::string_view text, unsigned flags, Next next, Keep keep) {
   std::size_t run = 0;
-  std::size_t i = 0;
+  std::size_t i = next(0);
   while (i < text.size()) {
-    if (!special[static_cast<unsigned char>(text[i])]) {
-      ++i;
-      continue;
-    }
     out.Put(text.data() + run, i - run);
     std::string_view replacement;
     const std::size_t reference = KeepableReferenceAt(text, i, flags);
@@ -104,15 +105,58 @@ void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::
     }
     out.Put(replacement.data(), replacement.size());
     run = i;
+    i = next(i);
   }
   out.Put(text.data() + run, text.size() - run);
 }
 
-// The same with flags fixed at compile time, for the writers' hot paths.
+// The special bytes of flags as a byte set.
+template <unsigned Flags, std::size_t N>
+constexpr TByteSet<(Flags & escControl) != 0, N> SpecialByteSet() {
+  constexpr std::array<bool, 256> special = SpecialBytes(Flags);
+  std::array<char, N> bytes{};
+  std::size_t n = 0;
+  for (char c : kPrintableSpecials) {
+    if (special[static_cast<unsigned char>(c)]) bytes[n++] = c;
+  }
+  return TByteSet<(Flags & escControl) != 0, N>(bytes);
+}
+
+template <unsigned Flags>
+constexpr std::size_t PrintableSpecialCount() {
+  constexpr std::array<bool, 256> special = SpecialBytes(Flags);
+  std::size_t n = 0;
+  for (char c : kPrintableSpecials) n += special[static_cast<unsigned char>(c)] ? 1 : 0;
+  return n;
+}
+
+}  // namespace detail
+
+// Puts text into out (anything with Put(const char*, size_t)) with the
+// characters named by flags replaced, in one pass over text; special is
+// SpecialBytes(flags). A reference in the text stays as it stands when
+// keep(reference) is true; otherwise its ampersand is escaped.
+template <typename Sink, typename Keep = TKeepAllReferences>
+void AppendEscaped(Sink& out, std::string_view text, unsigned flags, const std::array<bool, 256>& special,
+                   Keep keep = Keep()) {
+  const auto next = [&](std::size_t i) {
+    while (i < text.size() && !special[static_cast<unsigned char>(text[i])]) ++i;
+    return i;
+  };
+  detail::AppendEscapedWith(out, text, flags, next, keep);
+}
+
+// The same with flags fixed at compile time, for the writers' hot paths:
+// the runs of ordinary bytes are found many bytes at a time.
 template <unsigned Flags, typename Sink, typename Keep = TKeepAllReferences>
 void AppendEscaped(Sink& out, std::string_view text, Keep keep = Keep()) {
-  static constexpr std::array<bool, 256> special = SpecialBytes(Flags);
-  AppendEscaped(out, text, Flags, special, keep);
+  static constexpr auto kSet = detail::SpecialByteSet<Flags, detail::PrintableSpecialCount<Flags>()>();
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto next = [&](std::size_t i) {
+    return static_cast<std::size_t>(kSet.findFirst(begin + i, end) - begin);
+  };
+  detail::AppendEscapedWith(out, text, Flags, next, keep);
 }
 
 }  // namespace XMLParser

@@ -35,7 +35,7 @@ class TWriteBuffer final : public TStream {
 
   void Put(const char* text, std::size_t size) {
     if (size == 0) return;  // a buffer not yet allocated has no room to point at
-    std::memcpy(Room(size), text, size);
+    Copy(Room(size), text, size);
     Used += size;
   }
   TWriteBuffer& operator<<(std::string_view text) {
@@ -56,8 +56,14 @@ class TWriteBuffer final : public TStream {
   // Indentation of a nesting level; none in the compact layout.
   void PutIndent(int level) {
     if (level <= 0 || Compact()) return;
+    static constexpr char kSpaces[] = "                ";
     const auto size = static_cast<std::size_t>(level);
-    std::memset(Room(size), ' ', size);
+    char* room = Room(size);
+    if (size < sizeof kSpaces) {
+      Copy(room, kSpaces, size);
+    } else {
+      std::memset(room, ' ', size);
+    }
     Used += size;
   }
 
@@ -94,6 +100,33 @@ class TWriteBuffer final : public TStream {
 
  private:
   static constexpr std::size_t kChunk = 64 * 1024;
+
+  // Most pieces of a write are a few bytes long (names, delimiters, runs
+  // between escapes): those are copied in two overlapping moves instead of
+  // a call of memcpy. size is at least 1.
+  static void Copy(char* to, const char* from, std::size_t size) {
+    if (size > 16) {
+      std::memcpy(to, from, size);
+    } else if (size >= 8) {
+      CopyEnds<8>(to, from, size);
+    } else if (size >= 4) {
+      CopyEnds<4>(to, from, size);
+    } else {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+  }
+  // The first and the last Width bytes of a piece of Width to 2 * Width.
+  template <std::size_t Width>
+  static void CopyEnds(char* to, const char* from, std::size_t size) {
+    char head[Width];
+    char tail[Width];
+    std::memcpy(head, from, Width);
+    std::memcpy(tail, from + size - Width, Width);
+    std::memcpy(to, head, Width);
+    std::memcpy(to + size - Width, tail, Width);
+  }
 
   // Space for size more bytes at the end of the collected text.
   char* Room(std::size_t size) {
