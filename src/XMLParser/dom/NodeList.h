@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "XMLParser/framework/BlockPool.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
@@ -12,7 +13,7 @@ class TXMLNode;
 
 // Intrusive doubly linked list of nodes. The list owns its first node and so
 // the whole chain; removal unlinks without destroying.
-class TNodeList : public TObject {
+class TNodeList : public TObject, public TPoolAllocated {
  public:
   explicit TNodeList(TXMLDocument* document);
   TNodeList(TXMLDocument* document, TXMLNode* owner);
