@@ -14,10 +14,11 @@ std::string describe(const EXMLParserError& error) {
   return where + std::to_string(error.LineNumber) + ": " + error.Message;
 }
 
-// A parse as a program does it on bytes in memory: a string stream over
-// them and a parser that creates the document. nullptr when rejected.
+// A parse as a program does it on bytes in memory: a stream over them,
+// without a copy, and a parser that creates the document. nullptr when
+// rejected.
 TXMLDocument* parseDocument(TXMLParser& parser, const std::string& input) {
-  TStringStream stream(input);
+  TPointerStream stream(input);
   TXMLDocument* doc = nullptr;
   try {
     parser.Parse(&stream, doc);

@@ -128,6 +128,26 @@ TEST(StringStreamTest, StartsAtTheBeginningOfItsData) {
   EXPECT_EQ(stream.DataString(), "hello world");
 }
 
+// Reads the caller's bytes in place, as the other in-memory streams read
+// their own, and changes none of them.
+TEST(PointerStreamTest, ReadsAndSeeksOverTheCallersBytesWithoutWriting) {
+  const std::string bytes("ab\0cdef", 7);
+  TPointerStream stream(bytes);
+  EXPECT_EQ(stream.Memory(), bytes.data());
+  EXPECT_EQ(stream.Size(), 7);
+  EXPECT_EQ(ReadAll(stream), bytes);
+  char buffer[4] = {};
+  EXPECT_EQ(stream.Read(buffer, 4), 0);
+  EXPECT_EQ(stream.Seek(-3, soFromEnd), 4);
+  EXPECT_EQ(stream.Read(buffer, 4), 3);
+  EXPECT_EQ(std::string(buffer, 3), "def");
+  EXPECT_EQ(stream.Seek(100, soFromBeginning), 7);
+  EXPECT_EQ(stream.Write("x", 1), 0);
+  EXPECT_THROW(stream.WriteBuffer("x", 1), EWriteError);
+  EXPECT_THROW(stream.SetSize(2), EWriteError);
+  EXPECT_EQ(ReadAll(stream), bytes);
+}
+
 TEST(MemoryStreamTest, SavesAndLoadsFiles) {
   const std::string path = TestFile("memory.bin");
   const std::string bytes("x\0y\r\nz", 6);

@@ -61,6 +61,20 @@ TEST(ParserTest, BuildsTheTreeOfADocument) {
            "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> \n"));
 }
 
+// A document in memory parses from a stream over it as from a copy, also
+// where the input is longer than the parser's blocks.
+TEST(ParserTest, ParsesFromAStreamOverTheCallersBytes) {
+  std::string text = "<?xml version=\"1.0\"?>\n<a>";
+  for (int i = 0; i < 20000; ++i) text += "<b n=\"" + std::to_string(i) + "\">x &amp; y</b>\n";
+  text += "</a>\n";
+  TXMLParser parser(nullptr);
+  TPointerStream stream(text);
+  TXMLDocument* document = nullptr;
+  parser.Parse(&stream, document);
+  std::unique_ptr<TXMLDocument> parsed(document);
+  EXPECT_EQ(DumpTree(parsed.get()), DumpTree(ParseText(text).Document.get()));
+}
+
 TEST(ParserTest, EdgeCasesOfTheGrammar) {
   const std::string head = std::string("DOCUMENT_NODE \"\" \"\"\n") + VersionLine;
   // No XML declaration; tag names that differ in case match.

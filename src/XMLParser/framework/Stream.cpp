@@ -175,6 +175,21 @@ void TMemoryStream::SaveToFile(const std::string& fileName) {
   WriteAll(file, Bytes.data(), Bytes.size());
 }
 
+// ---- TPointerStream
+
+TPointerStream::TPointerStream(const void* data, std::size_t size)
+    : Bytes(static_cast<const char*>(data), size) {}
+
+int TPointerStream::Read(void* buffer, int count) { return ReadFrom(Bytes, Pos, buffer, count); }
+
+int TPointerStream::Write(const void*, int) { return 0; }
+
+std::int64_t TPointerStream::Seek(std::int64_t offset, int origin) {
+  return SeekIn(Bytes, Pos, offset, origin);
+}
+
+void TPointerStream::SetSize(std::int64_t) { throw EWriteError("Stream write error"); }
+
 // ---- TFileStream
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "XMLParser/framework/ByteBuffer.h"
 #include "XMLParser/framework/Object.h"
@@ -70,6 +71,25 @@ class TMemoryStream : public TStream {
 
  private:
   TByteBuffer Bytes;
+  std::int64_t Pos = 0;
+};
+
+// A read-only stream over bytes that the caller owns and keeps alive and
+// unchanged while the stream is in use, such as a document already in
+// memory: reading it takes no copy. Reads and seeks behave as in the
+// streams above; Write transfers nothing and SetSize raises EWriteError.
+class TPointerStream : public TStream {
+ public:
+  TPointerStream(const void* data, std::size_t size);
+  explicit TPointerStream(std::string_view data) : TPointerStream(data.data(), data.size()) {}
+  int Read(void* buffer, int count) override;
+  int Write(const void* buffer, int count) override;
+  std::int64_t Seek(std::int64_t offset, int origin) override;
+  void SetSize(std::int64_t newSize) override;
+  const char* Memory() const { return Bytes.data(); }
+
+ private:
+  std::string_view Bytes;
   std::int64_t Pos = 0;
 };
 
