@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the library into a temporary prefix and builds and runs the
 # consumer in tests/consumer/ three ways: through find_package, through
-# pkg-config and through add_subdirectory of the checkout. Pass CMake
-# arguments (e.g. -DBUILD_SHARED_LIBS=ON) to configure the library with them.
+# pkg-config and through add_subdirectory of the checkout (which must build
+# only the library, without -Werror). Pass CMake arguments (e.g.
+# -DBUILD_SHARED_LIBS=ON) to configure the library with them.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -35,3 +36,14 @@ echo "--- consumer through add_subdirectory"
 cmake -S "$CONSUMER" -B "$WORK/subdirectory" "${XMLPARSER_CMAKE_ARGS[@]}" -DXMLPARSER_SOURCE_DIR="$ROOT" "$@"
 cmake --build "$WORK/subdirectory" -j"${JOBS:-$(nproc)}"
 "$WORK/subdirectory/consumer"
+# As a subproject the library builds only itself, and without -Werror.
+if grep -rq -e "-Werror" --include=build.ninja --include=flags.make "$WORK/subdirectory"; then
+  echo "the subproject build uses -Werror" >&2
+  exit 1
+fi
+for unasked in tools tests examples bench src/XMLParser/package; do
+  if [ -d "$WORK/subdirectory/xmlparser/$unasked" ]; then
+    echo "the subproject build configured $unasked/" >&2
+    exit 1
+  fi
+done
