@@ -71,12 +71,15 @@ TEST_P(CharacterReferences, BecomeTheBytesOfTheDeclaredEncoding) {
       DocumentWith(test, "<r>" + reference + "</r>"),
       DocumentWith(test, "<r a='" + reference + "'/>"),
       DocumentWith(test, "<!DOCTYPE r [<!ENTITY e '" + reference + "'>]><r>&e;</r>"),
+      // Read as markup into an element of the entity's own.
+      DocumentWith(test, "<!DOCTYPE r [<!ENTITY e '<b>&#38;" + reference.substr(1) + "</b>'>]><r>&e;</r>"),
   };
   for (const std::string& document : documents) {
     try {
       std::unique_ptr<TXMLDocument> parsed = ParseText(document);
       ASSERT_NE(test.Bytes, nullptr) << document;
       TXMLElement* root = parsed->getDocumentElement();
+      if (root->getFirstChild() != nullptr) root = static_cast<TXMLElement*>(root->getFirstChild());
       const std::string value =
           root->getAttributeNode("a") != nullptr ? root->getAttribute("a") : root->getFirstCharData()->Value;
       EXPECT_EQ(value, test.Bytes) << document;

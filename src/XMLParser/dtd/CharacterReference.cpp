@@ -85,6 +85,15 @@ bool HoldsInOneByte(const std::string& encoding, std::uint32_t code) {
   return false;
 }
 
+// Entity content is read into a document of its own, in the encoding of
+// the document that refers to it.
+const TXMLDocument* EncodingSource(const TXMLDocument* document) {
+  while (document != nullptr && document->Parser != nullptr &&
+         document->Parser->GetReferringDocument() != nullptr)
+    document = document->Parser->GetReferringDocument();
+  return document;
+}
+
 bool ParsedWithStandardXML(const TXMLDocument* document) {
   return document != nullptr && document->Parser != nullptr && document->Parser->StandardXML;
 }
@@ -96,7 +105,8 @@ std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* d
   const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1));
   if (!IsXMLCharacter(code) || (IsControlCode(code) && ParsedWithStandardXML(document)))
     throw EXMLParserError(Format("Character reference \"%s\" does not name an XML character.", written));
-  const std::string encoding = document != nullptr ? document->getEncoding() : std::string();
+  const TXMLDocument* source = EncodingSource(document);
+  const std::string encoding = source != nullptr ? source->getEncoding() : std::string();
   if (encoding.empty() || SameText(encoding, "UTF-8")) return Utf8(code);
   if (!HoldsInOneByte(encoding, code)) {
     throw EXMLParserError(

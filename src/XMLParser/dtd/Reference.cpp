@@ -76,6 +76,7 @@ void TGEntityReference::ParseReference(TXMLDocument*& document) {
   // The content is held to the rules the document that refers to it is read by.
   const TXMLParser* reader = OwnerDocument != nullptr ? OwnerDocument->Parser : nullptr;
   parser.StandardXML = reader != nullptr && reader->StandardXML;
+  parser.SetReferringDocument(OwnerDocument);
   TStringStream text(Value);
   // Replacement text has no place in a file: the reader that met the
   // reference gives the error its own.

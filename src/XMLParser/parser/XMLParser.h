@@ -30,6 +30,10 @@ class TXMLParser : public TLexAnalyzer {
   ~TXMLParser() override;
 
   void SetParserMode(char mode) { ParserMode = mode; }
+  // In entity mode, the document whose reference is read: the entity's
+  // text is in that document's encoding. Nil by default.
+  void SetReferringDocument(const TXMLDocument* document) { ReferringDocument = document; }
+  const TXMLDocument* GetReferringDocument() const { return ReferringDocument; }
   // A nil doc gets a new document, which then belongs to the caller.
   bool Parse(const std::string& fileName, TXMLDocument*& doc);
   bool Parse(TStream* stream, TXMLDocument*& doc);
@@ -111,6 +115,7 @@ class TXMLParser : public TLexAnalyzer {
   int ElementDepth = 0;
   // A system literal of the document type was read, its DTD not yet.
   bool ExternalDTDPending = false;
+  const TXMLDocument* ReferringDocument = nullptr;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
 };
