@@ -150,7 +150,9 @@ TEST(NormalizeAttribute, CDataAndTokenizedWhiteSpace) {
   EXPECT_EQ(d.attribute(raw), "  a    b  ");
   EXPECT_EQ(d.declaredAttribute(atCDATA, raw), "  a    b  ");
   EXPECT_EQ(d.declaredAttribute(atNMTOKENS, raw), "a b");
-  EXPECT_EQ(d.declaredAttribute(atID, "&e; &#32;x"), "[e]  x");
+  // Spaces that references stand for are collapsed like the others.
+  EXPECT_EQ(d.declaredAttribute(atID, "&e; &#32;x"), "[e] x");
+  EXPECT_EQ(d.declaredAttribute(atNMTOKENS, "&#32;x&#32;&#32;y&#32;"), "x y");
 }
 
 TEST(NormalizeAttribute, References) {

@@ -19,10 +19,21 @@ void RefuseInAttribute(const TCustomReference& ref) {
   }
 }
 
+// Drops the spaces at both ends and leaves one of each run inside.
+void CollapseSpaces(std::string& value) {
+  std::size_t kept = 0;
+  for (const char c : value) {
+    if (c == ' ' && (kept == 0 || value[kept - 1] == ' ')) continue;
+    value[kept++] = c;
+  }
+  if (kept > 0 && value[kept - 1] == ' ') --kept;
+  value.resize(kept);
+}
+
 }  // namespace
 
 // A declared type other than CDATA makes the value tokenized: trimmed, and
-// runs of white space count once. A retrieved value has its own white space
+// runs of white space count once, also where references stood. A retrieved value has its own white space
 // turned into spaces but is not read again for references.
 void TXMLAttr::Normalize() { NormalizeAs(GetAttrType()); }
 
@@ -38,6 +49,8 @@ void TXMLAttr::NormalizeAs(std::uint8_t attType) {
                  [this](const TReferenceText& reference, std::string& appended) {
                    AppendReference(reference, appended);
                  });
+  // Spaces that references stood for count like the others.
+  CollapseSpaces(result);
   Value.swap(result);
 }
 

@@ -28,7 +28,7 @@ bool DeclaresMarkup(const TDocumentType& documentType, const std::string& name,
   char character = 0;
   if (depth == 0 || PredefinedEntityCharacter(name, character)) return false;
   const auto* decl = dynamic_cast<const TGEntityDecl*>(documentType.GetEntityDecl(name));
-  if (decl == nullptr || !decl->Internal || !seen.insert(decl).second) return false;
+  if (decl == nullptr || decl->Unparsed || !seen.insert(decl).second) return false;
   const std::string& value = decl->Value;
   if (HoldsMarkup(value)) return true;
   for (std::size_t at = value.find('&'); at != std::string::npos; at = value.find('&', at + 1)) {
