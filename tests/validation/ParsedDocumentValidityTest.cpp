@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/StringsOf.h"
+#include "support/TestFiles.h"
 
 using namespace XMLParser;
 
@@ -80,6 +81,33 @@ TEST(ParsedValuesTest, OnlyDeclaredTokenizedAttributesAreNormalizedAsTokens) {
   EXPECT_EQ(root->getAttribute("t"), "x y");
   EXPECT_EQ(root->getAttribute("c"), " x  y ");
   EXPECT_EQ(root->getAttribute("u"), " x  y ");
+}
+
+// A document declared standalone must not owe its attribute values to
+// external declarations: neither a value their normalization changes nor a
+// default it leaves to them. Internal declarations may do both.
+TEST(StandaloneTest, AttributesMustNotDependOnExternalDeclarations) {
+  const std::string dtd = XMLParserTest::TestFile("sa.dtd");
+  XMLParserTest::WriteFile(dtd, "<!ELEMENT e EMPTY>\n<!ATTLIST e t NMTOKEN #IMPLIED d CDATA 'x'>");
+  const std::string prolog = "<?xml version='1.0' standalone='yes'?><!DOCTYPE e SYSTEM '" + dtd + "' [";
+  const std::string wrong = "[XML]: Wrong document standalone declaration.";
+  struct TCase {
+    std::string Subset, Element;
+    std::vector<std::string> Messages;
+  };
+  const TCase cases[] = {
+      {"", "<e t=' v ' d='y'/>", {wrong}},
+      {"", "<e t='v'/>", {wrong}},
+      {"", "<e t='v' d='x'/>", {}},
+      {"<!ATTLIST e t NMTOKEN #IMPLIED d CDATA 'x'>", "<e t=' v '/>", {}},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(ParseAndValidate(prolog + c.Subset + "]>" + c.Element).Messages, c.Messages) << c.Element;
+  }
+  EXPECT_EQ(
+      ParseAndValidate("<?xml version='1.0' standalone='no'?><!DOCTYPE e SYSTEM '" + dtd + "'><e t=' v '/>")
+          .Messages,
+      std::vector<std::string>{});
 }
 
 }  // namespace

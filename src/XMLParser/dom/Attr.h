@@ -35,6 +35,11 @@ class TXMLAttr : public TXMLNode {
 
   bool StandardAttributeFlag;
 
+  // Whether parsing changed the value by the normalization of a type that an
+  // external declaration gave it (see TAttDef::IsExternallyDeclared).
+  bool NormalizedByExternalDeclaration() const { return ExternalNormalization; }
+  void SetNormalizedByExternalDeclaration(bool flag) { ExternalNormalization = flag; }
+
  protected:
   bool hasCheckedName() const override { return true; }
 
@@ -47,6 +52,8 @@ class TXMLAttr : public TXMLNode {
   // The CDATA normalization of value into result; false when it leaves
   // value unchanged (then result is untouched).
   bool NormalizeCData(std::string_view value, std::string& result);
+
+  bool ExternalNormalization = false;
 };
 
 }  // namespace XMLParser

@@ -25,6 +25,7 @@ TXMLDocument::~TXMLDocument() { Nodes->Clear(); }
 // valid; Parser, IDAttributes, Implementation and WriteMode are kept.
 void TXMLDocument::Clear() {
   Nodes->Clear();
+  StandaloneDeclared = false;
   addVersionAttribute();
 }
 

@@ -38,6 +38,11 @@ class TXMLDocument : public TContainer {
   std::string getEncoding() const;
   void setStandalone(bool flag);
   bool getStandalone() const;
+  // Whether the XML declaration the document was parsed from declared it
+  // standalone; what getStandalone says may have changed since (a system
+  // literal in the DTD sets it to no).
+  bool DeclaredStandalone() const { return StandaloneDeclared; }
+  void SetDeclaredStandalone(bool flag) { StandaloneDeclared = flag; }
 
   void setDocumentElement(TXMLElement* element);
   TXMLElement* getDocumentElement() const;
@@ -65,6 +70,8 @@ class TXMLDocument : public TContainer {
 
  private:
   void addVersionAttribute();
+
+  bool StandaloneDeclared = false;
 };
 
 }  // namespace XMLParser

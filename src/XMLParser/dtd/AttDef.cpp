@@ -19,6 +19,7 @@ TAttDef::~TAttDef() = default;
 TAttDef* TAttDef::cloneNode() const {
   auto copy = std::make_unique<TAttDef>(Name, AttType, DefaultValue, DefaultKind);
   copy->Value = Value;
+  copy->ExternallyDeclared = ExternallyDeclared;
   if (Enumeration) {
     copy->Enumeration = std::make_unique<TEnumeration>();
     for (const TXMLNode* value = Enumeration->Elements->getFirst(); value != nullptr;

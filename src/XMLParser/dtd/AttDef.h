@@ -33,8 +33,17 @@ class TAttDef : public TXMLNode {
   std::uint8_t DefaultKind = 0;
   std::unique_ptr<TEnumeration> Enumeration;
 
+  // Whether the definition was read from external DTD text (the external
+  // DTD or a parameter entity's text), which a standalone document must not
+  // depend on.
+  bool IsExternallyDeclared() const { return ExternallyDeclared; }
+  void SetExternallyDeclared(bool flag) { ExternallyDeclared = flag; }
+
  protected:
   bool hasCheckedName() const override { return true; }
+
+ private:
+  bool ExternallyDeclared = false;
 };
 
 }  // namespace XMLParser

@@ -46,21 +46,24 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   auto attribute = lexedName
                        ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
                        : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
-  const bool tokenized = IsTokenized(container, attribute->Name);
+  const TAttDef* tokenized = TokenizedDefinition(container, attribute->Name);
   TXMLAttr* linked = attribute.release();
   container->Nodes->appendNew(linked);
   if (Count > LinearLimit) Insert(linked);
   // Only now, with its parent, does the attribute know its type.
-  if (tokenized) {
+  if (tokenized != nullptr) {
+    const std::string asCData = std::move(linked->Value);
     linked->Value.assign(value);
     linked->Normalize();
+    linked->SetNormalizedByExternalDeclaration(tokenized->IsExternallyDeclared() && linked->Value != asCData);
   }
 }
 
-bool TAttributeIndex::IsTokenized(const TContainer* container, const std::string& name) const {
-  if (Declarations == nullptr) return false;
+const TAttDef* TAttributeIndex::TokenizedDefinition(const TContainer* container,
+                                                    const std::string& name) const {
+  if (Declarations == nullptr) return nullptr;
   const TAttDef* def = Declarations->GetAttDef(container->Name, name);
-  return def != nullptr && def->AttType != atCDATA;
+  return def != nullptr && def->AttType != atCDATA ? def : nullptr;
 }
 
 TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {

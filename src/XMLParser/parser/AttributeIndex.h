@@ -7,6 +7,7 @@
 namespace XMLParser {
 
 class TContainer;
+class TAttDef;
 class TDocumentType;
 class TXMLAttr;
 class TXMLDocument;
@@ -37,7 +38,8 @@ class TAttributeIndex {
   // it belongs.
   TXMLAttr*& SlotOf(const std::string& name);
   void Insert(TXMLAttr* attribute);
-  bool IsTokenized(const TContainer* container, const std::string& name) const;
+  // The definition that gives the attribute a tokenized type, or nil.
+  const TAttDef* TokenizedDefinition(const TContainer* container, const std::string& name) const;
 
   TDocumentType* Declarations = nullptr;
   TContainer* Container = nullptr;

@@ -15,6 +15,7 @@
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/Notation.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/DTDParser.h"
 #include "XMLParser/parser/XMLStack.h"
@@ -144,6 +145,7 @@ void TDTDParser::EmitAttDef(const std::string& name) {
     return;
   }
   auto def = std::make_unique<TAttDef>(name);
+  def->SetExternallyDeclared(Entities->ReadsReferencesEverywhere() || Entities->Depth() > 0);
   list->AddAtt(def.get());
   OpenNodes->push(def.release());
 }

@@ -1,4 +1,5 @@
 // The recursive-descent rules of the document grammar.
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/AttributeRule.h"
@@ -69,6 +70,7 @@ void TXMLParser::ParseXMLDecl() {
     }
   }
   MatchToken(tkPIEnd);
+  Document->SetDeclaredStandalone(Document->getStandalone());
 }
 
 void TXMLParser::ParseMisc() {

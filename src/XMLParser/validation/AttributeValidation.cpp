@@ -2,6 +2,7 @@
 #include "XMLParser/validation/AttributeValidation.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "XMLParser/dom/Attr.h"
@@ -222,6 +223,31 @@ void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element,
                                TValidationContext& context) {
   ValidateRequired(index, element, context);
   ValidateDeclared(index, element, context);
+}
+
+void ValidateStandaloneAttributes(const TAttListDecl& list, const TAttListIndex& index, TXMLElement& element,
+                                  TValidationContext& context) {
+  TXMLNode* standalone = context.StandaloneDeclaration();
+  if (!standalone) return;
+  const char* const finding = "[XML]: Wrong document standalone declaration.";
+  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr)) {
+    const auto* attribute = dynamic_cast<const TXMLAttr*>(attr);
+    if (attribute && attribute->NormalizedByExternalDeclaration()) context.Report(finding, standalone);
+  }
+  std::unordered_set<const TAttDef*> given;
+  bool bound = false;
+  for (TXMLNode* node = list.AttDefs->getFirst(); node; node = node->NextNode) {
+    const auto* def = dynamic_cast<const TAttDef*>(node);
+    if (!def || !def->IsExternallyDeclared() ||
+        (def->DefaultKind != dkDefault && def->DefaultKind != dkFixed))
+      continue;
+    if (!bound) {
+      const std::vector<const TAttDef*>& definitions = context.AttributesOf(element, index).Definitions();
+      given.insert(definitions.begin(), definitions.end());
+      bound = true;
+    }
+    if (!given.count(def)) context.Report(finding, standalone);
+  }
 }
 
 void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& context) {

@@ -2,6 +2,7 @@
 
 namespace XMLParser {
 
+class TAttListDecl;
 class TAttListIndex;
 class TDocumentType;
 class TValidationContext;
@@ -11,6 +12,12 @@ class TXMLElement;
 // declaration (index: the declaration's): its #REQUIRED attributes, then
 // each of its attributes against its definition, or as undeclared.
 void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element, TValidationContext& context);
+// In a document declared standalone, what the element's attributes owe to
+// external declarations: a value that their normalization changed, a
+// default the element leaves to them. One finding each, about the
+// standalone declaration.
+void ValidateStandaloneAttributes(const TAttListDecl& list, const TAttListIndex& index, TXMLElement& element,
+                                  TValidationContext& context);
 // Each attribute of an element that has no attribute-list declaration is
 // undeclared.
 void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& context);

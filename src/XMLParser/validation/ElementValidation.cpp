@@ -97,6 +97,7 @@ void ValidateOneElement(TXMLElement& element, TValidationContext& context) {
   }
   if (declarations.Attributes) {
     ValidateElementAttributes(*declarations.Attributes, element, context);
+    ValidateStandaloneAttributes(*declarations.AttList, *declarations.Attributes, element, context);
   } else if (declarations.Element) {
     ReportUndeclaredAttributes(element, context);
   }

@@ -95,6 +95,14 @@ const TFoldedNames& TValidationContext::ModelNames(const TContentModel& model) {
   return Cached(Models, &model, [&] { return ModelElementNames(model); });
 }
 
+TXMLNode* TValidationContext::StandaloneDeclaration() {
+  if (!Standalone) {
+    const bool declared = Doc && (Doc->DeclaredStandalone() || Doc->getStandalone());
+    Standalone = declared ? Doc->getAttributeNode("standalone") : nullptr;
+  }
+  return *Standalone;
+}
+
 const std::string& TValidationContext::DefaultOf(const TAttDef& def) {
   return Cached(Defaults, &def, [&] { return NormalizedDefault(def, Doc); });
 }

@@ -81,6 +81,9 @@ class TValidationContext {
   // Values of an enumeration (nil: none).
   const TExactNames& EnumerationValues(const TEnumeration* enumeration);
   const TFoldedNames& ModelNames(const TContentModel& model);
+  // The document's standalone attribute when the document is declared
+  // standalone (as parsed, or now), else nil.
+  TXMLNode* StandaloneDeclaration();
   // The definition's default as normalized for its type (NormalizedDefault),
   // worked out once per run.
   const std::string& DefaultOf(const TAttDef& def);
@@ -109,6 +112,7 @@ class TValidationContext {
   std::unordered_map<const TEnumeration*, TExactNames> Enumerations;
   std::unordered_map<const TContentModel*, TFoldedNames> Models;
   std::unordered_map<const TAttDef*, std::string> Defaults;
+  std::optional<TXMLNode*> Standalone;
   TBoundAttributes Bound;
 };
 
