@@ -9,7 +9,7 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/DeclCodes.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "dtd/DocumentTypeBuilder.h"
 #include "support/ExceptionMessage.h"
 

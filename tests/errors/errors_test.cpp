@@ -7,8 +7,8 @@
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/Strings.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/ErrorsList.h"
-#include "XMLParser/parser/XMLParserError.h"
 #include "support/StringsOf.h"
 
 using namespace XMLParser;

@@ -7,7 +7,7 @@
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dtd/Reference.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "dtd/DocumentTypeBuilder.h"
 #include "support/ExceptionMessage.h"
 

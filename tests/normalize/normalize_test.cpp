@@ -9,7 +9,7 @@
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/Reference.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "dtd/DocumentTypeBuilder.h"
 #include "support/ExceptionMessage.h"
 #include "support/TreeDump.h"

@@ -4,8 +4,8 @@
 
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/XMLParser.h"
-#include "XMLParser/parser/XMLParserError.h"
 
 namespace XMLParser {
 

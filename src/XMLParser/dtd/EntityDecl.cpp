@@ -3,8 +3,8 @@
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/lexer/TextStart.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/TextDeclaration.h"
-#include "XMLParser/parser/XMLParserError.h"
 
 namespace XMLParser {
 

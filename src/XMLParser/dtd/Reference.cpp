@@ -8,8 +8,8 @@
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/Stream.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/XMLParser.h"
-#include "XMLParser/parser/XMLParserError.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 
 namespace XMLParser {

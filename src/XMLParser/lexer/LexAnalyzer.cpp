@@ -7,9 +7,9 @@
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/TextStart.h"
+#include "XMLParser/lexer/XMLParserError.h"
+#include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/XMLParser.h"
-#include "XMLParser/parser/XMLParserError.h"
-#include "XMLParser/parser/XMLStack.h"
 
 namespace XMLParser {
 

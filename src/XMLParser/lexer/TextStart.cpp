@@ -1,6 +1,6 @@
 #include "XMLParser/lexer/TextStart.h"
 
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 
 namespace XMLParser {
 

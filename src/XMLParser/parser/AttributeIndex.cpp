@@ -11,7 +11,7 @@
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/SysUtils.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 
 namespace XMLParser {
 

@@ -9,8 +9,8 @@
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/ContentModelParser.h"
-#include "XMLParser/parser/XMLStack.h"
 
 namespace XMLParser {
 

@@ -10,7 +10,7 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
-#include "XMLParser/parser/XMLStack.h"
+#include "XMLParser/lexer/XMLStack.h"
 
 namespace XMLParser {
 

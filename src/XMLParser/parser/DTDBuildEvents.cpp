@@ -17,8 +17,8 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/DTDParser.h"
-#include "XMLParser/parser/XMLStack.h"
 
 namespace XMLParser {
 

@@ -6,7 +6,7 @@
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 
 namespace XMLParser {
 

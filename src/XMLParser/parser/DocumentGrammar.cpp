@@ -5,9 +5,9 @@
 #include "XMLParser/lexer/AttributeRule.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/DTDParser.h"
 #include "XMLParser/parser/XMLParser.h"
-#include "XMLParser/parser/XMLStack.h"
 
 namespace XMLParser {
 

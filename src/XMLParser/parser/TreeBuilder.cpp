@@ -13,9 +13,9 @@
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/AttributeIndex.h"
 #include "XMLParser/parser/XMLParser.h"
-#include "XMLParser/parser/XMLStack.h"
 
 namespace XMLParser {
 

@@ -6,9 +6,9 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/lexer/XMLParserError.h"
+#include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/AttributeIndex.h"
-#include "XMLParser/parser/XMLParserError.h"
-#include "XMLParser/parser/XMLStack.h"
 
 namespace XMLParser {
 

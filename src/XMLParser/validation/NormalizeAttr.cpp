@@ -2,7 +2,7 @@
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/framework/SysUtils.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 #include "XMLParser/validation/NormalizeRules.h"
 

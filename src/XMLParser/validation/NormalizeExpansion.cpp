@@ -7,7 +7,7 @@
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/EntityInputs.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/validation/NormalizeRules.h"
 
 namespace XMLParser {

@@ -5,7 +5,7 @@
 #include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
-#include "XMLParser/parser/XMLParserError.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 
 namespace XMLParser {

@@ -1,4 +1,4 @@
-#include "XMLParser/parser/XMLStack.h"
+#include "XMLParser/lexer/XMLStack.h"
 
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/Exception.h"
