@@ -4,9 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
-#include "XMLParser/validation/NodeCast.h"
 
 namespace XMLParser {
 

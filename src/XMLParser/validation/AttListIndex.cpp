@@ -1,10 +1,10 @@
 #include "XMLParser/validation/AttListIndex.h"
 
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/AttListDecl.h"
 #include "XMLParser/dtd/DeclCodes.h"
-#include "XMLParser/validation/NodeCast.h"
 
 namespace XMLParser {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DeclCodes.h"
-#include "XMLParser/validation/NodeCast.h"
 #include "XMLParser/validation/NodeSteps.h"
 #include "XMLParser/validation/SameName.h"
 

@@ -1,8 +1,8 @@
 #include "XMLParser/validation/ElementWalk.h"
 
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
-#include "XMLParser/validation/NodeCast.h"
 #include "XMLParser/validation/NodeSteps.h"
 
 namespace XMLParser {

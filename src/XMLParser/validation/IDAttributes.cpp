@@ -4,9 +4,9 @@
 
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/validation/ElementWalk.h"
-#include "XMLParser/validation/NodeCast.h"
 #include "XMLParser/validation/NodeSteps.h"
 #include "XMLParser/validation/ValidationContext.h"
 
