@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/framework/SysUtils.h"
-#include "XMLParser/lexer/CharClasses.h"
 
 namespace XMLParser {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "XMLParser/lexer/CharClasses.h"
+#include "XMLParser/dom/CharClasses.h"
 
 namespace XMLParser {
 

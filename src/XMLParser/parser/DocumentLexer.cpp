@@ -1,5 +1,5 @@
 // The document lexer: one token of look-ahead for the document grammar.
-#include "XMLParser/lexer/CharClasses.h"
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/XMLParser.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/framework/Stream.h"
-#include "XMLParser/lexer/CharClasses.h"
 #include "XMLParser/lexer/LexerScopes.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/DTDParser.h"
