@@ -5,10 +5,8 @@
 
 namespace XMLParser {
 
-// The end mark: it ends the input wherever it stands.
-constexpr char EndMark = '\x03';
-
-// Character classes of the lexers, one table look-up per character.
+// Character classes of names, tokens and white space, one table look-up per
+// character: the tree's name tests and the lexers share them.
 namespace CharClass {
 constexpr std::uint8_t NameStart = 1;  // may begin a name
 constexpr std::uint8_t Name = 2;       // may continue a name
@@ -33,18 +31,6 @@ constexpr std::array<std::uint8_t, 256> MakeCharClasses() {
     if (c == '\t' || c == '\n' || c == '\r' || (c >= 32 && c != '<')) bits |= CharClass::CharData;
     table[c] = bits;
   }
-  return table;
-}
-
-// Marks the characters at which a bulk scan has to stop: the end mark (which
-// also stands in every block's boundary cell), the line feed (it is counted)
-// and the given closing characters.
-template <char... Stops>
-constexpr std::array<bool, 256> MakeStopSet() {
-  std::array<bool, 256> table{};
-  table[static_cast<unsigned char>(EndMark)] = true;
-  table['\n'] = true;
-  ((table[static_cast<unsigned char>(Stops)] = true), ...);
   return table;
 }
 }  // namespace detail

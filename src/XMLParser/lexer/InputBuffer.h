@@ -4,6 +4,7 @@
 #include <string>
 
 #include "XMLParser/dom/CharClasses.h"
+#include "XMLParser/lexer/ScanStops.h"
 
 namespace XMLParser {
 

@@ -1,8 +1,8 @@
 // Conditional sections of external DTD text: INCLUDE sections are read as
 // if their declarations stood there, IGNORE sections are skipped whole.
-#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/EntityInputs.h"
+#include "XMLParser/lexer/ScanStops.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/DTDParser.h"
 
