@@ -188,6 +188,10 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
       {"<a b='\x08'/>", "1: Character code 8 is not allowed in an XML document."},
       {"<a>x]]>y</a>", "1: The sequence \"]]>\" is not allowed in text."},
       {"<a b='1'\n B='2'/>", "2: Attribute \"B\" appears more than once in the start tag."},
+      {" <?xml version='1.0'?><a/>", "1: Illegal occurence of \"<?xml\""},
+      {"<?xml version='1.0' encoding='utf:8'?><a/>",
+       "1: Encoding declaration: encoding name \"utf:8\" is not valid."},
+      {"<a>&#X41;</a>", "1: Character reference \"&#X41;\" does not name an XML character."},
       // Markup from an entity is read by the same rules.
       {"<!DOCTYPE a [<!ENTITY e \"<b>x]]&#62;</b>\">]>\n<a>&e;</a>",
        "2: The sequence \"]]>\" is not allowed in text."},
@@ -202,6 +206,11 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
   EXPECT_EQ("1: Character code 3 is not allowed in an XML document.", Tree("<a>\x03</a>", true));
   EXPECT_EQ("", ParseText("<a/>\n\x03junk").Error);
   EXPECT_EQ("2: Character code 3 is not allowed in an XML document.", Tree("<a/>\n\x03junk", true));
+  // XML writes its declaration in lower case: "<?XML" opens an instruction
+  // with the reserved target.
+  EXPECT_THROW(ParseText("<?XML version='1.0'?><a/>", true), EDOMException);
+  EXPECT_EQ(ParseText("<?XML version='1.0'?><a/>", false).Error, "");
+  EXPECT_EQ(ParseText("<?xml version='1.0' encoding='ISO_8859-1'?><a/>", true).Error, "");
   // The XML declaration's version is no repeated attribute.
   EXPECT_EQ(ParseText("<?xml version='1.0'?><a b='1' c='2'/>", true).Error, "");
 }

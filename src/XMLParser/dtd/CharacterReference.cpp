@@ -20,12 +20,12 @@ int DigitValue(char c, std::uint32_t base) {
   return -1;
 }
 
-// The code of the digits after "#" (hexadecimal after 'x', or 'X' as the
-// library has always read it); NoCharacter
-// when they are no number or the number is beyond every character.
-std::uint32_t CodeOf(std::string_view digits) {
+// The code of the digits after "#" (hexadecimal after 'x', and after 'X' as
+// the lenient mode has always read it); NoCharacter when they are no number
+// or the number is beyond every character.
+std::uint32_t CodeOf(std::string_view digits, bool standard) {
   std::uint32_t base = 10;
-  if (!digits.empty() && (digits[0] == 'x' || digits[0] == 'X')) {
+  if (!digits.empty() && (digits[0] == 'x' || (digits[0] == 'X' && !standard))) {
     base = 16;
     digits.remove_prefix(1);
   }
@@ -102,8 +102,9 @@ bool ParsedWithStandardXML(const TXMLDocument* document) {
 
 std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document) {
   const std::string written = "&" + std::string(name) + ";";
-  const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1));
-  if (!IsXMLCharacter(code) || (IsControlCode(code) && ParsedWithStandardXML(document)))
+  const bool standard = ParsedWithStandardXML(document);
+  const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1), standard);
+  if (!IsXMLCharacter(code) || (IsControlCode(code) && standard))
     throw EXMLParserError(Format("Character reference \"%s\" does not name an XML character.", written));
   const TXMLDocument* source = EncodingSource(document);
   const std::string encoding = source != nullptr ? source->getEncoding() : std::string();

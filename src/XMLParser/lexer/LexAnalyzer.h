@@ -167,6 +167,9 @@ class TLexAnalyzer : public TComponent {
 
   // The version value of an XML or text declaration must be "1.0".
   void CheckVersion(const std::string& value) const;
+  // With StandardXML, an encoding value must be an encoding name: a letter,
+  // then letters, digits, '.', '_' and '-'.
+  void CheckEncodingName(const std::string& value) const;
 
  private:
   // SkipWhiteSpace once white space was read.

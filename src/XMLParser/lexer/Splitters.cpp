@@ -65,10 +65,12 @@ int TLexAnalyzer::SplitSTag() {
   if (c1 == '/') return tkEndTagOpen;
   if (c1 == '?') {
     // Only "<?xml" and white space open a declaration: "<?xml-stylesheet"
-    // is a processing instruction.
+    // is a processing instruction. XML writes it in lower case; the lenient
+    // mode takes any case.
     char chars[4];
     ReadChars(chars, 4);
-    if (SameKeyword(chars, "XML") && HasClass(chars[3], CharClass::White)) {
+    const bool keyword = StandardSyntax() ? std::memcmp(chars, "xml", 3) == 0 : SameKeyword(chars, "XML");
+    if (keyword && HasClass(chars[3], CharClass::White)) {
       CurrentBuffer->UnGetChar();
       return tkXMLDeclStart;
     }

@@ -69,11 +69,23 @@ void TLexAnalyzer::CheckVersion(const std::string& value) const {
   if (value != "1.0") Error(Format("Version declaration: version \"%s\" is not supported.", value));
 }
 
+void TLexAnalyzer::CheckEncodingName(const std::string& value) const {
+  if (!StandardSyntax()) return;
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  bool valid = !value.empty() && isLetter(value[0]);
+  for (std::size_t i = 1; valid && i < value.size(); ++i) {
+    const char c = value[i];
+    valid = isLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+  }
+  if (!valid) Error(Format("Encoding declaration: encoding name \"%s\" is not valid.", value));
+}
+
 void TLexAnalyzer::ParseTextDecl() {
   if (CurrentToken->Token != tkXMLDeclStart) return;
   Match(tkXMLDeclStart);
   if (ParseAttribute("version")) CheckVersion(PreviousToken->LexemString());
   if (!ParseAttribute("encoding")) Error("Encoding declaration required");
+  CheckEncodingName(PreviousToken->LexemString());
   Match(tkPIEnd);
 }
 

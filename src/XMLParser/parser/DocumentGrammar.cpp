@@ -49,11 +49,14 @@ void TXMLParser::ParseProlog() {
 
 void TXMLParser::ParseXMLDecl() {
   if (CurrentToken->Token != tkXMLDeclStart) return;
+  // XML has the declaration as the very first thing; the lenient mode lets
+  // white space stand before it.
+  if (StandardXML && !InputStartsWithMarkup) GrammarMismatch();
   MatchToken(tkXMLDeclStart);
   if (!ParseAttribute("version")) Error("XML declaration: version declaration required");
   CheckVersion(PreviousToken->LexemString());
   if (StandardXML) {
-    ParseAttribute("encoding");
+    if (ParseAttribute("encoding")) CheckEncodingName(PreviousToken->LexemString());
     if (ParseAttribute("standalone")) {
       const std::string& standalone = PreviousToken->LexemString();
       if (!SameText(standalone, "yes") && !SameText(standalone, "no")) {

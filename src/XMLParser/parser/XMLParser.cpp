@@ -61,6 +61,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   // Entity content is replacement text, not a file.
   if (ParserMode == 'd') {
     StartInput(stream);
+    InputStartsWithMarkup = !HasClass(*CurrentBuffer->NextChars(), CharClass::White);
   } else {
     CurrentBuffer->Init(stream);
   }

@@ -116,6 +116,8 @@ class TXMLParser : public TLexAnalyzer {
   // A system literal of the document type was read, its DTD not yet.
   bool ExternalDTDPending = false;
   const TXMLDocument* ReferringDocument = nullptr;
+  // No white space stands before the first token of the document.
+  bool InputStartsWithMarkup = true;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
 };
