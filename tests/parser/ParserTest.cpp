@@ -192,7 +192,10 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
       {"<?xml version='1.0' encoding='utf:8'?><a/>",
        "1: Encoding declaration: encoding name \"utf:8\" is not valid."},
       {"<a>&#X41;</a>", "1: Character reference \"&#X41;\" does not name an XML character."},
-      // Markup from an entity is read by the same rules.
+      // Markup from an entity is read by the same rules, as content only.
+      {"<!DOCTYPE a [<!ENTITY e \"<?xml encoding='UTF-8'?>\">]><a>&e;</a>",
+       "1: Illegal occurence of \"<?xml\""},
+      {"<!DOCTYPE a [<!ENTITY e \"<b/></a>\">]><a>&e;</a>", "1: Illegal occurence of \"</\""},
       {"<!DOCTYPE a [<!ENTITY e \"<b>x]]&#62;</b>\">]>\n<a>&e;</a>",
        "2: The sequence \"]]>\" is not allowed in text."},
   };

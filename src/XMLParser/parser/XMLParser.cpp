@@ -107,9 +107,14 @@ void TXMLParser::ParseEntityContent() {
   // Text at the very start counts as character data.
   SetDelimiterToken(tkTagClose);
   LexAn();
-  ParseTextDecl();
+  // With StandardXML, replacement text read for a reference holds no text
+  // declaration (an entity file's went with the file) and nothing but
+  // content.
+  const bool replacementText = StandardXML && ReferringDocument != nullptr;
+  if (!replacementText) ParseTextDecl();
   Emit(evElementStart, "_root");
   ParseElCont();
+  if (replacementText && CurrentToken->Token != tkEndOfInput) GrammarMismatch();
   OpenNodes->drop();
 }
 
