@@ -13,7 +13,7 @@ inline std::string NamesOf(const XMLParser::TNodeList& list) {
   std::string names;
   for (const XMLParser::TXMLNode* node = list.getFirst(); node != nullptr; node = node->NextNode) {
     if (!names.empty()) names += ' ';
-    names += node->Name.empty() ? "#" + std::to_string(node->NodeType) : node->Name;
+    names += node->Name.empty() ? "#" + std::to_string(node->NodeType) : std::string(node->Name);
   }
   return names;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "XMLParser/dom/CharacterData.h"
@@ -197,6 +198,76 @@ TEST(DocumentType, ARenamedEntryIsNoLongerFoundByItsOldName) {
   decl->setName("new");
   EXPECT_EQ(d.DTD->getElementDecl("old"), nullptr);
   EXPECT_EQ(d.DTD->getElementDecl("new"), decl);
+}
+
+// Renamed through setName or the Name field, every kind of entry is found
+// where the list's own scan finds it.
+TEST(DocumentType, LookUpsAfterRenamesEqualTheScanOfTheList) {
+  DocumentWithDTD d;
+  TXMLDocument* doc = d.Document.get();
+  TElementDecl* decl = declareElement(d, "old");
+  TElementDecl* later = declareElement(d, "new");
+  auto* entity = new TGEntityDecl("e", doc);
+  d.DTD->SetEntityDecl(entity);
+  auto* notation = new TNotation("n", doc);
+  d.DTD->SetNotationDecl(notation);
+  TAttListDecl* list = attList("x", doc, {"a", "b"});
+  d.DTD->setAttListDecl(list);
+  ASSERT_EQ(d.DTD->getElementDecl("old"), decl);
+  ASSERT_EQ(d.DTD->GetEntityDecl("e"), entity);
+  ASSERT_EQ(d.DTD->GetNotation("n"), notation);
+  ASSERT_EQ(d.DTD->GetAttDef("x", "a"), list->GetAtt("a"));
+
+  decl->Name = "new";  // the earlier of two now
+  EXPECT_EQ(d.DTD->getElementDecl("new"), decl);
+  EXPECT_EQ(d.DTD->getElementDecl("old"), nullptr);
+  later->setName("renamed");
+  EXPECT_EQ(d.DTD->getElementDecl("renamed"), later);
+  entity->Name = "f";
+  EXPECT_EQ(d.DTD->GetEntityDecl("f"), entity);
+  auto* duplicate = new TGEntityDecl("f", doc);
+  EXPECT_FALSE(d.DTD->SetEntityDecl(duplicate));  // the renamed one is found
+  delete duplicate;
+  notation->setName("m");
+  EXPECT_EQ(d.DTD->GetNotation("m"), notation);
+  TXMLNode* b = list->AttDefs->getLast();
+  b->Name = "a";  // behind the first "a": still not found by it
+  TXMLNode* a = list->AttDefs->getFirst();
+  a->Name = "c";
+  EXPECT_EQ(d.DTD->GetAttDef("x", "a"), b);
+  EXPECT_EQ(d.DTD->GetAttDef("x", "c"), a);
+  list->Name = "y";
+  EXPECT_EQ(d.DTD->getAttListDecl("y"), list);
+  const TNodeList* entries = d.DTD->GetContentList();
+  for (const char* name : {"new", "renamed", "old", "e", "f", "n", "m", "x", "y"}) {
+    EXPECT_EQ(static_cast<TXMLNode*>(d.DTD->getElementDecl(name)),
+              entries->getChild(name, ELEMENT_DECL_NODE));
+    EXPECT_EQ(static_cast<TXMLNode*>(d.DTD->GetEntityDecl(name)), entries->getChild(name, ENTITY_NODE));
+    EXPECT_EQ(static_cast<TXMLNode*>(d.DTD->GetNotation(name)), entries->getChild(name, NOTATION_NODE));
+    EXPECT_EQ(static_cast<TXMLNode*>(d.DTD->getAttListDecl(name)),
+              entries->getChild(name, ATT_LIST_DECL_NODE));
+  }
+}
+
+// Const look-ups from several threads at once, each of which may find the
+// index behind the list (here: after a rename) and bring it up to date.
+TEST(DocumentType, ConcurrentLookUpsAgreeWithTheList) {
+  DocumentWithDTD d;
+  std::vector<TElementDecl*> decls;
+  for (int i = 0; i < 200; ++i) decls.push_back(declareElement(d, "e" + std::to_string(i)));
+  decls[7]->Name = "renamed";
+  const TDocumentType* documentType = d.DTD;
+  std::vector<std::thread> readers;
+  std::vector<int> found(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i)
+        found[t] += documentType->getElementDecl("e" + std::to_string(i)) != nullptr;
+      found[t] += documentType->getElementDecl("renamed") == decls[7];
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(found, std::vector<int>(4, 200));
 }
 
 struct FileNotFoundRecorder {

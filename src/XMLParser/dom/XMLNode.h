@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "XMLParser/dom/NodeName.h"
 #include "XMLParser/framework/BlockPool.h"
 #include "XMLParser/framework/Object.h"
 
@@ -65,7 +66,7 @@ class TXMLNode : public TObject, public TPoolAllocated {
   // every other node.
   virtual TNodeList* heldNodes() const { return nullptr; }
 
-  std::string Name;
+  TNodeName Name;
   std::string Value;
   TXMLNode* ParentNode = nullptr;
   TXMLNode* NextNode = nullptr;

@@ -9,6 +9,11 @@ namespace XMLParser {
 TDeclarationIndex::TDeclarationIndex(TNodeList* list) : List(list) { rebuild(); }
 
 TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
+  const std::lock_guard<std::mutex> guard(Lock);
+  return findCurrent(type, name);
+}
+
+TXMLNode* TDeclarationIndex::findCurrent(std::uint8_t type, const std::string& name) {
   if (!isCurrent()) rebuild();
   TXMLNode* node = lookup(type, name);
   if (node != nullptr && (node->NodeType != type || !SameText(node->Name, name))) {
@@ -19,6 +24,7 @@ TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
 }
 
 void TDeclarationIndex::append(TXMLNode* node) {
+  const std::lock_guard<std::mutex> guard(Lock);
   const bool wasCurrent = isCurrent();
   List->appendChild(node);
   if (!wasCurrent) return;
@@ -26,9 +32,12 @@ void TDeclarationIndex::append(TXMLNode* node) {
   SeenModifications = List->modificationCount();
 }
 
-bool TDeclarationIndex::isCurrent() const { return SeenModifications == List->modificationCount(); }
+bool TDeclarationIndex::isCurrent() const {
+  return SeenModifications == List->modificationCount() && SeenRenames == TNodeName::Renames();
+}
 
 void TDeclarationIndex::rebuild() {
+  SeenRenames = TNodeName::Renames();
   Entries.clear();
   for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) record(node);
   SeenModifications = List->modificationCount();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -15,10 +16,11 @@ class TNodeList;
 // Finds the first node of a type and name (ASCII case ignored) in a node
 // list, as TNodeList::getChild does, in constant time. Appends made through
 // the index keep it current; any other change of the list's links is seen by
-// its modification count and answered by one rebuild at the next look-up.
-// A found node whose name or type was changed in place also triggers a
-// rebuild; a node renamed in place to a name not yet looked up is found after
-// the next change of the list.
+// its modification count, and any rename (setName or an assignment to a
+// node's Name) by the count of renames; either is answered by one rebuild at
+// the next look-up. A found node whose type was changed in place also
+// triggers a rebuild. Look-ups may run on several threads at once: the
+// rebuild they may do is made under a lock.
 class TDeclarationIndex {
  public:
   explicit TDeclarationIndex(TNodeList* list);
@@ -36,6 +38,7 @@ class TDeclarationIndex {
   using TNameMap = std::unordered_map<std::string, TXMLNode*, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
   bool isCurrent() const;
+  TXMLNode* findCurrent(std::uint8_t type, const std::string& name);
   void rebuild();
   void record(TXMLNode* node);
   TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
@@ -43,6 +46,8 @@ class TDeclarationIndex {
   TNodeList* List;
   std::unordered_map<std::uint8_t, TNameMap> Entries;
   std::uint64_t SeenModifications = 0;
+  std::uint64_t SeenRenames = 0;
+  std::mutex Lock;
 };
 
 }  // namespace XMLParser

@@ -12,7 +12,7 @@ namespace XMLParser {
 namespace detail {
 template <typename T>
 decltype(auto) FormatArg(const T& value) {
-  if constexpr (std::is_same_v<T, std::string>) {
+  if constexpr (std::is_base_of_v<std::string, T>) {
     return value.c_str();
   } else {
     return value;
