@@ -9,12 +9,13 @@ namespace {
 
 // Puts text, with a blank before every `second` that directly follows `first`.
 void PutSeparated(TWriteBuffer& out, std::string_view text, char first, char second) {
+  const char pair[] = {first, second};
+  const std::string_view separated(pair, 2);
   std::size_t run = 0;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] == second && text[i - 1] == first) {
-      out << text.substr(run, i - run) << ' ';
-      run = i;
-    }
+  for (std::size_t at = text.find(separated); at != std::string_view::npos;
+       at = text.find(separated, at + 1)) {
+    out << text.substr(run, at + 1 - run) << ' ';
+    run = at + 1;
   }
   out << text.substr(run);
 }
