@@ -43,9 +43,11 @@ std::size_t ClassOf(std::size_t size) { return (size - 1) / kGranule; }
 // Prepends the chain that starts at first to list.
 void Prepend(TFreeBlock*& list, TFreeBlock* first) {
   if (first == nullptr) return;
-  TFreeBlock* last = first;
-  while (last->Next != nullptr) last = last->Next;
-  last->Next = list;
+  if (list != nullptr) {
+    TFreeBlock* last = first;
+    while (last->Next != nullptr) last = last->Next;
+    last->Next = list;
+  }
   list = first;
 }
 
@@ -94,16 +96,17 @@ struct TThreadCache {
     Free[klass] = freed;
   }
 
-  // The blocks other threads left, else a new block of the current slab.
+  // A new block of the current slab, else the blocks other threads left,
+  // else a block of a new slab.
   void* Refill(std::size_t klass) {
-    TDepot& depot = Depot();
-    {
-      std::lock_guard<std::mutex> lock(depot.Lock);
-      std::swap(Free[klass], depot.Free[klass]);
-    }
-    if (Free[klass] != nullptr) return Allocate(klass);
     const std::size_t size = (klass + 1) * kGranule;
     if (static_cast<std::size_t>(BumpEnd - Bump) < size) {
+      TDepot& depot = Depot();
+      {
+        std::lock_guard<std::mutex> lock(depot.Lock);
+        std::swap(Free[klass], depot.Free[klass]);
+      }
+      if (Free[klass] != nullptr) return Allocate(klass);
       Bump = NewSlab();
       BumpEnd = Bump + kSlabSize;
     }
