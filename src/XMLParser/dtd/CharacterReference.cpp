@@ -47,24 +47,27 @@ bool IsXMLCharacter(std::uint32_t code) {
 
 bool IsControlCode(std::uint32_t code) { return code < 32 && code != '\t' && code != '\n' && code != '\r'; }
 
-std::string Utf8(std::uint32_t code) {
-  std::string bytes;
+std::size_t Utf8(std::uint32_t code, char (&bytes)[4]) {
   if (code < 0x80) {
-    bytes += static_cast<char>(code);
-  } else if (code < 0x800) {
-    bytes += static_cast<char>(0xC0 | (code >> 6));
-    bytes += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    bytes += static_cast<char>(0xE0 | (code >> 12));
-    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    bytes += static_cast<char>(0xF0 | (code >> 18));
-    bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (code & 0x3F));
+    bytes[0] = static_cast<char>(code);
+    return 1;
   }
-  return bytes;
+  if (code < 0x800) {
+    bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+    bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  if (code < 0x10000) {
+    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+    return 3;
+  }
+  bytes[0] = static_cast<char>(0xF0 | (code >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+  bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+  return 4;
 }
 
 bool IsLatin1(const std::string& encoding) {
@@ -94,27 +97,40 @@ const TXMLDocument* EncodingSource(const TXMLDocument* document) {
   return document;
 }
 
+// The reference as it stands in the text, for messages.
+std::string Written(std::string_view name) { return "&" + std::string(name) + ";"; }
+
 bool ParsedWithStandardXML(const TXMLDocument* document) {
   return document != nullptr && document->Parser != nullptr && document->Parser->StandardXML;
 }
 
 }  // namespace
 
-std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document) {
-  const std::string written = "&" + std::string(name) + ";";
+std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]) {
   const bool standard = ParsedWithStandardXML(document);
   const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1), standard);
   if (!IsXMLCharacter(code) || (IsControlCode(code) && standard))
-    throw EXMLParserError(Format("Character reference \"%s\" does not name an XML character.", written));
+    throw EXMLParserError(
+        Format("Character reference \"%s\" does not name an XML character.", Written(name)));
+  // Every encoding read holds the codes below 128 as those very bytes, so
+  // the most common references need no look at the document's encoding.
+  if (code < 0x80) return Utf8(code, bytes);
   const TXMLDocument* source = EncodingSource(document);
   const std::string encoding = source != nullptr ? source->getEncoding() : std::string();
-  if (encoding.empty() || SameText(encoding, "UTF-8")) return Utf8(code);
+  if (encoding.empty() || SameText(encoding, "UTF-8")) return Utf8(code, bytes);
   if (!HoldsInOneByte(encoding, code)) {
     throw EXMLParserError(
-        Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".", written,
-               encoding));
+        Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".",
+               Written(name), encoding));
   }
-  return std::string(1, static_cast<char>(code));
+  bytes[0] = static_cast<char>(code);
+  return 1;
+}
+
+std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document) {
+  char bytes[4];
+  const std::size_t count = EncodeCharacterReference(name, document, bytes);
+  return std::string(bytes, count);
 }
 
 }  // namespace XMLParser

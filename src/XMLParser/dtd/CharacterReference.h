@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,8 @@ class TXMLDocument;
 // a control code when the document is parsed with StandardXML, and for a
 // code the encoding cannot hold. document may be nil (UTF-8, lenient).
 std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document);
+
+// The same into bytes (at most four), without a string; returns how many.
+std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]);
 
 }  // namespace XMLParser

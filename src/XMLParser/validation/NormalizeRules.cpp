@@ -141,27 +141,28 @@ bool DeclaresEntity(const TXMLDocument* document, const std::string& name) {
   return documentType != nullptr && documentType->GetEntityDecl(name) != nullptr;
 }
 
-// The character a reference stands for wherever it is used, or empty.
-std::string SingleCharacter(const TReferenceText& reference, const TXMLDocument* document) {
-  if (reference.Sign != '&') return std::string();
+// The bytes of the character a reference stands for wherever it is used;
+// 0 when it stands for no single character.
+std::size_t SingleCharacter(const TReferenceText& reference, const TXMLDocument* document, char (&bytes)[4]) {
+  if (reference.Sign != '&') return 0;
   const std::string& name = reference.Name;
-  if (!name.empty() && name[0] == '#') return CharacterReferenceBytes(name, document);
-  char character = 0;
-  if (!PredefinedEntityCharacter(name, character) || DeclaresEntity(document, name)) return std::string();
-  return std::string(1, character);
+  if (!name.empty() && name[0] == '#') return EncodeCharacterReference(name, document, bytes);
+  if (!PredefinedEntityCharacter(name, bytes[0]) || DeclaresEntity(document, name)) return 0;
+  return 1;
 }
 
 }  // namespace
 
 bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
                            std::string& result) {
-  const std::string character = SingleCharacter(reference, document);
-  if (character.empty()) return false;
-  TNormalizationScope::Charge(character.size());
-  if (whiteSpaceAsSpace && character.size() == 1 && IsWhiteSpace(character[0])) {
+  char bytes[4];
+  const std::size_t count = SingleCharacter(reference, document, bytes);
+  if (count == 0) return false;
+  TNormalizationScope::Charge(count);
+  if (whiteSpaceAsSpace && count == 1 && IsWhiteSpace(bytes[0])) {
     result += ' ';
   } else {
-    result += character;
+    result.append(bytes, count);
   }
   return true;
 }
