@@ -189,6 +189,7 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
       {"<a>x]]>y</a>", "1: The sequence \"]]>\" is not allowed in text."},
       {"<a b='1'\n B='2'/>", "2: Attribute \"B\" appears more than once in the start tag."},
       {" <?xml version='1.0'?><a/>", "1: Illegal occurence of \"<?xml\""},
+      {"<!DOCTYPE a [\n<?xml version='1.0' encoding='UTF-8'?>]><a/>", "2: Illegal occurence of \"<?xml\""},
       {"<?xml version='1.0' encoding='utf:8'?><a/>",
        "1: Encoding declaration: encoding name \"utf:8\" is not valid."},
       {"<a>&#X41;</a>", "1: Character reference \"&#X41;\" does not name an XML character."},

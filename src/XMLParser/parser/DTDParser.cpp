@@ -42,7 +42,8 @@ void TDTDParser::Parse(const TAnalyzerState& state, TXMLDocument*& document) {
   SetTarget(document);
   SetAnalyzerState(state);
   try {
-    ParseTextDecl();
+    // An XML declaration stands only at the start of the document.
+    if (!StandardSyntax()) ParseTextDecl();
     ParseDTDContent();
   } catch (EXMLParserError& error) {
     PlaceError(error);
