@@ -126,4 +126,10 @@ TEST(ExternalFiles, WithoutResolvingExternalsNoFileIsOpenedNorReported) {
   EXPECT_EQ(closed.entityValue("p"), "");
   EXPECT_EQ(closed.Document->getDocumentType()->GetEntityDecl("fromDtd"), nullptr);
   EXPECT_TRUE(closed.Missing.empty());
+  // Validation finds the DTD unread, as a missing one.
+  TXMLDocument* document = closed.Document.get();
+  EXPECT_FALSE(closed.Parser.Validate(document));
+  TStringList messages;
+  closed.Parser.Errors->CreateMessagesList(&messages);
+  EXPECT_NE(messages.Text().find("[DTD]: Can't retrieve DTD from external ID."), std::string::npos);
 }

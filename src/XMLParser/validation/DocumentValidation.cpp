@@ -35,10 +35,15 @@ void ValidateRootName(TDocumentType& documentType, const TXMLElement& root, TVal
   }
 }
 
+// A parser that resolves no externals read no DTD file: as if there was none.
 void ValidateExternalID(TDocumentType& documentType, TValidationContext& context) {
   const std::string& publicLiteral = documentType.PublicLiteral;
   const std::string& systemLiteral = documentType.SystemLiteral;
-  if ((!publicLiteral.empty() || !systemLiteral.empty()) && documentType.LocateExternalFile().empty()) {
+  const TXMLParser* parser =
+      documentType.OwnerDocument != nullptr ? documentType.OwnerDocument->Parser : nullptr;
+  const bool unread =
+      (parser != nullptr && !parser->ResolveExternals) || documentType.LocateExternalFile().empty();
+  if ((!publicLiteral.empty() || !systemLiteral.empty()) && unread) {
     context.Report("[DTD]: Can't retrieve DTD from external ID.", &documentType);
   }
 }
