@@ -186,6 +186,11 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
       {"<a><?pi \x0B?></a>", "1: Character code 11 is not allowed in an XML document."},
       {"<a><![CDATA[\x0C]]></a>", "1: Character code 12 is not allowed in an XML document."},
       {"<a b='\x08'/>", "1: Character code 8 is not allowed in an XML document."},
+      // Entity values and attribute defaults of the DTD too.
+      {"<!DOCTYPE a [\n<!ENTITY e \"x\x06\">]><a/>",
+       "2: Character code 6 is not allowed in an XML document."},
+      {"<!DOCTYPE a [<!ATTLIST a b CDATA '\x07'>]><a/>",
+       "1: Character code 7 is not allowed in an XML document."},
       {"<a>x]]>y</a>", "1: The sequence \"]]>\" is not allowed in text."},
       {"<a b='1'\n B='2'/>", "2: Attribute \"B\" appears more than once in the start tag."},
       {" <?xml version='1.0'?><a/>", "1: Illegal occurence of \"<?xml\""},

@@ -98,6 +98,15 @@ bool TLexAnalyzer::StandardSyntax() const {
   return Document != nullptr && Document->Parser != nullptr && Document->Parser->StandardXML;
 }
 
+void TLexAnalyzer::RefuseControlCharacters(std::string_view text) const {
+  if (!StandardSyntax()) return;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 && code != '\t' && code != '\n' && code != '\r')
+      Error(Format("Character code %d is not allowed in an XML document.", static_cast<int>(code)));
+  }
+}
+
 void TLexAnalyzer::Error(const std::string& message) const {
   throw EXMLParserError(message, FileName, LineNumber);
 }

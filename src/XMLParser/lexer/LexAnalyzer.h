@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "XMLParser/framework/Component.h"
 #include "XMLParser/lexer/AnalyzerState.h"
@@ -164,6 +165,10 @@ class TLexAnalyzer : public TComponent {
 
   // Whether the document being read is read with StandardXML.
   bool StandardSyntax() const;
+
+  // With StandardSyntax, a raw control character (but tab, line feed and
+  // carriage return), which is no XML character, raises.
+  void RefuseControlCharacters(std::string_view text) const;
 
   // The version value of an XML or text declaration must be "1.0".
   void CheckVersion(const std::string& value) const;

@@ -151,6 +151,7 @@ void TDTDParser::EmitAttDef(const std::string& name) {
 }
 
 void TDTDParser::EmitAttDefault(const std::string& keyword, const std::string& literal) {
+  RefuseControlCharacters(literal);
   if (auto* def = static_cast<TAttDef*>(Head())) {
     def->DefaultValue = literal;
     const std::uint8_t kind = CodeOf(DefaultKinds, keyword);
@@ -186,6 +187,7 @@ void TDTDParser::EmitEntityDecl(const std::string& name, bool parameter) {
 }
 
 void TDTDParser::EmitEntityValue(const std::string& literal) {
+  RefuseControlCharacters(literal);
   if (auto* decl = static_cast<TCustomEntityDecl*>(Head())) {
     decl->SetValue(literal);
     decl->SetInternal(true);

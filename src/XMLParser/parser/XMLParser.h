@@ -95,8 +95,8 @@ class TXMLParser : public TLexAnalyzer {
   void ParseEndTag();
   void ParseStartTagAttributes();
 
-  // With StandardXML, raw control characters (and in text "]]>") raise.
-  void RefuseControlCharacters(std::string_view text) const;
+  // With StandardXML, raw control characters (RefuseControlCharacters) and
+  // "]]>" in text raise.
   void CheckText(std::string_view text) const;
   // A repeated attribute of a start tag raises with StandardXML.
   bool RefusesRepeatedAttributes(const TContainer* target) const;
