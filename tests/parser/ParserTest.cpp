@@ -217,7 +217,12 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
   EXPECT_EQ("2: Character code 3 is not allowed in an XML document.", Tree("<a/>\n\x03junk", true));
   // XML writes its declaration in lower case: "<?XML" opens an instruction
   // with the reserved target.
-  EXPECT_THROW(ParseText("<?XML version='1.0'?><a/>", true), EDOMException);
+  TXMLParser strict(nullptr);
+  strict.StandardXML = true;
+  TStringStream upper("<?XML version='1.0'?><a/>");
+  TXMLDocument* document = nullptr;
+  EXPECT_THROW(strict.Parse(&upper, document), EDOMException);
+  delete document;
   EXPECT_EQ(ParseText("<?XML version='1.0'?><a/>", false).Error, "");
   EXPECT_EQ(ParseText("<?xml version='1.0' encoding='ISO_8859-1'?><a/>", true).Error, "");
   // The XML declaration's version is no repeated attribute.
