@@ -46,6 +46,28 @@ TEST(ValidateCommandTest, ReportsEachFindingAsFileNodeMessage) {
   EXPECT_EQ((TRun{1, "", findings}), RunTool("validate ok.xml bad.xml", dir));
 }
 
+// A modular DTD switched from the internal subset, a tokenized value with
+// blanks, and a processing instruction in element content are valid; the
+// same DTD switched the other way is not.
+TEST(ValidateCommandTest, DTDsAsWrittenAndValuesAsParsed) {
+  const std::string dir = TestDir();
+  WriteFile(dir + "/modular.dtd",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!ENTITY % draft \"IGNORE\">\n<!ENTITY % final \"INCLUDE\">\n"
+            "<![%draft;[<!ELEMENT r (note, i*)>]]>\n<![ %final; [<!ELEMENT r (i*)>]]>\n"
+            "<!ELEMENT note (#PCDATA)>\n<!ELEMENT i EMPTY>\n<!ATTLIST i a NMTOKENS #IMPLIED>\n");
+  const std::string body = "<r><?keep this?><i a=\" x  y \"/><?pi?></r>\n";
+  WriteFile(dir + "/final.xml", "<!DOCTYPE r SYSTEM \"modular.dtd\">\n" + body);
+  WriteFile(
+      dir + "/draft.xml",
+      "<!DOCTYPE r SYSTEM \"modular.dtd\" [<!ENTITY % draft \"INCLUDE\"><!ENTITY % final \"IGNORE\">]>\n" +
+          body);
+  EXPECT_EQ((TRun{0, "", ""}), RunTool("validate final.xml", dir));
+  EXPECT_EQ((TRun{1, "",
+                  "draft.xml: r: [Element \"r\"]: Content of the element does not match its declaration.\n"}),
+            RunTool("validate draft.xml", dir));
+}
+
 // The document node has no name: its findings show an empty NODE.
 TEST(ValidateCommandTest, DocumentFindingsNameNoNode) {
   const std::string dir = TestDir();
