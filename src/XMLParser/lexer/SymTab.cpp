@@ -26,7 +26,7 @@ int TSymTab::Lookup(const std::string& text) const {
 }
 
 const TSTEntry& TSymTab::EntryAt(int i) const {
-  if (i < 1 || i > EntryCount) throw EListError(Format("List index out of bounds (%d)", i));
+  if (i < 1 || i > EntryCount) RaiseListIndexError(i);
   return *Entries[i];
 }
 
