@@ -11,12 +11,10 @@ namespace XMLParser {
 
 namespace {
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The characters equal the upper-case keyword, ignoring ASCII case.
 bool SameKeyword(const char* chars, const char* keyword) {
   for (std::size_t i = 0; keyword[i] != 0; ++i) {
-    if (AsciiUpper(chars[i]) != keyword[i]) return false;
+    if (UpCase(chars[i]) != keyword[i]) return false;
   }
   return true;
 }
@@ -137,7 +135,7 @@ int TLexAnalyzer::SplitETag() {
 int TLexAnalyzer::SplitPredefined() {
   const char letter = CurrentBuffer->GetChar();
   for (const TDelimiter& keyword : Delimiters) {
-    if (keyword.Text[0] != '#' || AsciiUpper(letter) != keyword.Text[1]) continue;
+    if (keyword.Text[0] != '#' || UpCase(letter) != keyword.Text[1]) continue;
     const char* rest = keyword.Text + 2;
     const int length = static_cast<int>(std::strlen(rest));
     char chars[8];
