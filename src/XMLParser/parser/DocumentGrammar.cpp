@@ -14,7 +14,7 @@ namespace XMLParser {
 namespace {
 
 // Names compared without regard to ASCII case; mostly they are equal.
-bool SameName(std::string_view a, const std::string& b) {
+bool SameNameIgnoringCase(std::string_view a, const std::string& b) {
   return a.size() == b.size() && (a == b || SameTextChars(a.data(), b.data(), a.size()));
 }
 
@@ -152,7 +152,7 @@ void TXMLParser::ParseEndTag() {
   if (CurrentToken->Token == tkName || StandardXML) {
     MatchToken(tkName);
     // The open element on top of the stack carries the start-tag name.
-    if (!SameName(PreviousToken->LexemView(), OpenNodes->getHead()->Name)) {
+    if (!SameNameIgnoringCase(PreviousToken->LexemView(), OpenNodes->getHead()->Name)) {
       Error("Start-tag name does not match end-tag name");
     }
   }

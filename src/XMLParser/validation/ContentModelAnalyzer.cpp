@@ -8,8 +8,7 @@
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DeclCodes.h"
-#include "XMLParser/validation/NodeSteps.h"
-#include "XMLParser/validation/SameName.h"
+#include "XMLParser/validation/SameNameExactly.h"
 
 namespace XMLParser {
 
@@ -25,7 +24,7 @@ bool IsLeaf(const TXMLNode& particle) {
 
 bool TContentModelAnalyzer::MatchContentModel(const TNodeList* list, const TContentModel* model) {
   if (!list || !model) return false;
-  Current = FirstOfType(*list, ELEMENT_NODE);
+  Current = list->getRoot(ELEMENT_NODE);
   const bool matched = Match(model);
   return matched && Current == nullptr;
 }
@@ -66,8 +65,8 @@ bool TContentModelAnalyzer::Equal(const TXMLNode* particle) {
 }
 
 bool TContentModelAnalyzer::EqualLeaf(const TXMLNode& leaf) {
-  if (!Current || !SameName(Current->Name, leaf.Name)) return false;
-  Current = NextOfSameType(*Current);
+  if (!Current || !SameNameExactly(Current->Name, leaf.Name)) return false;
+  Current = Current->TXMLNode::nextSibling();
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "XMLParser/validation/SameName.h"
+#include "XMLParser/validation/SameNameExactly.h"
 
 namespace XMLParser {
 
@@ -72,7 +72,7 @@ class TNameTable {
     const std::size_t mask = Slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const TSlot& slot = Slots[i];
-      if (!slot.Entry || (slot.Hash == hash && SameName(slot.Entry->first, name))) return i;
+      if (!slot.Entry || (slot.Hash == hash && SameNameExactly(slot.Entry->first, name))) return i;
     }
   }
 

@@ -21,7 +21,7 @@ Word LoadWord(const char* bytes) {
 // a == b for the short names that validation compares once or more per
 // node: a few word comparisons (the last one overlapping) beat a call of
 // memcmp and a loop over bytes.
-inline bool SameName(const std::string& a, const std::string& b) {
+inline bool SameNameExactly(const std::string& a, const std::string& b) {
   using detail::LoadWord;
   const std::size_t size = a.size();
   if (size != b.size()) return false;
