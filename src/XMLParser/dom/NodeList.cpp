@@ -79,13 +79,6 @@ TNodeList::TNodeList(TXMLDocument* document, TXMLNode* owner, TXMLNode* holder)
 
 TNodeList::~TNodeList() { delete FirstNode; }
 
-TXMLNode* TNodeList::getRoot(std::uint8_t type) const {
-  TXMLNode* node = FirstNode;
-  if (type == 0) return node;
-  while (node != nullptr && node->NodeType != type) node = node->NextNode;
-  return node;
-}
-
 TXMLNode* TNodeList::item(int index, std::uint8_t type) const {
   TXMLNode* node = getRoot(type);
   for (int counter = 1; counter < index && node != nullptr; ++counter) node = nextOfSameType(node);

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/BlockPool.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
 
 class TXMLDocument;
-class TXMLNode;
 
 // Intrusive doubly linked list of nodes. The list owns its first node and so
 // the whole chain; removal unlinks without destroying.
@@ -27,7 +27,14 @@ class TNodeList : public TObject, public TPoolAllocated {
 
   TXMLNode* getFirst() const { return FirstNode; }
   TXMLNode* getLast() const { return LastNode; }
-  TXMLNode* getRoot(std::uint8_t type) const;
+  // The first node of that type (0: any), or nil; inline for the walks that
+  // take this step once or more per node.
+  TXMLNode* getRoot(std::uint8_t type) const {
+    TXMLNode* node = FirstNode;
+    if (type == 0) return node;
+    while (node != nullptr && node->NodeType != type) node = node->NextNode;
+    return node;
+  }
   virtual TXMLNode* item(int index, std::uint8_t type) const;
   virtual int length() const;
   TXMLNode* getChild(const std::string& name, std::uint8_t type) const;

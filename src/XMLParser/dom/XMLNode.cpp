@@ -125,12 +125,6 @@ TXMLNode* TXMLNode::previousSibling() {
   return node;
 }
 
-TXMLNode* TXMLNode::nextSibling() {
-  TXMLNode* node = NextNode;
-  while (node != nullptr && node->NodeType != NodeType) node = node->NextNode;
-  return node;
-}
-
 bool TXMLNode::isAncestor(const TXMLNode* node) const {
   for (const TXMLNode* above = ParentNode; above != nullptr; above = above->ParentNode) {
     if (above == node) return true;

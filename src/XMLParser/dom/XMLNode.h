@@ -51,7 +51,13 @@ class TXMLNode : public TObject, public TPoolAllocated {
   virtual TXMLNode* next();
   virtual TXMLNode* cloneNode() const;
   virtual TXMLNode* previousSibling();
-  virtual TXMLNode* nextSibling();
+  // The next node of this node's type, or nil. Inline, so that walks that
+  // take this step once or more per node call TXMLNode::nextSibling directly.
+  virtual TXMLNode* nextSibling() {
+    TXMLNode* node = NextNode;
+    while (node != nullptr && node->NodeType != NodeType) node = node->NextNode;
+    return node;
+  }
 
   TXMLNode* next(int count);
   bool isAncestor(const TXMLNode* node) const;

@@ -18,7 +18,6 @@
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/framework/SysUtils.h"
-#include "XMLParser/validation/NodeSteps.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -207,8 +206,8 @@ void ReportUndeclared(TXMLElement& element, TXMLNode& attribute, TValidationCont
 void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
   const TBoundAttributes& bound = context.AttributesOf(element, index);
   auto def = bound.Definitions().begin();
-  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr;
-       attr = NextOfSameType(*attr), ++def) {
+  for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr;
+       attr = attr->TXMLNode::nextSibling(), ++def) {
     if (*def) {
       TAttributeCheck(**def, *attr, bound.IDCount(), context).Run();
     } else {
@@ -230,7 +229,7 @@ void ValidateStandaloneAttributes(const TAttListDecl& list, const TAttListIndex&
   TXMLNode* standalone = context.StandaloneDeclaration();
   if (!standalone) return;
   const char* const finding = "[XML]: Wrong document standalone declaration.";
-  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr)) {
+  for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->TXMLNode::nextSibling()) {
     const auto* attribute = dynamic_cast<const TXMLAttr*>(attr);
     if (attribute && attribute->NormalizedByExternalDeclaration()) context.Report(finding, standalone);
   }
@@ -251,7 +250,7 @@ void ValidateStandaloneAttributes(const TAttListDecl& list, const TAttListIndex&
 }
 
 void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& context) {
-  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr))
+  for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->TXMLNode::nextSibling())
     ReportUndeclared(element, *attr, context);
 }
 

@@ -4,7 +4,6 @@
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
-#include "XMLParser/validation/NodeSteps.h"
 
 namespace XMLParser {
 
@@ -16,7 +15,7 @@ void TBoundAttributes::Bind(const TContainer& element, const TAttListIndex& inde
   DefinitionList.clear();
   Present.assign(index.RequiredSlotCount(), 0);
   IDs = 0;
-  for (TXMLNode* attr = FirstOfType(*element.Nodes, ATTRIBUTE_NODE); attr; attr = NextOfSameType(*attr)) {
+  for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->TXMLNode::nextSibling()) {
     const TAttListIndex::TEntry* entry = index.Lookup(attr->Name);
     DefinitionList.push_back(entry ? entry->Def : nullptr);
     if (!entry) continue;

@@ -9,7 +9,6 @@
 #include "XMLParser/validation/AttributeValidation.h"
 #include "XMLParser/validation/ContentModelAnalyzer.h"
 #include "XMLParser/validation/ElementWalk.h"
-#include "XMLParser/validation/NodeSteps.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -52,7 +51,8 @@ void ReportElement(TValidationContext& context, TXMLElement& element, const char
 
 void ValidateMixedChildren(const TContentModel& model, TXMLElement& element, TValidationContext& context) {
   const TFoldedNames& allowed = context.ModelNames(model);
-  for (TXMLNode* child = FirstOfType(*element.Nodes, ELEMENT_NODE); child; child = NextOfSameType(*child)) {
+  for (TXMLNode* child = element.Nodes->getRoot(ELEMENT_NODE); child;
+       child = child->TXMLNode::nextSibling()) {
     if (!allowed.Contains(child->Name)) {
       context.Report(Format("[Element \"%s\"]: Element is not declared as a child of \"%s\".", child->Name,
                             element.Name),

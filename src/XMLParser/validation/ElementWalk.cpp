@@ -3,7 +3,6 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
-#include "XMLParser/validation/NodeSteps.h"
 
 namespace XMLParser {
 
@@ -12,7 +11,7 @@ namespace {
 // The first element at or after node among its siblings of type 1 (the
 // plain step: an element's own nextSibling stops at a node that is not one).
 TXMLElement* ElementFrom(TXMLNode* node) {
-  for (; node; node = NextOfSameType(*node)) {
+  for (; node; node = node->TXMLNode::nextSibling()) {
     if (auto* element = NodeAs<TXMLElement>(node)) return element;
   }
   return nullptr;
@@ -21,9 +20,9 @@ TXMLElement* ElementFrom(TXMLNode* node) {
 }  // namespace
 
 TXMLElement* NextInPreOrder(TXMLElement* element, const TXMLElement* root) {
-  if (TXMLElement* child = ElementFrom(FirstOfType(*element->Nodes, ELEMENT_NODE))) return child;
+  if (TXMLElement* child = ElementFrom(element->Nodes->getRoot(ELEMENT_NODE))) return child;
   for (; element != root; element = static_cast<TXMLElement*>(element->ParentNode)) {
-    if (TXMLElement* sibling = ElementFrom(NextOfSameType(*element))) return sibling;
+    if (TXMLElement* sibling = ElementFrom(element->TXMLNode::nextSibling())) return sibling;
   }
   return nullptr;
 }

@@ -7,7 +7,6 @@
 #include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/validation/ElementWalk.h"
-#include "XMLParser/validation/NodeSteps.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -26,10 +25,10 @@ TNodeList* CollectIDAttributes(const TXMLElement& root, TValidationContext& cont
   auto* top = const_cast<TXMLElement*>(&root);
   auto list = std::make_unique<TNodeList>(root.OwnerDocument, top);
   for (TXMLElement* element = top; element; element = NextInPreOrder(element, top)) {
-    TXMLNode* first = FirstOfType(*element->Nodes, ATTRIBUTE_NODE);
+    TXMLNode* first = element->Nodes->getRoot(ATTRIBUTE_NODE);
     if (!first) continue;
     const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element->Name);
-    for (TXMLNode* node = first; node; node = NextOfSameType(*node)) {
+    for (TXMLNode* node = first; node; node = node->TXMLNode::nextSibling()) {
       const auto* attribute = NodeAs<const TXMLAttr>(node);
       if (attribute && context.IsIDAttribute(*attribute, *element, declarations))
         AppendCopy(*attribute, *list);
