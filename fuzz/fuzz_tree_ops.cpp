@@ -1,11 +1,11 @@
 // libFuzzer target: sequences of tree operations on up to three documents,
 // misuse included: linking a node into its own subtree or into a list of
 // another document, removing a node twice or from the wrong list, deleting
-// a document whose nodes were moved out, grafting and cloning. After every
-// step every list must be consistent, no node may be reached twice, and
-// every linked node must name its list's document. Each input byte pair is
-// one step: an operation code and an argument byte; more argument bytes are
-// taken as needed.
+// a document whose nodes were moved out, grafting, cloning, writing and
+// validating. After every step every list must be consistent, no node may
+// be reached twice, and every linked node must name its list's document.
+// Each input byte pair is one step: an operation code and an argument byte;
+// more argument bytes are taken as needed.
 
 #include <XMLParser/XMLParser.h>
 
@@ -193,7 +193,7 @@ void TTreeOps::typedOperation(TBytes& bytes) {
   auto* container = dynamic_cast<TContainer*>(first);
   auto* doc = dynamic_cast<TXMLDocument*>(first);
   tolerateLibraryErrors([&] {
-    switch (choice % 8) {
+    switch (choice % 9) {
       case 0:
         if (container != nullptr) container->setAttributeNode(dynamic_cast<TXMLAttr*>(second));
         break;
@@ -215,6 +215,15 @@ void TTreeOps::typedOperation(TBytes& bytes) {
         break;
       case 6:
         if (doc != nullptr) doc->Clear();
+        break;
+      case 7:
+        // Writing and validating read the whole tree, however it was built.
+        if (doc != nullptr) {
+          writeToMemory(*doc, wmStandalone);
+          TXMLParser parser(nullptr);
+          parser.Validate(doc);
+          doc->Parser = nullptr;
+        }
         break;
       default:
         if (container != nullptr) delete container->removeAttribute("a");
