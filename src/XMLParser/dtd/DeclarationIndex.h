@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -18,9 +19,9 @@ class TNodeList;
 // the index keep it current; any other change of the list's links is seen by
 // its modification count, and any rename (setName or an assignment to a
 // node's Name) by the count of renames; either is answered by one rebuild at
-// the next look-up. A found node whose type was changed in place also
-// triggers a rebuild. Look-ups may run on several threads at once: the
-// rebuild they may do is made under a lock.
+// the next look-up. Look-ups may run on several threads at once: the
+// rebuild they may do is made under a lock, and none reads a half-built
+// index.
 class TDeclarationIndex {
  public:
   explicit TDeclarationIndex(TNodeList* list);
@@ -38,15 +39,14 @@ class TDeclarationIndex {
   using TNameMap = std::unordered_map<std::string, TXMLNode*, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
   bool isCurrent() const;
-  TXMLNode* findCurrent(std::uint8_t type, const std::string& name);
   void rebuild();
   void record(TXMLNode* node);
   TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
 
   TNodeList* List;
   std::unordered_map<std::uint8_t, TNameMap> Entries;
-  std::uint64_t SeenModifications = 0;
-  std::uint64_t SeenRenames = 0;
+  std::atomic<std::uint64_t> SeenModifications{0};
+  std::atomic<std::uint64_t> SeenRenames{0};
   std::mutex Lock;
 };
 
