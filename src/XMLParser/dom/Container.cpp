@@ -7,6 +7,7 @@
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
@@ -47,9 +48,8 @@ void TContainer::setAttribute(std::string&& name, std::string&& value) {
     attr->Value = std::move(value);
     return;
   }
-  auto attr = std::make_unique<TXMLAttr>(std::move(name), std::move(value), OwnerDocument);
-  Nodes->appendChild(attr.get());
-  attr.release();
+  HandOver(std::make_unique<TXMLAttr>(std::move(name), std::move(value), OwnerDocument),
+           &TNodeList::appendChild, Nodes);
 }
 
 TXMLAttr* TContainer::removeAttribute(const std::string& name) {
@@ -143,9 +143,7 @@ void TContainer::getTypeList(TNodeList* list, std::uint8_t type) const {
 void TContainer::appendCopies(const std::vector<const TXMLNode*>& nodes, TNodeList* list) {
   if (list == nullptr) return;
   for (const TXMLNode* node : nodes) {
-    std::unique_ptr<TXMLNode> copy(node->cloneNode());
-    list->appendChild(copy.get());
-    copy.release();
+    HandOver(std::unique_ptr<TXMLNode>(node->cloneNode()), &TNodeList::appendChild, list);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
@@ -30,9 +31,7 @@ void TXMLDocument::Clear() {
 }
 
 void TXMLDocument::addVersionAttribute() {
-  auto version = std::make_unique<TXMLAttr>("version", "1.0", this, true);
-  setAttributeNode(version.get());
-  version.release();
+  HandOver(std::make_unique<TXMLAttr>("version", "1.0", this, true), &TXMLDocument::setAttributeNode, this);
 }
 
 void TXMLDocument::setVersion(const std::string& s) { setAttribute("version", s); }

@@ -9,6 +9,7 @@
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/SubtreeDocument.h"
+#include "XMLParser/framework/HandOver.h"
 
 namespace XMLParser {
 
@@ -146,9 +147,8 @@ bool TXMLElement::hasCData() const { return Nodes->getRoot(CDATA_SECTION_NODE) !
 TXMLNode* TXMLElement::removeCData(TXMLCData* section) { return Nodes->removeChild(section); }
 
 TNodeList* TXMLElement::getElementsByTagName(const std::string& name) const {
-  auto list = std::make_unique<TNodeList>(OwnerDocument, const_cast<TXMLElement*>(this));
-  getByTagName(name, list.get());
-  return list.release();
+  return HandOver(std::make_unique<TNodeList>(OwnerDocument, const_cast<TXMLElement*>(this)),
+                  &TXMLElement::getByTagName, this, name);
 }
 
 // Names are compared exactly; "*" is a name like any other.
@@ -161,9 +161,8 @@ void TXMLElement::getByTagName(const std::string& name, TNodeList* list) const {
 }
 
 TNodeList* TXMLElement::getAttributesByType(std::uint8_t type) const {
-  auto list = std::make_unique<TNodeList>(OwnerDocument, const_cast<TXMLElement*>(this));
-  getByType(type, list.get());
-  return list.release();
+  return HandOver(std::make_unique<TNodeList>(OwnerDocument, const_cast<TXMLElement*>(this)),
+                  &TXMLElement::getByType, this, type);
 }
 
 void TXMLElement::getByType(std::uint8_t type, TNodeList* list) const {
@@ -209,8 +208,7 @@ void TXMLElement::InsertElementContent(TXMLElement* element) {
     if (node->NodeType != ATTRIBUTE_NODE) {
       std::unique_ptr<TXMLNode> copy(node->cloneNode());
       setSubtreeDocument(copy.get(), OwnerDocument);
-      Nodes->appendChild(copy.get());
-      copy.release();
+      HandOver(std::move(copy), &TNodeList::appendChild, Nodes);
     }
     if (node == last) break;
   }

@@ -12,6 +12,7 @@
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/Notation.h"
 #include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/parser/DTDParser.h"
 
@@ -49,9 +50,7 @@ bool TDocumentType::setAttListDecl(TAttListDecl* decl) {
   for (TXMLNode* node = decl->AttDefs->getFirst(); node != nullptr; node = node->NextNode) {
     const auto* def = dynamic_cast<const TAttDef*>(node);
     if (def == nullptr || existing->GetAtt(def->Name) != nullptr) continue;
-    std::unique_ptr<TAttDef> copy(def->CloneNode());
-    existing->AddAtt(copy.get());
-    copy.release();
+    HandOver(std::unique_ptr<TAttDef>(def->CloneNode()), &TAttListDecl::AddAtt, existing);
   }
   return false;
 }
@@ -59,9 +58,8 @@ bool TDocumentType::setAttListDecl(TAttListDecl* decl) {
 void TDocumentType::SetAttDef(const std::string& elementName, TAttDef* def) {
   TAttListDecl* list = getAttListDecl(elementName);
   if (list == nullptr) {
-    auto created = std::make_unique<TAttListDecl>(elementName, OwnerDocument);
-    appendEntry(created.get());
-    list = created.release();
+    list = HandOver(std::make_unique<TAttListDecl>(elementName, OwnerDocument), &TDocumentType::appendEntry,
+                    this);
   }
   list->AddAtt(def);
 }

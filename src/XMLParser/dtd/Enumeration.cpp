@@ -1,6 +1,7 @@
 #include "XMLParser/dtd/Enumeration.h"
 
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/framework/HandOver.h"
 
 namespace XMLParser {
 
@@ -14,9 +15,8 @@ TEnumeration::TEnumeration(TNodeList* list)
 TEnumeration::~TEnumeration() = default;
 
 void TEnumeration::AddElement(const std::string& value) {
-  auto node = std::make_unique<TXMLNode>(value, ENUMERATION_VALUE_NODE, nullptr);
-  Elements->appendChild(node.get());
-  node.release();
+  HandOver(std::make_unique<TXMLNode>(value, ENUMERATION_VALUE_NODE, nullptr), &TNodeList::appendChild,
+           Elements);
 }
 
 void TEnumeration::AddElement(TXMLNode* node) { Elements->appendChild(node); }

@@ -7,6 +7,7 @@
 #include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/ElementDecl.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/lexer/XMLStack.h"
@@ -69,9 +70,9 @@ void TContentModelParser::OpenGroup(const std::string& text) {
     static_cast<TElementDecl*>(head)->SetContentModel(model);
     if (model->ContentType == ctMIXED || model->ContentType == ctCHILDREN) OpenNodes->push(model);
   } else {
-    auto group = std::make_unique<TContentModel>(ctCHILDREN);
-    static_cast<TContentModel*>(head)->AddElement(group.get());
-    OpenNodes->push(group.release());
+    auto* model = static_cast<TContentModel*>(head);
+    OpenNodes->push(HandOver(std::make_unique<TContentModel>(ctCHILDREN),
+                             [model](TContentModel* group) { model->AddElement(group); }));
   }
 }
 

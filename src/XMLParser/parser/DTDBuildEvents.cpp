@@ -14,6 +14,7 @@
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/Notation.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/Tokens.h"
@@ -120,18 +121,15 @@ void TDTDParser::Pop() { OpenNodes->drop(); }
 template <typename TDecl>
 void TDTDParser::AddAndPush(void (TDocumentType::*add)(TDecl*), const std::string& name) {
   TDocumentType* documentType = DocType();
-  auto decl = std::make_unique<TDecl>(name, Document);
-  (documentType->*add)(decl.get());
-  OpenNodes->push(decl.release());
+  OpenNodes->push(HandOver(std::make_unique<TDecl>(name, Document), add, documentType));
 }
 
 void TDTDParser::EmitAttListDecl(const std::string& elementName) {
   TDocumentType* documentType = DocType();
   TAttListDecl* list = documentType->getAttListDecl(elementName);
   if (list == nullptr) {
-    auto created = std::make_unique<TAttListDecl>(elementName, Document);
-    documentType->setAttListDecl(created.get());
-    list = created.release();
+    list = HandOver(std::make_unique<TAttListDecl>(elementName, Document), &TDocumentType::setAttListDecl,
+                    documentType);
   }
   OpenNodes->push(list);
 }
@@ -146,8 +144,7 @@ void TDTDParser::EmitAttDef(const std::string& name) {
   }
   auto def = std::make_unique<TAttDef>(name);
   def->SetExternallyDeclared(Entities->ReadsReferencesEverywhere() || Entities->Depth() > 0);
-  list->AddAtt(def.get());
-  OpenNodes->push(def.release());
+  OpenNodes->push(HandOver(std::move(def), &TAttListDecl::AddAtt, list));
 }
 
 void TDTDParser::EmitAttDefault(const std::string& keyword, const std::string& literal) {

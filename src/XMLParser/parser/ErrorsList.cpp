@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/Strings.h"
 
 namespace XMLParser {
@@ -15,9 +16,7 @@ void TErrorsList::Clear() {
 }
 
 void TErrorsList::AddError(const std::string& message, TXMLNode* node) {
-  auto error = std::make_unique<TError>(message, node);
-  Add(error.get());
-  error.release();
+  HandOver(std::make_unique<TError>(message, node), &TErrorsList::Add, this);
 }
 
 void TErrorsList::CreateMessagesList(TStrings* strings) const {

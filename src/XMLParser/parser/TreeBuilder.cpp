@@ -11,6 +11,7 @@
 #include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/lexer/XMLStack.h"
@@ -22,14 +23,6 @@ namespace XMLParser {
 namespace {
 
 [[noreturn]] void InvalidCast() { throw EInvalidCast("Invalid class typecast"); }
-
-// Links a new node with an attach operation that refuses before linking, so
-// the node is freed when the attachment is refused.
-template <typename Node, typename Attach>
-void AttachNew(std::unique_ptr<Node> node, Attach attach) {
-  attach(node.get());
-  node.release();
-}
 
 }  // namespace
 
@@ -45,16 +38,14 @@ void TXMLParser::Emit(int code, const std::string& text) {
       RefuseControlCharacters(text);
       if (OpenNodes->getHead() != nullptr) {
         TXMLElement* element = HeadElement();
-        AttachNew(std::make_unique<TXMLCData>(text, Document),
-                  [element](TXMLCData* node) { element->setCData(node); });
+        HandOver(std::make_unique<TXMLCData>(text, Document), &TXMLElement::setCData, element);
       }
       break;
     case evComment: {
       RefuseControlCharacters(text);
       TContainer* target =
           OpenNodes->getHead() != nullptr ? static_cast<TContainer*>(HeadElement()) : Document;
-      AttachNew(std::make_unique<TXMLComment>(text, Document),
-                [target](TXMLComment* node) { target->setComment(node); });
+      HandOver(std::make_unique<TXMLComment>(text, Document), &TContainer::setComment, target);
       break;
     }
     case evDoctype:
@@ -84,8 +75,7 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
   } else if (code == evPI) {
     RefuseControlCharacters(second);
     TContainer* target = AttributeTarget();
-    AttachNew(std::make_unique<TXMLPI>(first, second, Document),
-              [target](TXMLPI* node) { target->setPI(node); });
+    HandOver(std::make_unique<TXMLPI>(first, second, Document), &TContainer::setPI, target);
   }
 }
 
@@ -127,7 +117,7 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
   if (parent != nullptr) {
     parent->Nodes->appendNew(element.release());
   } else {
-    AttachNew(std::move(element), [this](TXMLElement* root) { Document->setDocumentElement(root); });
+    HandOver(std::move(element), &TXMLDocument::setDocumentElement, Document);
   }
   OpenNodes->push(node);
   Attributes->Reset();
@@ -143,9 +133,8 @@ void TXMLParser::AddDocumentType(const std::string& name) {
   if (documentType != nullptr) {
     documentType->setName(name);
   } else {
-    auto created = std::make_unique<TDocumentType>(name, Document);
-    documentType = created.get();
-    AttachNew(std::move(created), [this](TDocumentType* node) { Document->setDocumentType(node); });
+    documentType =
+        HandOver(std::make_unique<TDocumentType>(name, Document), &TXMLDocument::setDocumentType, Document);
   }
   OpenNodes->push(documentType);
 }

@@ -6,6 +6,7 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/framework/HandOver.h"
 #include "XMLParser/validation/ElementWalk.h"
 #include "XMLParser/validation/ValidationContext.h"
 
@@ -14,9 +15,7 @@ namespace XMLParser {
 namespace {
 
 void AppendCopy(const TXMLAttr& attribute, TNodeList& list) {
-  std::unique_ptr<TXMLNode> copy(attribute.cloneNode());
-  list.appendChild(copy.get());
-  copy.release();
+  HandOver(std::unique_ptr<TXMLNode>(attribute.cloneNode()), &TNodeList::appendChild, &list);
 }
 
 }  // namespace
