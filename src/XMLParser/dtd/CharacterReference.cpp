@@ -79,7 +79,7 @@ bool IsLatin1(const std::string& encoding) {
   return false;
 }
 
-// The largest code, and the codes, that the encoding holds in one byte.
+// Whether the encoding holds the code in one byte.
 bool HoldsInOneByte(const std::string& encoding, std::uint32_t code) {
   if (code <= 127) return true;
   if (IsLatin1(encoding)) return code <= 255;
