@@ -148,12 +148,10 @@ TEST(PointerStreamTest, ReadsAndSeeksOverTheCallersBytesWithoutWriting) {
   EXPECT_EQ(ReadAll(stream), bytes);
 }
 
-TEST(MemoryStreamTest, SavesAndLoadsFiles) {
+TEST(MemoryStreamTest, LoadsFiles) {
   const std::string path = TestFile("memory.bin");
   const std::string bytes("x\0y\r\nz", 6);
-  TMemoryStream out;
-  out.WriteString(bytes);
-  out.SaveToFile(path);
+  WriteFile(path, bytes);
   TMemoryStream in;
   in.WriteString("old contents");
   in.LoadFromFile(path);

@@ -33,16 +33,15 @@ struct CompareCase {
   int sign;
 };
 
-class CompareTextTest : public ::testing::TestWithParam<CompareCase> {};
+class SameTextTest : public ::testing::TestWithParam<CompareCase> {};
 
-TEST_P(CompareTextTest, ComparesAsciiLettersWithoutCase) {
+TEST_P(SameTextTest, ComparesAsciiLettersWithoutCase) {
   const CompareCase& c = GetParam();
-  const int result = CompareText(c.a, c.b);
-  EXPECT_EQ((result > 0) - (result < 0), c.sign);
   EXPECT_EQ(SameText(c.a, c.b), c.sign == 0);
+  EXPECT_EQ(SameText(std::string(c.a), c.b), c.sign == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompareTextTest,
+INSTANTIATE_TEST_SUITE_P(Cases, SameTextTest,
                          ::testing::Values(CompareCase{"", "", 0}, CompareCase{"abc", "ABC", 0},
                                            CompareCase{"DocType", "DOCTYPE", 0}, CompareCase{"a", "b", -1},
                                            CompareCase{"B", "a", 1}, CompareCase{"ab", "abc", -1},
@@ -51,8 +50,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareTextTest,
                                            CompareCase{"_", "a", 1}));
 
 TEST(CaseTest, ChangesOnlyAsciiLetters) {
-  EXPECT_EQ(UpperCase("abc-XYZ_09\xE9"), "ABC-XYZ_09\xE9");
-  EXPECT_EQ(LowerCase("ABC-xyz_09\xC9"), "abc-xyz_09\xC9");
   EXPECT_EQ(UpCase('q'), 'Q');
   EXPECT_EQ(LowCase('Q'), 'q');
   EXPECT_EQ(UpCase('\xE9'), '\xE9');
@@ -61,11 +58,8 @@ TEST(CaseTest, ChangesOnlyAsciiLetters) {
 
 TEST(TrimTest, RemovesControlCharactersAndBlanksAtTheEnds) {
   EXPECT_EQ(Trim(" \t\r\n a b \x01\x1F "), "a b");
-  EXPECT_EQ(TrimLeft("\t a b "), "a b ");
-  EXPECT_EQ(TrimRight("\t a b \n"), "\t a b");
   EXPECT_EQ(Trim("   "), "");
-  EXPECT_EQ(TrimLeft(""), "");
-  EXPECT_EQ(TrimRight(" "), "");
+  EXPECT_EQ(Trim(""), "");
   EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");
 }
 
@@ -87,7 +81,6 @@ TEST_P(StrToIntValid, Converts) {
   int value = 0;
   EXPECT_TRUE(TryStrToInt(GetParam().text, value));
   EXPECT_EQ(value, GetParam().value);
-  EXPECT_EQ(StrToIntDef(GetParam().text, 99), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrToIntValid,
@@ -106,7 +99,6 @@ TEST_P(StrToIntInvalid, RaisesEConvertError) {
   int value = 5;
   EXPECT_FALSE(TryStrToInt(text, value));
   EXPECT_EQ(value, 5);
-  EXPECT_EQ(StrToIntDef(text, 99), 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrToIntInvalid,

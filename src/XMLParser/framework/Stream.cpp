@@ -170,11 +170,6 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
   Pos = 0;
 }
 
-void TMemoryStream::SaveToFile(const std::string& fileName) {
-  TFileStream file(fileName, fmCreate);
-  WriteAll(file, Bytes.data(), Bytes.size());
-}
-
 // ---- TPointerStream
 
 TPointerStream::TPointerStream(const void* data, std::size_t size)

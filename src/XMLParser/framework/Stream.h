@@ -67,7 +67,6 @@ class TMemoryStream : public TStream {
   const char* Memory() const { return Bytes.data(); }
   void Clear();
   void LoadFromFile(const std::string& fileName);
-  void SaveToFile(const std::string& fileName);
 
  private:
   TByteBuffer Bytes;

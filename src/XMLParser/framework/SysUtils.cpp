@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <limits>
@@ -33,28 +32,6 @@ std::string FormatV(const char* format, ...) {
 }
 
 }  // namespace detail
-
-std::string UpperCase(const std::string& s) {
-  std::string result(s);
-  for (char& c : result) c = UpCase(c);
-  return result;
-}
-
-std::string LowerCase(const std::string& s) {
-  std::string result(s);
-  for (char& c : result) c = LowCase(c);
-  return result;
-}
-
-// Compares as if both were upper-cased, byte values unsigned.
-int CompareText(const std::string& a, const std::string& b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const int diff = static_cast<unsigned char>(UpCase(a[i])) - static_cast<unsigned char>(UpCase(b[i]));
-    if (diff != 0) return diff;
-  }
-  return (a.size() < b.size()) ? -1 : (a.size() > b.size() ? 1 : 0);
-}
 
 // Equal bytes are the common case; only where they differ the folded
 // letters are compared.
@@ -87,10 +64,6 @@ std::string Trim(const std::string& s) {
   const std::size_t first = FirstNonBlank(s);
   return first == s.size() ? std::string() : s.substr(first, EndOfNonBlank(s) - first);
 }
-
-std::string TrimLeft(const std::string& s) { return s.substr(FirstNonBlank(s)); }
-
-std::string TrimRight(const std::string& s) { return s.substr(0, EndOfNonBlank(s)); }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
 
@@ -138,11 +111,6 @@ int StrToInt(const std::string& s) {
   int value = 0;
   if (!TryStrToInt(s, value)) throw EConvertError(Format("'%s' is not a valid integer value", s));
   return value;
-}
-
-int StrToIntDef(const std::string& s, int defaultValue) {
-  int value = defaultValue;
-  return TryStrToInt(s, value) ? value : defaultValue;
 }
 
 bool FileExists(const std::string& fileName) {

@@ -31,7 +31,6 @@ inline char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c
 inline char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // ASCII letters compared without case; other bytes exactly.
-int CompareText(const std::string& a, const std::string& b);
 bool SameTextChars(const char* a, const char* b, std::size_t count);
 inline bool SameText(const std::string& a, const std::string& b) {
   // Names that differ mostly differ in their last character (a1, a2...).
@@ -43,19 +42,14 @@ inline bool SameText(const std::string& a, const char* b) {
   const std::size_t size = std::strlen(b);
   return a.size() == size && SameTextChars(a.data(), b, size);
 }
-std::string UpperCase(const std::string& s);
-std::string LowerCase(const std::string& s);
 
 // Trimming removes characters up to and including the blank (codes 0..32).
 std::string Trim(const std::string& s);
-std::string TrimLeft(const std::string& s);
-std::string TrimRight(const std::string& s);
 
 std::string IntToStr(long long value);
 // Decimal (optionally signed) or, with a leading '$' or "0x", hexadecimal;
 // raises EConvertError for anything else or on overflow of 32 bits.
 int StrToInt(const std::string& s);
-int StrToIntDef(const std::string& s, int defaultValue);
 bool TryStrToInt(std::string_view s, int& value);
 
 // Whether the name leads to a regular file: directories, devices, FIFOs and
