@@ -220,7 +220,8 @@ void TTreeOps::typedOperation(TBytes& bytes) {
         // Writing and validating read the whole tree, however it was built.
         if (doc != nullptr) {
           writeToMemory(*doc, wmStandalone);
-          TXMLParser parser(nullptr);
+          // One parser for every input: making one costs more than a step.
+          static TXMLParser parser(nullptr);
           parser.Validate(doc);
           doc->Parser = nullptr;
         }
