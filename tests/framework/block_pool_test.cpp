@@ -61,3 +61,15 @@ TEST(BlockPool, TreesMoveBetweenThreads) {
   for (int i = 0; i < 2000; ++i) root->Nodes->appendChild(doc.createElement("child"));
   EXPECT_EQ(root->Nodes->length(), 2000);
 }
+
+// The class's own new leaves the other forms of new usable on nodes, and
+// whatever form made a node, deleting it frees it.
+TEST(BlockPool, EveryFormOfNewMakesDeletableNodes) {
+  TXMLDocument doc;
+  delete new (std::nothrow) TXMLElement("nothrow", &doc);
+  alignas(TXMLElement) unsigned char place[sizeof(TXMLElement)];
+  auto* placed = new (place) TXMLElement("placed", &doc);
+  EXPECT_EQ(placed->Name, "placed");
+  placed->~TXMLElement();
+  delete new TXMLElement("plain", &doc);
+}

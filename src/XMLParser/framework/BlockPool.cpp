@@ -20,6 +20,8 @@ void* AllocatePoolBlock(std::size_t size) { return ::operator new(size); }
 
 void FreePoolBlock(void* block, std::size_t) noexcept { ::operator delete(block); }
 
+std::size_t PoolBlockSize(std::size_t size) noexcept { return size; }
+
 #else
 
 namespace {
@@ -133,6 +135,10 @@ TThreadCache::~TThreadCache() {
 void* AllocatePoolBlock(std::size_t size) {
   if (size == 0 || size > kLargest || tCacheGone) return ::operator new(size);
   return tCache.Allocate(ClassOf(size));
+}
+
+std::size_t PoolBlockSize(std::size_t size) noexcept {
+  return size == 0 || size > kLargest ? size : (ClassOf(size) + 1) * kGranule;
 }
 
 void FreePoolBlock(void* block, std::size_t size) noexcept {
