@@ -28,6 +28,9 @@ TParsed ParseText(const std::string& text, bool standard = false, char mode = 'd
     parser.Parse(&stream, document);
   } catch (const EXMLParserError& error) {
     parsed.Error = std::to_string(error.LineNumber) + ": " + error.Message;
+  } catch (...) {
+    delete document;  // the document a failed parse made stays the caller's
+    throw;
   }
   parsed.Document.reset(document);
   return parsed;
