@@ -5,6 +5,8 @@
 
 #include "XMLParser/dom/XMLNode.h"
 
+namespace XMLParserTest {
+
 // A plain node that counts how many of its kind are alive, to show what a
 // destruction released.
 class CountedNode : public XMLParser::TXMLNode {
@@ -16,3 +18,5 @@ class CountedNode : public XMLParser::TXMLNode {
 
   static inline int Alive = 0;
 };
+
+}  // namespace XMLParserTest

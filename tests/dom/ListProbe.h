@@ -7,6 +7,8 @@
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/XMLNode.h"
 
+namespace XMLParserTest {
+
 // The names of the list's nodes, joined by blanks, walked forwards; a node
 // without a name shows as '#' and its type code.
 inline std::string NamesOf(const XMLParser::TNodeList& list) {
@@ -30,3 +32,5 @@ inline void ExpectConsistent(const XMLParser::TNodeList& list) {
   }
   EXPECT_EQ(list.getLast(), previous);
 }
+
+}  // namespace XMLParserTest

@@ -5,16 +5,17 @@
 #include <string>
 #include <typeinfo>
 
-#include "CountedNode.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/DocumentFragment.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "dom/CountedNode.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using XMLParserTest::DOMErrorOf;
 
 namespace {

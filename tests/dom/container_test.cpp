@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "ListProbe.h"
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/DOMException.h"
@@ -15,10 +14,12 @@
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
+#include "dom/ListProbe.h"
 #include "support/DOMError.h"
 #include "support/TreeDump.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using XMLParserTest::DOMErrorOf;
 
 namespace {

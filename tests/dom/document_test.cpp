@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "ListProbe.h"
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/DOMException.h"
@@ -16,9 +15,11 @@
 #include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/Reference.h"
+#include "dom/ListProbe.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using XMLParserTest::DOMErrorOf;
 
 TEST(Document, ANewDocumentHoldsOnlyTheVersion) {

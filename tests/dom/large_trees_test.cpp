@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "CountedNode.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeList.h"
+#include "dom/CountedNode.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 
 // Long chains and deep nesting are released, copied and searched without a
 // call per sibling or per level, so none of these may exhaust the stack.

@@ -4,15 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "CountedNode.h"
-#include "ListProbe.h"
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/NamedNodeMap.h"
 #include "XMLParser/dom/NodeList.h"
+#include "dom/CountedNode.h"
+#include "dom/ListProbe.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using XMLParserTest::DOMErrorOf;
 
 namespace {

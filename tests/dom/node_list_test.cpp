@@ -4,16 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "ListProbe.h"
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
+#include "dom/ListProbe.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using XMLParserTest::DOMErrorOf;
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "CountedNode.h"
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/DOMException.h"
@@ -12,9 +11,11 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
+#include "dom/CountedNode.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using XMLParserTest::DOMErrorOf;
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace DTDParserTest {
+namespace XMLParserTest {
 
 using namespace XMLParser;
 
@@ -149,4 +149,4 @@ EXMLParserError ReadError(const std::string& text) {
   return EXMLParserError("");
 }
 
-}  // namespace DTDParserTest
+}  // namespace XMLParserTest

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace DTDParserTest {
+namespace XMLParserTest {
 
 // A document with an empty document type "r".
 std::unique_ptr<XMLParser::TXMLDocument> DocumentWithType();
@@ -38,4 +38,4 @@ std::string Describe(const XMLParser::TXMLDocument& document);
 // The parser error that reading the DTD text raises.
 XMLParser::EXMLParserError ReadError(const std::string& text);
 
-}  // namespace DTDParserTest
+}  // namespace XMLParserTest

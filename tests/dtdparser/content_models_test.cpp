@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace DTDParserTest;
+using namespace XMLParserTest;
 using XMLParser::TContentModel;
 
 struct ShapeCase {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace DTDParserTest;
+using namespace XMLParserTest;
 
 struct DeclarationCase {
   const char* DTD;

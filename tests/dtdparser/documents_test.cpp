@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace DTDParserTest;
+using namespace XMLParserTest;
 using XMLParserTest::TestFile;
 using XMLParserTest::WriteFile;
 

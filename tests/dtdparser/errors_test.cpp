@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace DTDParserTest;
+using namespace XMLParserTest;
 
 struct ErrorCase {
   const char* DTD;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace DTDParserTest;
+using namespace XMLParserTest;
 
 struct ReferenceCase {
   const char* DTD;

@@ -4,7 +4,7 @@
 
 using namespace XMLParser;
 
-namespace IntegrationTest {
+namespace XMLParserTest {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::string DescribeDeclarations(const TXMLDocument& document, TEntityPlacement 
   return text;
 }
 
-}  // namespace IntegrationTest
+}  // namespace XMLParserTest

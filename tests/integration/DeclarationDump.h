@@ -6,7 +6,7 @@ namespace XMLParser {
 class TXMLDocument;
 }
 
-namespace IntegrationTest {
+namespace XMLParserTest {
 
 // Where a write mode puts the replacement text of parsed entities: where
 // the DTD had it, inline in the declaration, or in a file of its own.
@@ -22,4 +22,4 @@ enum class TEntityPlacement { AsDeclared, Inline, External };
 std::string DescribeDeclarations(const XMLParser::TXMLDocument& document,
                                  TEntityPlacement placement = TEntityPlacement::AsDeclared);
 
-}  // namespace IntegrationTest
+}  // namespace XMLParserTest

@@ -7,7 +7,7 @@
 
 #include "support/TestFiles.h"
 
-namespace IntegrationTest {
+namespace XMLParserTest {
 
 // A document read by a parser of its own, which is gone afterwards (the
 // document no longer points at it). Exceptions of the parse pass through.
@@ -17,12 +17,7 @@ std::unique_ptr<XMLParser::TXMLDocument> ParseFile(const std::string& fileName);
 // What TXMLDocument::Write(stream) produces.
 std::string WrittenText(XMLParser::TXMLDocument& document);
 
-// Entries of /proc/self/fd: the file descriptors this process holds open.
-int OpenDescriptorCount();
-
 // Names in a directory, "." and ".." left out, sorted.
 std::string DirectoryListing(const std::string& directory);
 
-using XMLParserTest::TWorkingDirectory;
-
-}  // namespace IntegrationTest
+}  // namespace XMLParserTest

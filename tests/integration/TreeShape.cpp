@@ -8,7 +8,7 @@
 
 using namespace XMLParser;
 
-namespace IntegrationTest {
+namespace XMLParserTest {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::string TrimmedShape(TXMLNode& node) {
   return DumpTree(&node);
 }
 
-}  // namespace IntegrationTest
+}  // namespace XMLParserTest

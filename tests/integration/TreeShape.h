@@ -6,7 +6,7 @@ namespace XMLParser {
 class TXMLNode;
 }
 
-namespace IntegrationTest {
+namespace XMLParserTest {
 
 // The tree dump (support/TreeDump.h) of node's subtree, with the value of
 // every text node trimmed first, in place. The writer puts every text on a
@@ -16,4 +16,4 @@ namespace IntegrationTest {
 // that layout.
 std::string TrimmedShape(XMLParser::TXMLNode& node);
 
-}  // namespace IntegrationTest
+}  // namespace XMLParserTest

@@ -11,7 +11,7 @@
 #include "support/TreeDump.h"
 
 using namespace XMLParser;
-using namespace IntegrationTest;
+using namespace XMLParserTest;
 
 namespace {
 

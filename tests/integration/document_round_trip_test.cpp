@@ -12,7 +12,7 @@
 #include "integration/TreeShape.h"
 
 using namespace XMLParser;
-using namespace IntegrationTest;
+using namespace XMLParserTest;
 
 namespace {
 

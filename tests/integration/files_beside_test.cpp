@@ -16,7 +16,7 @@
 #include "support/TreeDump.h"
 
 using namespace XMLParser;
-using namespace IntegrationTest;
+using namespace XMLParserTest;
 using XMLParserTest::ReadFile;
 using XMLParserTest::TestDir;
 using XMLParserTest::WriteFile;

@@ -14,7 +14,7 @@
 #include "support/TreeDump.h"
 
 using namespace XMLParser;
-using namespace IntegrationTest;
+using namespace XMLParserTest;
 using XMLParserTest::TestDir;
 using XMLParserTest::WriteFile;
 

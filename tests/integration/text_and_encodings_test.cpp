@@ -10,7 +10,7 @@
 #include "integration/DocumentIO.h"
 
 using namespace XMLParser;
-using namespace IntegrationTest;
+using namespace XMLParserTest;
 
 namespace {
 

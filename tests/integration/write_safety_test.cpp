@@ -13,7 +13,7 @@
 #include "support/TestFiles.h"
 
 using namespace XMLParser;
-using namespace IntegrationTest;
+using namespace XMLParserTest;
 using XMLParserTest::MessageOf;
 using XMLParserTest::ReadFile;
 using XMLParserTest::TestDir;

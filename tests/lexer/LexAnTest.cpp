@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "LexerFixture.h"
+#include "lexer/LexerFixture.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 using TTokens = std::vector<std::string>;
 
 TEST(LexAnTest, CharacterDataFollowsOnlyTheEndOfMarkup) {

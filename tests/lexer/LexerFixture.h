@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace XMLParserTest {
+
 // Runs the document lexer over a text: the splitters one at a time, or
 // whole token streams.
 class TLexerRun {
@@ -39,3 +41,5 @@ class TLexerRun {
   XMLParser::TStringStream Stream;
   XMLParser::TXMLParser Lexer;
 };
+
+}  // namespace XMLParserTest

@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "LexerFixture.h"
+#include "lexer/LexerFixture.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "LexerFixture.h"
+#include "lexer/LexerFixture.h"
 
 using namespace XMLParser;
+using namespace XMLParserTest;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "support/TestFiles.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -60,6 +61,28 @@ std::string ReadFile(const std::string& path) {
   if (!in) throw std::runtime_error("cannot read test file " + path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) throw std::runtime_error("cannot list " + directory);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+int EntryCount(const std::string& directory) {
+  try {
+    return static_cast<int>(DirectoryEntries(directory).size());
+  } catch (const std::runtime_error&) {
+    return 0;
+  }
+}
+
+int OpenDescriptorCount() { return EntryCount("/proc/self/fd"); }
 
 TWorkingDirectory::TWorkingDirectory(const std::string& directory)
     : Previous(std::filesystem::current_path().string()) {

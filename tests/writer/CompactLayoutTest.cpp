@@ -9,7 +9,7 @@
 #include "writer/WriterTestSupport.h"
 
 using namespace XMLParser;
-using writer_test::Written;
+using XMLParserTest::Written;
 
 namespace {
 

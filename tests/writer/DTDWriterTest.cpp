@@ -8,16 +8,16 @@
 #include "writer/WriterTestSupport.h"
 
 using namespace XMLParser;
-using writer_test::Exists;
-using writer_test::FileText;
-using writer_test::Written;
+using XMLParserTest::Exists;
+using XMLParserTest::FileText;
+using XMLParserTest::Written;
 
 namespace {
 
 const std::string kIndent13(13, ' ');
 
 // A document "doc" whose document type holds one declaration of every kind.
-class DTDWriterTest : public writer_test::ScratchDirectoryTest {
+class DTDWriterTest : public XMLParserTest::ScratchDirectoryTest {
  protected:
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
@@ -171,7 +171,7 @@ TEST_F(DTDWriterTest, InlineEntitiesNotationsAndOtherNodes) {
                 kIndent13 + "SYSTEM \"viewer\">\r\n" + "   <!ENTITY pic  SYSTEM \"pic.gif\"\r\n" + kIndent13 +
                 "NDATA gif>\r\n" + "   <!NOTATION both\r\n" + kIndent13 + "PUBLIC \"pub\" \"sys\">\r\n" +
                 "   <!--note-->\r\n   <?t \"d\"?>\r\n   %p;\r\n]>\r\n");
-  EXPECT_EQ(writer_test::EntryCount("."), 0);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 0);
 }
 
 // The file is read back as the replacement text as it stands: unescaped.
@@ -187,7 +187,7 @@ TEST_F(DTDWriterTest, LinkedModeWritesOnlyTheReference) {
   EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc SYSTEM \"doc.dtd\" []>\r\n");
   dtd->SystemLiteral = "my.dtd";
   EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc SYSTEM \"my.dtd\" []>\r\n");
-  EXPECT_EQ(writer_test::EntryCount("."), 0);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 0);
 }
 
 TEST_F(DTDWriterTest, ExternalModeWritesTheDeclarationsToTheSystemLiteral) {
@@ -201,7 +201,7 @@ TEST_F(DTDWriterTest, ExternalModeWritesTheDeclarationsToTheSystemLiteral) {
             "<!ELEMENT a  EMPTY>\r\n"
             "<!ELEMENT b (#PCDATA|a |b )*>\r\n"
             "<!ENTITY e \"v\">\r\n");
-  EXPECT_EQ(writer_test::EntryCount("."), 1);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 1);
 }
 
 // Only an unparsed entity, which has no inline form, keeps its identifier.
@@ -215,7 +215,7 @@ TEST_F(DTDWriterTest, StandaloneModeWritesInlineDespiteLiterals) {
                                     std::string("   <!NOTATION gif\r\n") + kIndent13 +
                                     "SYSTEM \"viewer\">\r\n" + "   <!ENTITY pic  SYSTEM \"pic.gif\"\r\n" +
                                     kIndent13 + "NDATA gif>\r\n]>\r\n");
-  EXPECT_EQ(writer_test::EntryCount("."), 0);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 0);
 }
 
 TEST_F(DTDWriterTest, PublicIdentifierFallsBackToTheSystemLiteralForTheFile) {
@@ -225,7 +225,7 @@ TEST_F(DTDWriterTest, PublicIdentifierFallsBackToTheSystemLiteralForTheFile) {
   doc.WriteMode = wmExternalDTD;
   EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc PUBLIC \"-//X//DTD doc//EN\" \"sys.dtd\" []>\r\n");
   EXPECT_EQ(FileText("sys.dtd"), "<!ENTITY e \"v\">\r\n");
-  EXPECT_EQ(writer_test::EntryCount("."), 1);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 1);
 }
 
 TEST_F(DTDWriterTest, AllExternalModeWritesEntitiesToFilesOfTheirOwn) {
@@ -274,7 +274,7 @@ TEST_P(DTDPathRefusal, LiteralLeavingTheWorkingDirectoryFallsBackToTheDocumentTy
   EXPECT_EQ(DocumentTypeText(), "<!DOCTYPE doc SYSTEM \"doc.dtd\" []>\r\n");
   EXPECT_EQ(FileText("doc.dtd"), "<!ENTITY e \"v\">\r\n");
   EXPECT_FALSE(Exists(Outer + "/" + GetParam().outside));
-  EXPECT_EQ(writer_test::EntryCount("."), 3);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DTDPathRefusal,
@@ -314,7 +314,7 @@ TEST_F(DTDWriterTest, SecondRefusalRaisesAndLeavesNoFile) {
     EXPECT_EQ(e.Message, "Error creating file stream for ../sys.dtd");
   }
   EXPECT_EQ(stream.DataString(), "<!DOCTYPE doc");
-  EXPECT_EQ(writer_test::EntryCount("."), 0);
+  EXPECT_EQ(XMLParserTest::EntryCount("."), 0);
   EXPECT_FALSE(Exists(Outer + "/sys.dtd"));
 }
 

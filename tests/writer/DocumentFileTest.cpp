@@ -8,15 +8,15 @@
 #include "writer/WriterTestSupport.h"
 
 using namespace XMLParser;
-using writer_test::EntryCount;
-using writer_test::Exists;
-using writer_test::FileText;
-using writer_test::MakeFile;
-using writer_test::Written;
+using XMLParserTest::EntryCount;
+using XMLParserTest::Exists;
+using XMLParserTest::FileText;
+using XMLParserTest::MakeFile;
+using XMLParserTest::Written;
 
 namespace {
 
-class DocumentFileTest : public writer_test::ScratchDirectoryTest {
+class DocumentFileTest : public XMLParserTest::ScratchDirectoryTest {
  protected:
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
@@ -130,12 +130,12 @@ TEST_F(DocumentFileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
 }
 
 TEST_F(DocumentFileTest, EveryFileOpenedIsClosedOnEveryPath) {
-  const int before = writer_test::OpenDescriptorCount();
+  const int before = XMLParserTest::OpenDescriptorCount();
   doc.Write("ok.xml");
   EXPECT_THROW(doc.Write("missing/out.xml"), EFCreateError);
   AddUnwritableDTD();
   EXPECT_THROW(doc.Write("ok.xml"), EFCreateError);
   doc.WriteMode = wmStandalone;
   doc.Write("ok.xml");
-  EXPECT_EQ(writer_test::OpenDescriptorCount(), before);
+  EXPECT_EQ(XMLParserTest::OpenDescriptorCount(), before);
 }

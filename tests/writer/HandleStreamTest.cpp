@@ -7,7 +7,7 @@
 
 using namespace XMLParser;
 
-class HandleStreamTest : public writer_test::ScratchDirectoryTest {};
+class HandleStreamTest : public XMLParserTest::ScratchDirectoryTest {};
 
 TEST_F(HandleStreamTest, FileStreamCreatesWritesSeeksAndTruncates) {
   {
@@ -17,7 +17,7 @@ TEST_F(HandleStreamTest, FileStreamCreatesWritesSeeksAndTruncates) {
     out.SetSize(5);
     EXPECT_EQ(out.Seek(0, soFromEnd), 5);
   }
-  EXPECT_EQ(writer_test::FileText("f.txt"), "hello");
+  EXPECT_EQ(XMLParserTest::FileText("f.txt"), "hello");
   TXMLFileStream in("f.txt", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
   char buffer[8] = {};
   EXPECT_EQ(in.Seek(1, soFromBeginning), 1);
@@ -27,13 +27,13 @@ TEST_F(HandleStreamTest, FileStreamCreatesWritesSeeksAndTruncates) {
 }
 
 TEST_F(HandleStreamTest, CreateAlwaysReplacesTheContent) {
-  writer_test::MakeFile("f.txt", "old content");
+  XMLParserTest::MakeFile("f.txt", "old content");
   { TXMLFileStream out("f.txt", GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL); }
-  EXPECT_EQ(writer_test::FileText("f.txt"), "");
+  EXPECT_EQ(XMLParserTest::FileText("f.txt"), "");
 }
 
 TEST_F(HandleStreamTest, FailingToOpenRaisesNamingTheFile) {
-  const int before = writer_test::OpenDescriptorCount();
+  const int before = XMLParserTest::OpenDescriptorCount();
   for (const char* name : {"missing.txt", "no/such/dir.txt"}) {
     try {
       TXMLFileStream in(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
@@ -42,7 +42,7 @@ TEST_F(HandleStreamTest, FailingToOpenRaisesNamingTheFile) {
       EXPECT_EQ(e.Message, std::string("Error creating file stream for ") + name);
     }
   }
-  EXPECT_EQ(writer_test::OpenDescriptorCount(), before);
+  EXPECT_EQ(XMLParserTest::OpenDescriptorCount(), before);
 }
 
 TEST_F(HandleStreamTest, InvalidHandleReportsFailureByResult) {

@@ -1,19 +1,16 @@
 #pragma once
 
 #include <XMLParser/XMLParser.h>
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "support/TestFiles.h"
 
-namespace writer_test {
+namespace XMLParserTest {
 
 // What a node writes at a level, collected in a string stream.
 inline std::string Written(XMLParser::TXMLNode& node, int level = 0) {
@@ -44,38 +41,4 @@ inline bool Exists(const std::string& name) {
   return ::lstat(name.c_str(), &info) == 0;
 }
 
-// Names in a directory, "." and ".." left out.
-inline int EntryCount(const std::string& directory) {
-  int count = 0;
-  if (DIR* dir = ::opendir(directory.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") ++count;
-    }
-    ::closedir(dir);
-  }
-  return count;
-}
-
-inline int OpenDescriptorCount() { return EntryCount("/proc/self/fd"); }
-
-// Runs each test in its own fresh directory (TestDir()) as the working
-// directory, so files a test creates (and files it must not create outside)
-// are its own. Outer is the directory around it.
-class ScratchDirectoryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Inner = XMLParserTest::TestDir();
-    Outer = Inner.substr(0, Inner.rfind('/'));
-    InInner.emplace(Inner);
-  }
-  void TearDown() override { InInner.reset(); }
-
-  std::string Outer;
-  std::string Inner;
-
- private:
-  std::optional<XMLParserTest::TWorkingDirectory> InInner;
-};
-
-}  // namespace writer_test
+}  // namespace XMLParserTest
