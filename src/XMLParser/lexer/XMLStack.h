@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <string>
 
 #include "XMLParser/framework/Object.h"
@@ -34,6 +35,14 @@ class TXMLStack : public TObject {
   // pop without building the name.
   void drop();
   TXMLNode* getHead() const { return Top != nullptr ? Top->Node : nullptr; }
+  // The head as the class that the grammar of the builder put there (nil
+  // stays nil); debug builds check the promise.
+  template <class T>
+  T* getHeadAs() const {
+    TXMLNode* head = getHead();
+    assert(head == nullptr || dynamic_cast<T*>(head) != nullptr);
+    return static_cast<T*>(head);
+  }
 
   TXMLStackElement* Top = nullptr;
 

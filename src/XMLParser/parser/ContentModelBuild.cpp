@@ -43,7 +43,7 @@ void TContentModelParser::Emit(int code, const std::string& text) {
       CloseGroup(text);
       return;
     case evSeparator:
-      static_cast<TContentModel*>(Head())->SetDelimiter(text[0]);
+      OpenNodes->getHeadAs<TContentModel>()->SetDelimiter(text[0]);
       return;
     default:
       return;
@@ -51,7 +51,7 @@ void TContentModelParser::Emit(int code, const std::string& text) {
 }
 
 void TContentModelParser::Emit(int code, const std::string& text, const std::string& data) {
-  if (code == evParticle) static_cast<TContentModel*>(Head())->AddElement(text, OccurrenceOf(data));
+  if (code == evParticle) OpenNodes->getHeadAs<TContentModel>()->AddElement(text, OccurrenceOf(data));
 }
 
 TXMLNode* TContentModelParser::Head() const { return OpenNodes->getHead(); }
@@ -67,10 +67,10 @@ void TContentModelParser::OpenGroup(const std::string& text) {
     OpenNodes->push(model);
   } else if (head->NodeType == ELEMENT_DECL_NODE) {
     auto* model = new TContentModel(ContentTypeOf(text));
-    static_cast<TElementDecl*>(head)->SetContentModel(model);
+    OpenNodes->getHeadAs<TElementDecl>()->SetContentModel(model);
     if (model->ContentType == ctMIXED || model->ContentType == ctCHILDREN) OpenNodes->push(model);
   } else {
-    auto* model = static_cast<TContentModel*>(head);
+    auto* model = OpenNodes->getHeadAs<TContentModel>();
     OpenNodes->push(HandOver(std::make_unique<TContentModel>(ctCHILDREN),
                              [model](TContentModel* group) { model->AddElement(group); }));
   }

@@ -33,7 +33,7 @@ void TContentModelParser::Parse(const std::string& text, TContentModel*& model) 
     DiscardPartialTree();
     throw;
   }
-  model = static_cast<TContentModel*>(Head());
+  model = OpenNodes->getHeadAs<TContentModel>();
   OpenNodes->drop();
 }
 

@@ -137,7 +137,7 @@ void TDTDParser::EmitAttListDecl(const std::string& elementName) {
 // The first definition of an attribute stays binding: a later one is read
 // but not kept.
 void TDTDParser::EmitAttDef(const std::string& name) {
-  auto* list = static_cast<TAttListDecl*>(Head());
+  auto* list = OpenNodes->getHeadAs<TAttListDecl>();
   if (list->GetAtt(name) != nullptr) {
     OpenNodes->push(nullptr);
     return;
@@ -149,7 +149,7 @@ void TDTDParser::EmitAttDef(const std::string& name) {
 
 void TDTDParser::EmitAttDefault(const std::string& keyword, const std::string& literal) {
   RefuseControlCharacters(literal);
-  if (auto* def = static_cast<TAttDef*>(Head())) {
+  if (auto* def = OpenNodes->getHeadAs<TAttDef>()) {
     def->DefaultValue = literal;
     const std::uint8_t kind = CodeOf(DefaultKinds, keyword);
     def->DefaultKind = kind != 0 ? kind : dkDefault;
@@ -158,7 +158,7 @@ void TDTDParser::EmitAttDefault(const std::string& keyword, const std::string& l
 }
 
 void TDTDParser::EmitAttType(const std::string& text) {
-  auto* def = static_cast<TAttDef*>(Head());
+  auto* def = OpenNodes->getHeadAs<TAttDef>();
   if (def == nullptr) return;
   const std::uint8_t type = CodeOf(AttributeTypes, text);
   if (type == 0) Error(Format("Unknown attribute type: \"%s\".", text));
@@ -167,7 +167,7 @@ void TDTDParser::EmitAttType(const std::string& text) {
 }
 
 void TDTDParser::EmitEnumValue(const std::string& value) {
-  if (auto* def = static_cast<TAttDef*>(Head())) def->Enumeration->AddElement(value);
+  if (auto* def = OpenNodes->getHeadAs<TAttDef>()) def->Enumeration->AddElement(value);
 }
 
 // A refused duplicate is freed at once; nil on the stack makes the rest of
@@ -185,7 +185,7 @@ void TDTDParser::EmitEntityDecl(const std::string& name, bool parameter) {
 
 void TDTDParser::EmitEntityValue(const std::string& literal) {
   RefuseControlCharacters(literal);
-  if (auto* decl = static_cast<TCustomEntityDecl*>(Head())) {
+  if (auto* decl = OpenNodes->getHeadAs<TCustomEntityDecl>()) {
     decl->SetValue(literal);
     decl->SetInternal(true);
   }
