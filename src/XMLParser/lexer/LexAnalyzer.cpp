@@ -1,6 +1,7 @@
 #include "XMLParser/lexer/LexAnalyzer.h"
 
 #include <array>
+#include <memory>
 
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -19,20 +20,29 @@ TLexAnalyzer::TLexAnalyzer(TComponent* owner) : TComponent(owner) {}
 // another lexer's state holds objects it does not own.
 TLexAnalyzer::~TLexAnalyzer() = default;
 
+// Every object is held by an owned pointer until all are made and the
+// symbol table is filled, so an exception midway frees what was made.
 void TLexAnalyzer::Init() {
-  MainBuffer = new TInputBuffer();
-  SecondBuffer = new TInputBuffer();
+  auto mainBuffer = std::make_unique<TInputBuffer>();
+  auto secondBuffer = std::make_unique<TInputBuffer>();
+  auto symbolTable = std::make_unique<TSymTab>();
+  auto entities = std::make_unique<TEntityInputs>(secondBuffer.get(), symbolTable.get());
+  auto currentToken = std::make_unique<TSTEntry>(0, nullptr, 0);
+  auto previousToken = std::make_unique<TSTEntry>(0, nullptr, 0);
+  auto openNodes = std::make_unique<TXMLStack>();
+  mainBuffer->ReuseListener = symbolTable.get();
+  secondBuffer->ReuseListener = symbolTable.get();
+  for (const TDelimiter& delimiter : Delimiters) symbolTable->Insert(delimiter.Text, delimiter.Token);
+  MainBuffer = mainBuffer.release();
+  SecondBuffer = secondBuffer.release();
   CurrentBuffer = MainBuffer;
-  SymbolTable = new TSymTab();
-  MainBuffer->ReuseListener = SymbolTable;
-  SecondBuffer->ReuseListener = SymbolTable;
-  Entities = new TEntityInputs(SecondBuffer, SymbolTable);
-  CurrentToken = new TSTEntry(0, nullptr, 0);
-  PreviousToken = new TSTEntry(0, nullptr, 0);
-  OpenNodes = new TXMLStack();
+  SymbolTable = symbolTable.release();
+  Entities = entities.release();
+  CurrentToken = currentToken.release();
+  PreviousToken = previousToken.release();
+  OpenNodes = openNodes.release();
   LineNumber = 1;
   TargetRead = false;
-  for (const TDelimiter& delimiter : Delimiters) SymbolTable->Insert(delimiter.Text, delimiter.Token);
 }
 
 void TLexAnalyzer::Finalize() {
