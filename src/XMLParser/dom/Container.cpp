@@ -74,7 +74,8 @@ TXMLAttr* TContainer::setAttributeNode(TXMLAttr* attr) {
   }
   if (Nodes->getChild(attr->Name, ATTRIBUTE_NODE) != nullptr) {
     throw EDOMException(
-        15, Format("TContainer.setAttributeNode: element already contains the attribute \"%s\"", attr->Name));
+        DUPLICATE_ATTRIBUTE_ERR,
+        Format("TContainer.setAttributeNode: element already contains the attribute \"%s\"", attr->Name));
   }
   if (attr->ParentNode != nullptr || attr->isLinked()) {
     throw EDOMException(INUSE_ATTRIBUTE_ERR, "TContainer.setAttributeNode: attribute already in use");

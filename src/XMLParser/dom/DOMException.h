@@ -19,6 +19,9 @@ constexpr std::uint8_t NOT_FOUND_ERR = 8;
 constexpr std::uint8_t NOT_SUPPORTED_ERR = 9;
 constexpr std::uint8_t INUSE_ATTRIBUTE_ERR = 10;
 constexpr std::uint8_t INVALID_POINTER_ERR = 12;
+// The library's own codes; their DOMMessage names no code ("XML-DOM []: ").
+constexpr std::uint8_t DUPLICATE_MIXED_NAME_ERR = 14;  // a name twice in mixed content
+constexpr std::uint8_t DUPLICATE_ATTRIBUTE_ERR = 15;   // an element's attribute set again
 
 // Raised for every misuse of the node tree. Message is the plain text;
 // DOMMessage adds the "XML-DOM [CODE_NAME]: " prefix.

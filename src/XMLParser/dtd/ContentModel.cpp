@@ -14,8 +14,6 @@ namespace XMLParser {
 
 namespace {
 
-constexpr std::uint8_t DuplicateInMixedContent = 14;
-
 // Whether a node on the raw next links from node, node included, has one of
 // the two occurrence codes.
 bool AnyOccurrence(const TXMLNode* node, std::uint8_t first, std::uint8_t second) {
@@ -59,7 +57,7 @@ void TContentModel::AddElement(const std::string& name, std::uint8_t occurrence)
   } else {
     if (!MixedNames) MixedNames = std::make_unique<TDeclarationIndex>(Elements.get());
     if (MixedNames->find(occurrence, name) != nullptr) {
-      throw EDOMException(DuplicateInMixedContent,
+      throw EDOMException(DUPLICATE_MIXED_NAME_ERR,
                           "Duplicate typesdeclaration is not allowed in mixed content.");
     }
     MixedNames->append(leaf.get());

@@ -18,12 +18,6 @@
 
 namespace XMLParser {
 
-namespace {
-
-constexpr std::uint8_t NotFound = 12;
-
-}  // namespace
-
 TDocumentType::TDocumentType(const std::string& name, TXMLDocument* document)
     : TExternalNode(CheckedName{}, name, DOCUMENT_TYPE_NODE, document),
       ContentList(std::make_unique<TNodeList>(document, this)),
@@ -122,10 +116,12 @@ void TDocumentType::insertNode(TXMLNode* node, TXMLNode* refNode) { ContentList-
 // The old node is checked first, so that a failure leaves the list unchanged.
 void TDocumentType::RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode) {
   if (oldNode == nullptr) {
-    throw EDOMException(NotFound, "TNodeList.removeChild: you are trying to remove not exist child");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNodeList.removeChild: you are trying to remove not exist child");
   }
   if (!ContentList->contains(oldNode)) {
-    throw EDOMException(NotFound, "TNodeList.removeChild: you are trying to remove child out of list.");
+    throw EDOMException(INVALID_POINTER_ERR,
+                        "TNodeList.removeChild: you are trying to remove child out of list.");
   }
   ContentList->insertAfter(newNode, oldNode);
   ContentList->removeChild(oldNode);
