@@ -42,6 +42,19 @@ TEST(Document, ANewDocumentHoldsOnlyTheVersion) {
   EXPECT_EQ(document.domImplementation()->Document, &document);
 }
 
+// Validation lends the document its list of ID attributes; the document
+// never frees it.
+TEST(Document, LeavesIDAttributesToTheirOwner) {
+  TNodeList ids(nullptr);
+  {
+    TXMLDocument document;
+    document.IDAttributes = &ids;
+    document.Clear();
+    EXPECT_EQ(document.IDAttributes, &ids);
+  }
+  EXPECT_FALSE(ids.hasChildNodes());
+}
+
 TEST(Document, PrologValues) {
   TXMLDocument document;
   document.setVersion("1.1");

@@ -305,9 +305,11 @@ TEST_F(AttributeValidationTest, AttributeValidatedAloneUsesTheDocumentsIDList) {
   EXPECT_EQ(Messages(), std::vector<std::string>{ValueMessage("ref", "x", kMissingID)});
 
   Parser.Errors->Clear();
-  Doc->IDAttributes = std::make_unique<TNodeList>(Doc);
-  Doc->IDAttributes->appendChild(Doc->createAttribute("id", "x"));
+  TNodeList ids(Doc);
+  ids.appendChild(Doc->createAttribute("id", "x"));
+  Doc->IDAttributes = &ids;
   def->Validate(ref);
+  Doc->IDAttributes = nullptr;
   EXPECT_TRUE(Messages().empty());
 }
 

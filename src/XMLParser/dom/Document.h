@@ -63,7 +63,9 @@ class TXMLDocument : public TContainer {
   void Write(TStream* stream);
 
   TXMLParser* Parser = nullptr;
-  std::unique_ptr<TNodeList> IDAttributes;
+  // Not owned: validation sets it to its list of the ID attributes for the
+  // time the document element is validated.
+  TNodeList* IDAttributes = nullptr;
   std::unique_ptr<TDOMImplementation> Implementation;
   TWriteMode WriteMode = wmStandard;
   TWriteLayout WriteLayout = wlIndented;

@@ -1,4 +1,5 @@
 // Checks of the document as a whole and of its document type declaration.
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -98,12 +99,13 @@ bool ValidatePrologue(TXMLDocument& document, TErrorsList& errors) {
 // The document's ID attributes are collected for the time the document
 // element is validated, and released afterwards even when that raises.
 void ValidateDocumentElement(TXMLDocument& document, TXMLElement& root) {
+  TValidationContext context(root);
+  const std::unique_ptr<TNodeList> ids(CollectIDAttributes(root, context));
   struct TReleaseIDs {
     TXMLDocument& Document;
-    ~TReleaseIDs() { Document.IDAttributes.reset(); }
+    ~TReleaseIDs() { Document.IDAttributes = nullptr; }
   } release{document};
-  TValidationContext context(root);
-  document.IDAttributes.reset(CollectIDAttributes(root, context));
+  document.IDAttributes = ids.get();
   root.Validate();
 }
 

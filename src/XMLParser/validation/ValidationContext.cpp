@@ -71,7 +71,7 @@ const TAttListIndex& TValidationContext::AttListIndex(const TAttListDecl& decl) 
 }
 
 const TIDIndex& TValidationContext::IDs() {
-  if (!IDValues) IDValues.emplace(Doc ? Doc->IDAttributes.get() : nullptr);
+  if (!IDValues) IDValues.emplace(Doc ? Doc->IDAttributes : nullptr);
   return *IDValues;
 }
 
