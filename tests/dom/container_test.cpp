@@ -50,6 +50,14 @@ class Containers : public ::testing::Test {
   std::unique_ptr<TXMLElement> element{document.createElement("e")};
 };
 
+// A container's list is handed out as a plain pointer; the container keeps it.
+TEST_F(Containers, NodesReadAsANodeListPointer) {
+  TNodeList* list = element->Nodes;
+  EXPECT_EQ(list, element->Nodes.get());
+  EXPECT_EQ(list, element->heldNodes());
+  EXPECT_EQ(list->getFirst()->Name, "a1");
+}
+
 TEST_F(Containers, AttributesByName) {
   element->setAttribute("empty", "");
   EXPECT_EQ(element->getAttribute("A1"), "v1");

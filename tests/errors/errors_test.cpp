@@ -9,6 +9,7 @@
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/ErrorsList.h"
+#include "XMLParser/parser/XMLParser.h"
 #include "support/StringsOf.h"
 
 using namespace XMLParser;
@@ -52,6 +53,15 @@ TEST(ErrorsList, CollectsInOrderAndListsInParallel) {
   errors.CreateNodesList(&nodes);
   EXPECT_EQ(StringsOf(messages), (std::vector<std::string>{"m1", "m2", "m3"}));
   EXPECT_EQ(StringsOf(nodes), (std::vector<std::string>{"first", "", "second"}));
+}
+
+// The parser hands its list out as a plain pointer and keeps it.
+TEST(ErrorsList, ParserErrorsReadAsAnErrorsListPointer) {
+  TXMLParser parser(nullptr);
+  TErrorsList* errors = parser.Errors;
+  errors->AddError("found", nullptr);
+  EXPECT_EQ(parser.Errors->Count(), 1);
+  EXPECT_EQ(parser.Errors->Items(0)->Message, "found");
 }
 
 TEST(ErrorsList, ListsOnlyAppend) {

@@ -25,6 +25,7 @@ class TContainerNodes {
   TContainerNodes& operator=(const TContainerNodes&) = delete;
 
   TNodeList* get() const { return &List; }
+  operator TNodeList*() const { return &List; }
   TNodeList* operator->() const { return &List; }
   TNodeList& operator*() const { return List; }
 

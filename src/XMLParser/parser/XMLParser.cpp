@@ -13,9 +13,7 @@
 namespace XMLParser {
 
 TXMLParser::TXMLParser(TComponent* owner)
-    : TLexAnalyzer(owner),
-      Errors(std::make_unique<TErrorsList>()),
-      Attributes(std::make_unique<TAttributeIndex>()) {}
+    : TLexAnalyzer(owner), Attributes(std::make_unique<TAttributeIndex>()) {}
 
 TXMLParser::~TXMLParser() = default;
 

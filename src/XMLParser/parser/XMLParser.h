@@ -64,7 +64,13 @@ class TXMLParser : public TLexAnalyzer {
   bool ResolveExternals = true;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
-  std::unique_ptr<TErrorsList> Errors;
+
+ private:
+  TErrorsList ErrorList;
+
+ public:
+  // The validity findings; the list belongs to the parser.
+  TErrorsList* const Errors = &ErrorList;
 
  protected:
   // The document grammar.

@@ -19,7 +19,7 @@ namespace XMLParser {
 namespace {
 
 TErrorsList* ErrorsOf(const TXMLDocument* document) {
-  return document && document->Parser ? document->Parser->Errors.get() : nullptr;
+  return document && document->Parser ? document->Parser->Errors : nullptr;
 }
 
 int MaxErrorsOf(const TXMLDocument* document) {
