@@ -215,11 +215,13 @@ TEST_P(DeclarationsRoundTrip, ReadingTheWrittenDeclarationsGivesThemBack) {
   const std::string declarations = DescribeDeclarations(*original);
   EXPECT_NE(declarations.find(GetParam().Line), std::string::npos) << declarations;
   EXPECT_EQ(DescribeDeclarations(*reread), declarations) << written;
+  EXPECT_EQ(reread->getAttribute("standalone"), original->getAttribute("standalone")) << written;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Subsets, DeclarationsRoundTrip,
     ::testing::Values(DeclarationsCase{"<!NOTATION n SYSTEM \"\">", "n"},
+                      DeclarationsCase{"<!NOTATION n PUBLIC ''>", "n"},
                       // Held text that looks like references the reader
                       // would expand in an entity value.
                       DeclarationsCase{"<!ENTITY e \"&#38;#38; &#38;#37;x; &#37;p;\"><!ENTITY % p 'P'>",

@@ -69,10 +69,11 @@ void TNotation::Write(TStream* stream, int level) {
   WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out.PutIndent(level);
     out << "<!NOTATION " << Name;
-    // A notation is read only with an identifier, so an empty system
-    // literal is written too.
+    // A notation is read only with an identifier. Without any literal it is
+    // written PUBLIC "": reading a system literal, even an empty one, marks
+    // the document as not standalone, which the document itself records.
     StartContinuationLine(out, level);
-    out << (PublicLiteral.empty() ? "SYSTEM " : "PUBLIC ");
+    out << (PublicLiteral.empty() && !SystemLiteral.empty() ? "SYSTEM " : "PUBLIC ");
     PutQuoted(out, PublicLiteral.empty() ? SystemLiteral : PublicLiteral);
     if (!PublicLiteral.empty() && !SystemLiteral.empty()) {
       out << ' ';
