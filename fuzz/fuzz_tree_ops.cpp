@@ -208,7 +208,10 @@ void TTreeOps::typedOperation(TBytes& bytes) {
           model->AddElement(dynamic_cast<TContentModel*>(second));
         break;
       case 4:
-        if (element != nullptr) element->InsertElementContent(dynamic_cast<TXMLElement*>(second));
+        // Copies: the trees would double with every graft of an element
+        // into itself.
+        if (element != nullptr && Reached.size() < MaxNodes)
+          element->InsertElementContent(dynamic_cast<TXMLElement*>(second));
         break;
       case 5:
         if (second != nullptr && Reached.size() < MaxNodes) keep(second->cloneNode());
