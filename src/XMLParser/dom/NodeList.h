@@ -4,7 +4,6 @@
 #include <string>
 
 #include "XMLParser/dom/XMLNode.h"
-#include "XMLParser/framework/BlockPool.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
@@ -13,7 +12,7 @@ class TXMLDocument;
 
 // Intrusive doubly linked list of nodes. The list owns its first node and so
 // the whole chain; removal unlinks without destroying.
-class TNodeList : public TObject, public TPoolAllocated {
+class TNodeList : public TObject {
  public:
   explicit TNodeList(TXMLDocument* document);
   TNodeList(TXMLDocument* document, TXMLNode* owner);

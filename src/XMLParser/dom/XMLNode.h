@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "XMLParser/dom/NodeName.h"
-#include "XMLParser/framework/BlockPool.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
@@ -14,11 +13,10 @@ class TNodeList;
 class TStream;
 class TXMLDocument;
 
-// Base of everything that lives in a document tree or a document type; its
-// objects, the bulk of a tree, take their memory from the block pool.
+// Base of everything that lives in a document tree or a document type.
 // A node is linked into at most one TNodeList at a time and owns the node
 // that follows it: destroying a node destroys the rest of its chain.
-class TXMLNode : public TObject, public TPoolAllocated {
+class TXMLNode : public TObject {
  public:
   // Plain construction: no name test.
   TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* document);
