@@ -10,6 +10,8 @@ namespace XMLParser {
 
 struct TReferenceText;
 
+// An attribute of an element, or a value of the XML declaration in the
+// document's list: Name = Value, the value normalized when it is made.
 class TXMLAttr : public TXMLNode {
  public:
   // Normalizes the value at once (as an undeclared attribute: it has no
@@ -23,6 +25,7 @@ class TXMLAttr : public TXMLNode {
   std::string name() const { return Name; }
   std::string value() const { return Value; }
   bool specified() const { return !Value.empty(); }
+  // Whether it was made as a standard attribute (the document's "version").
   bool StandardAttribute() const { return StandardAttributeFlag; }
   // Declared type code; ':' (CDATA) when undeclared or without a parent.
   std::uint8_t GetAttrType() const;

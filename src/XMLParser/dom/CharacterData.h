@@ -30,6 +30,8 @@ class TXMLText : public TCharacterData {
   TXMLText(const std::string& data, TXMLDocument* document);
   TXMLText(std::string&& data, TXMLDocument* document);
 
+  // Keeps the text before offset and returns a new, unlinked text node with
+  // the rest (EDOMException code 1 for an offset outside the text).
   TXMLText* splitText(int offset);
 
   void Write(TStream* stream, int level) override;
@@ -48,6 +50,7 @@ class TXMLText : public TCharacterData {
   bool NormalizeData(std::string_view data, std::string& result);
 };
 
+// A comment; its value is the text between "<!--" and "-->".
 class TXMLComment : public TXMLText {
  public:
   TXMLComment(const std::string& data, TXMLDocument* document);
@@ -56,6 +59,8 @@ class TXMLComment : public TXMLText {
   TXMLComment* cloneNode() const override;
 };
 
+// A CDATA section; its value is the text between "<![CDATA[" and "]]>",
+// which is neither normalized nor escaped.
 class TXMLCData : public TXMLText {
  public:
   TXMLCData(const std::string& data, TXMLDocument* document);

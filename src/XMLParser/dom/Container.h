@@ -44,19 +44,27 @@ class TContainer : public TXMLNode {
 
   TXMLNode* getFirstNode() const;
 
+  // The value of the attribute of that name (ASCII case ignored); empty when
+  // there is none.
   std::string getAttribute(const std::string& name) const;
   bool hasAttribute() const;
+  // An existing attribute gets the value as given; a new one is made with
+  // the value normalized (references expanded).
   void setAttribute(const std::string& name, const std::string& value);
   // The same, taking the name and the value over.
   void setAttribute(std::string&& name, std::string&& value);
   TXMLAttr* removeAttribute(const std::string& name);
   TXMLAttr* getAttributeNode(const std::string& name) const;
+  // Appends an unlinked attribute of this document; refuses a name the
+  // container has already (EDOMException code 15).
   TXMLAttr* setAttributeNode(TXMLAttr* attr);
   TXMLAttr* getFirstAttribute() const;
   void getAttributes(TNodeList* list) const;
   TXMLAttr* removeAttributeNode(TXMLAttr* attr);
 
+  // Unlinks node and hands it to the caller.
   TXMLNode* removeNode(TXMLNode* node);
+  // Links node after ref (at the end when ref is nil).
   void insertNode(TXMLNode* node, TXMLNode* ref);
 
   void setComment(TXMLComment* comment);

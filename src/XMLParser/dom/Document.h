@@ -29,6 +29,7 @@ class TXMLDocument : public TContainer {
   TXMLDocument();
   ~TXMLDocument() override;
 
+  // Destroys all content and starts again with version "1.0".
   void Clear();
   TDOMImplementation* domImplementation() const { return Implementation.get(); }
 
@@ -44,11 +45,15 @@ class TXMLDocument : public TContainer {
   bool DeclaredStandalone() const { return StandaloneDeclared; }
   void SetDeclaredStandalone(bool flag) { StandaloneDeclared = flag; }
 
+  // Appends the document element; EDOMException when there is one already.
   void setDocumentElement(TXMLElement* element);
   TXMLElement* getDocumentElement() const;
+  // Inserts the document type before the document element.
   void setDocumentType(TDocumentType* documentType);
   TDocumentType* getDocumentType() const;
 
+  // The factory: each returns a new, unlinked node of this document for the
+  // caller to link in (or delete). Only createAttribute normalizes its value.
   TXMLElement* createElement(const std::string& name);
   TDocumentFragment* createDocumentFragment();
   TXMLText* createTextNode(const std::string& data);
@@ -59,9 +64,15 @@ class TXMLDocument : public TContainer {
   TGEntityReference* createEntityReference(const std::string& name);
 
   using TXMLNode::Write;
+  // Writes the file, and the DTD and entity files of the write mode beside
+  // it; old files are replaced only once everything is written.
   void Write(const std::string& fileName);
+  // Writes to the stream; the DTD and entity files of the write mode go to
+  // the working directory.
   void Write(TStream* stream);
 
+  // The parser that parsed or validated the document (not owned), which
+  // validation and entity look-ups use.
   TXMLParser* Parser = nullptr;
   // Not owned: validation sets it to its list of the ID attributes for the
   // time the document element is validated.

@@ -11,6 +11,8 @@ namespace XMLParser {
 class TXMLCData;
 class TXMLText;
 
+// An element: its attributes, texts, CDATA sections, comments, processing
+// instructions, references and child elements in one list (TContainer).
 class TXMLElement : public TContainer {
  public:
   TXMLElement(const std::string& name, TXMLDocument* document);
@@ -54,6 +56,8 @@ class TXMLElement : public TContainer {
   void getByType(std::uint8_t type, TNodeList* list) const;
 
   TXMLElement* cloneNode() const override;
+  // Appends copies of everything element holds but its attributes: how the
+  // markup of an entity's replacement text joins the tree.
   void InsertElementContent(TXMLElement* element);
 
   void Write(TStream* stream, int level) override;

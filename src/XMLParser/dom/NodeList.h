@@ -34,8 +34,11 @@ class TNodeList : public TObject {
     while (node != nullptr && node->NodeType != type) node = node->NextNode;
     return node;
   }
+  // The index-th (from 1) of the nodes of getRoot(type)'s type, or nil.
   virtual TXMLNode* item(int index, std::uint8_t type) const;
+  // How many nodes share the first node's type.
   virtual int length() const;
+  // The first node of the type and that name (ASCII case ignored), or nil.
   TXMLNode* getChild(const std::string& name, std::uint8_t type) const;
   bool hasChildNodes() const { return FirstNode != nullptr; }
   // Every refusal raises EDOMException before any link changes: a node that

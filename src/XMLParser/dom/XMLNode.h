@@ -33,6 +33,8 @@ class TXMLNode : public TObject {
   TXMLNode& operator=(const TXMLNode&) = delete;
 
   std::string getName() const { return Name; }
+  // Raises EDOMException code 5 for a name that is no XML name, on the
+  // classes that test their names (elements, attributes, declarations).
   void setName(const std::string& name);
   std::string getValue() const { return Value; }
   void setValue(const std::string& value) { Value = value; }
@@ -42,12 +44,19 @@ class TXMLNode : public TObject {
   TXMLDocument* getOwnerDocument() const { return OwnerDocument; }
 
   // Virtual operations, in the library's fixed order.
+  // Writes the node and everything below it as XML text, indented as if it
+  // stood level deep (the document's write layout decides the white space).
   virtual void Write(TStream* stream, int level);
+  // Checks the node against the DTD; findings go to the document's parser.
   virtual void Validate();
+  // Expands the references in Value and turns its white space into blanks.
   virtual void Normalize();
+  // The neighbours in the list, of any type.
   virtual TXMLNode* previous();
   virtual TXMLNode* next();
+  // A new, unlinked copy of the node and everything below it.
   virtual TXMLNode* cloneNode() const;
+  // The nearest neighbour of the same type code, or nil.
   virtual TXMLNode* previousSibling();
   // The next node of this node's type, or nil. Inline, so that walks that
   // take this step once or more per node call TXMLNode::nextSibling directly.
@@ -57,9 +66,13 @@ class TXMLNode : public TObject {
     return node;
   }
 
+  // The node count places further on in the list, or nil.
   TXMLNode* next(int count);
+  // Whether node stands above this one (through the parents).
   bool isAncestor(const TXMLNode* node) const;
+  // The name of the type code, as "ELEMENT_NODE".
   std::string typeToTypeString() const;
+  // Whether a node of child's type may stand in this node's content.
   bool childTypeAllowed(const TXMLNode* child) const;
   // Whether the node is linked in a list, with or without an owner node.
   bool isLinked() const { return List != nullptr; }
