@@ -23,6 +23,8 @@ class TAttListDecl : public TXMLNode {
   TAttDef* GetAtt(const std::string& name) const;
 
   using TXMLNode::Validate;
+  // Checks that the element has every #REQUIRED attribute (the attributes
+  // themselves are checked by their definitions).
   void Validate(TXMLElement* element);
   void Write(TStream* stream, int level) override;
 

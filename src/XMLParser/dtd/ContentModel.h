@@ -25,10 +25,15 @@ class TContentModel : public TXMLNode {
   // Raises EDOMException code 14 for a duplicate name in mixed content.
   void AddElement(const std::string& name, std::uint8_t occurrence);
   void AddElement(TContentModel* model);
+  // The leaf of that element name (ASCII case ignored), at any depth, or nil.
   TXMLNode* GetElement(const std::string& name) const;
+  // ',' for a sequence, '|' for a choice.
   void SetDelimiter(char ch) { Delimiter = ch; }
+  // Whether a particle of the chain from node on must occur (once or '+'),
+  // or may be left out ('?' or '*').
   static bool HasRequired(const TXMLNode* node);
   static bool HasNotRequired(const TXMLNode* node);
+  // The model as the DTD writer writes it.
   std::string ToString();
 
   void Write(TStream* stream, int level) override;

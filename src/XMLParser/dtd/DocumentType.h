@@ -27,9 +27,15 @@ class TDocumentType : public TExternalNode {
   TDocumentType(const std::string& name, TXMLDocument* document);
   ~TDocumentType() override;
 
+  // The Set operations append a declaration and take it over, except where
+  // they say otherwise.
   void setElementDecl(TElementDecl* decl);
+  // False, and decl stays the caller's, when an entity of that name exists.
   bool SetEntityDecl(TCustomEntityDecl* decl);
+  // False when the element has an attribute list already: decl's new
+  // definitions are copied into it, and decl stays the caller's.
   bool setAttListDecl(TAttListDecl* decl);
+  // Adds the definition to the element's attribute list, made if need be.
   void SetAttDef(const std::string& elementName, TAttDef* def);
   void SetComment(TXMLComment* comment);
   void SetPI(TXMLPI* pi);
@@ -50,6 +56,8 @@ class TDocumentType : public TExternalNode {
   TXMLNode* getFirstNode() const;
   TXMLNode* removeNode(TXMLNode* node);
   void insertNode(TXMLNode* node, TXMLNode* refNode);
+  // Links newNode in oldNode's place; oldNode is unlinked and goes back to
+  // the caller.
   void RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode);
 
   // Loads the external DTD named by the literals. A document type that is

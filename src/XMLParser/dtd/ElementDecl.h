@@ -11,6 +11,7 @@ namespace XMLParser {
 
 class TXMLElement;
 
+// An element type declaration: the element's name and its content model.
 class TElementDecl : public TXMLNode {
  public:
   TElementDecl(const std::string& name, TXMLDocument* document);
@@ -22,6 +23,8 @@ class TElementDecl : public TXMLNode {
   TContentModel* GetContentModel() const { return ContentModel.get(); }
 
   using TXMLNode::Validate;
+  // Checks the element's content against the model; findings go to the
+  // document's parser's error list.
   void Validate(TXMLElement* element);
   void Write(TStream* stream, int level) override;
 

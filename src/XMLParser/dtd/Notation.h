@@ -4,6 +4,8 @@
 
 namespace XMLParser {
 
+// A notation declaration: a name for a data format, with the external
+// identifier that describes it.
 class TNotation : public TExternalNode {
  public:
   TNotation(const std::string& name, TXMLDocument* document);
