@@ -29,12 +29,13 @@ class EFOpenError : public Exception {
   using Exception::Exception;
 };
 
-// A stream could not be read or written as asked.
+// A stream could not be read as asked.
 class EReadError : public Exception {
  public:
   using Exception::Exception;
 };
 
+// A stream or file could not be written as asked.
 class EWriteError : public Exception {
  public:
   using Exception::Exception;

@@ -29,14 +29,22 @@ class TXMLParser : public TLexAnalyzer {
   explicit TXMLParser(TComponent* owner);
   ~TXMLParser() override;
 
+  // 'd' (the default) reads whole documents; 'e' reads element content (an
+  // entity's replacement text) under an element "_root".
   void SetParserMode(char mode) { ParserMode = mode; }
   // In entity mode, the document whose reference is read: the entity's
   // text is in that document's encoding. Nil by default.
   void SetReferringDocument(const TXMLDocument* document) { ReferringDocument = document; }
   const TXMLDocument* GetReferringDocument() const { return ReferringDocument; }
-  // A nil doc gets a new document, which then belongs to the caller.
+  // Reads a document into doc: a nil doc gets a new document, which then
+  // belongs to the caller; a given one is emptied first. Raises
+  // EXMLParserError (or EDOMException) for input that is not well-formed,
+  // leaving doc empty. Returns false only when ValidateDocument is set and
+  // the document is not valid.
   bool Parse(const std::string& fileName, TXMLDocument*& doc);
   bool Parse(TStream* stream, TXMLDocument*& doc);
+  // Checks doc against its DTD; the findings replace those in Errors. True
+  // when there are none.
   bool Validate(TXMLDocument*& doc);
 
   // Final, so that the grammar's own calls need no virtual dispatch.
@@ -53,7 +61,11 @@ class TXMLParser : public TLexAnalyzer {
   // Nesting up to this depth fits any thread stack worth guarding.
   static constexpr int ShallowDepth = 256;
 
+  // The strict rules of XML 1.0 where the lenient default accepts more (the
+  // XML declaration, end tags, control characters, "]]>" in text, repeated
+  // attributes).
   bool StandardXML = false;
+  // Parse ends with Validate.
   bool ValidateDocument = false;
   // Validate stops once its list holds this many findings, adding one that
   // says so; 0: no limit.
@@ -69,7 +81,8 @@ class TXMLParser : public TLexAnalyzer {
   TErrorsList ErrorList;
 
  public:
-  // The validity findings; the list belongs to the parser.
+  // The validity findings of the last Parse or Validate; the list belongs
+  // to the parser.
   TErrorsList* const Errors = &ErrorList;
 
  protected:
