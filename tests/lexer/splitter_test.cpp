@@ -10,7 +10,7 @@ using namespace XMLParserTest;
 
 namespace {
 
-// The outcome of one splitter on an input: "token N" or "text <text>",
+// The outcome of one splitter on an input: "text <text>",
 // then " | rest <what is left>", or "error <message> @<line>".
 using TSplitter = std::function<std::string(TXMLParser&)>;
 
@@ -24,11 +24,9 @@ std::string Outcome(const std::string& input, const TSplitter& splitter) {
   }
 }
 
-std::string Token(int token) { return "token " + std::to_string(token); }
-
-const TSplitter STag = [](TXMLParser& p) { return Token(p.SplitSTag()); };
-const TSplitter ETag = [](TXMLParser& p) { return Token(p.SplitETag()); };
-const TSplitter Predefined = [](TXMLParser& p) { return Token(p.SplitPredefined()); };
+const TSplitter STag = [](TXMLParser& p) { return "text " + p.SplitSTag(); };
+const TSplitter ETag = [](TXMLParser& p) { return "text " + p.SplitETag(); };
+const TSplitter Predefined = [](TXMLParser& p) { return "text " + p.SplitPredefined(); };
 const TSplitter Name = [](TXMLParser& p) { return "text " + p.SplitName(); };
 const TSplitter Literal = [](TXMLParser& p) { return "text " + p.SplitLiteral(); };
 const TSplitter CharData = [](TXMLParser& p) { return "text " + p.SplitCharData(); };
@@ -42,37 +40,37 @@ struct TSplitterCase {
 };
 
 const TSplitterCase SplitterCases[] = {
-    {"<!doctype a", &STag, "token 260 | rest  a @1"},
+    {"<!doctype a", &STag, "text <!DOCTYPE | rest  a @1"},
     {"<!DOCTYP>", &STag, "error Wrong declaration: \"<!\". @1"},
-    {"<![INCLUDE[", &STag, "token 267 | rest INCLUDE[ @1"},
-    {"<![cdata[x", &STag, "token 258 | rest x @1"},
+    {"<![INCLUDE[", &STag, "text <![ | rest INCLUDE[ @1"},
+    {"<![cdata[x", &STag, "text <![CDATA[ | rest x @1"},
     {"<!-x", &STag, "error Wrong declaration (comment?): \"<!-\". @1"},
-    {"<!--", &STag, "token 256 | rest  @1"},
-    {"<?XML v", &STag, "token 259 | rest  v @1"},
+    {"<!--", &STag, "text <!-- | rest  @1"},
+    {"<?XML v", &STag, "text <?xml | rest  v @1"},
     // "<?xml" opens a declaration only before white space.
-    {"<?xml-stylesheet", &STag, "token 257 | rest xml-stylesheet @1"},
-    {"<?XML version", &STag, "token 259 | rest  version @1"},
-    {"<?pi", &STag, "token 257 | rest pi @1"},
-    {"<?p", &STag, "token 257 | rest p @1"},
-    {"</a", &STag, "token 264 | rest a @1"},
-    {"<a", &STag, "token 261 | rest a @1"},
-    {"<!ENTITY", &STag, "token 268 | rest  @1"},
-    {"<!NOTATION x", &STag, "token 276 | rest  x @1"},
-    {"<!attlist", &STag, "token 266 | rest  @1"},
-    {"-->", &ETag, "token 269 | rest  @1"},
+    {"<?xml-stylesheet", &STag, "text <? | rest xml-stylesheet @1"},
+    {"<?XML version", &STag, "text <?xml | rest  version @1"},
+    {"<?pi", &STag, "text <? | rest pi @1"},
+    {"<?p", &STag, "text <? | rest p @1"},
+    {"</a", &STag, "text </ | rest a @1"},
+    {"<a", &STag, "text < | rest a @1"},
+    {"<!ENTITY", &STag, "text <!ENTITY | rest  @1"},
+    {"<!NOTATION x", &STag, "text <!NOTATION | rest  x @1"},
+    {"<!attlist", &STag, "text <!ATTLIST | rest  @1"},
+    {"-->", &ETag, "text --> | rest  @1"},
     {"--x", &ETag, "error Illegal occurence of : \"--\". @1"},
-    {"/>", &ETag, "token 263 | rest  @1"},
+    {"/>", &ETag, "text /> | rest  @1"},
     {"/x", &ETag, "error Illegal occurence of : \"/\". @1"},
-    {">x", &ETag, "token 262 | rest x @1"},
-    {"?>", &ETag, "token 270 | rest  @1"},
-    {"?x", &ETag, "token 63 | rest x @1"},
-    {"]]>", &ETag, "token 271 | rest  @1"},
+    {">x", &ETag, "text > | rest x @1"},
+    {"?>", &ETag, "text ?> | rest  @1"},
+    {"?x", &ETag, "text ? | rest x @1"},
+    {"]]>", &ETag, "text ]]> | rest  @1"},
     {"]]x", &ETag, "error Illegal occurence of : \"]]\". @1"},
-    {"]x", &ETag, "token 93 | rest x @1"},
-    {"#fixed", &Predefined, "token 275 | rest  @1"},
-    {"#IMPLIED", &Predefined, "token 274 | rest  @1"},
-    {"#PCDATA)", &Predefined, "token 272 | rest ) @1"},
-    {"#REQUIRED", &Predefined, "token 273 | rest  @1"},
+    {"]x", &ETag, "text ] | rest x @1"},
+    {"#fixed", &Predefined, "text #FIXED | rest  @1"},
+    {"#IMPLIED", &Predefined, "text #IMPLIED | rest  @1"},
+    {"#PCDATA)", &Predefined, "text #PCDATA | rest ) @1"},
+    {"#REQUIRED", &Predefined, "text #REQUIRED | rest  @1"},
     {"#FOO", &Predefined, "error Unsupported keyword: \"#FOO\". @1"},
     {"#Ixxxxxx", &Predefined, "error Unsupported keyword @1"},
     {"#X", &Predefined, "error Wrong declaration: \"#\". @1"},

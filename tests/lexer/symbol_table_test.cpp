@@ -50,3 +50,19 @@ TEST(SymTabTest, CutTextsStayValidForTheFollowingTokens) {
   EXPECT_EQ("kept", first);
   EXPECT_EQ("", table.NewText());  // the storage is reused after that
 }
+
+// An entry made from zero-terminated text reads it where it stands.
+TEST(STEntryTest, TakesTheLexemeAsZeroTerminatedText) {
+  const char text[] = "name";
+  TSTEntry entry(tkName, text, 7);
+  EXPECT_EQ(entry.Lexem, text);
+  EXPECT_EQ(entry.Index, 7);
+  EXPECT_EQ(entry.LexemView(), "name");
+  EXPECT_EQ(entry.LexemString(), "name");
+  entry.SetValues(tkLiteral, "other", 0);
+  EXPECT_EQ(entry.LexemString(), "other");
+  entry.SetValues(tkEndOfInput, nullptr, -1);
+  EXPECT_EQ(entry.Lexem, nullptr);
+  EXPECT_EQ(entry.LexemString(), "");
+  EXPECT_EQ(entry.LexemView(), "");
+}

@@ -139,21 +139,34 @@ char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
 
 void TLexAnalyzer::SetDelimiterToken(int token) {
   const int index = DelimiterIndex(token);
-  CurrentToken->SetValues(token, SymbolTable->FixedText(index), index);
+  CurrentToken->SetText(token, SymbolTable->FixedText(index), index);
 }
 
 void TLexAnalyzer::SetTextToken(int token, const std::string& text) {
-  CurrentToken->SetValues(token, &text, -1);
+  CurrentToken->SetText(token, &text, -1);
 }
 
+namespace {
+
+// The text of each one-character token.
+const std::array<std::string, 256> CharTexts = [] {
+  std::array<std::string, 256> table;
+  for (int i = 1; i < 256; ++i) table[i] = std::string(1, static_cast<char>(i));
+  return table;
+}();
+
+const std::string& CharText(unsigned char code) { return CharTexts[code]; }
+
+}  // namespace
+
 void TLexAnalyzer::SetCharToken(char c) {
-  static const std::array<std::string, 256> texts = [] {
-    std::array<std::string, 256> table;
-    for (int i = 1; i < 256; ++i) table[i] = std::string(1, static_cast<char>(i));
-    return table;
-  }();
   const unsigned char code = static_cast<unsigned char>(c);
-  CurrentToken->SetValues(code, &texts[code], -1);
+  CurrentToken->SetText(code, &CharText(code), -1);
+}
+
+const std::string& TLexAnalyzer::DelimiterText(int token) const {
+  if (token < 256) return CharText(static_cast<unsigned char>(token));
+  return *SymbolTable->FixedText(DelimiterIndex(token));
 }
 
 void TLexAnalyzer::SetEndToken() { CurrentToken->SetValues(tkEndOfInput, nullptr, -1); }
@@ -185,14 +198,14 @@ void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
   }
   switch (c) {
     case '#':
-      SetDelimiterToken(SplitPredefined());
+      SetDelimiterToken(PredefinedToken());
       return;
     case '-':
     case '/':
     case '>':
     case '?':
     case ']': {
-      const int token = SplitETag();
+      const int token = ETagToken();
       if (token == '?' || token == ']') {
         SetCharToken(c);
       } else {

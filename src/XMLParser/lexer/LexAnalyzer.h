@@ -66,14 +66,16 @@ class TLexAnalyzer : public TComponent {
   void ParseTextDecl();
   void ParseReference();
 
-  // Splitters. Each starts from CurrentChar (already consumed) and puts back
-  // what belongs to the next token. The delimiter splitters return the token
-  // code of what they cut; the others return the cut text, which lives in
-  // the symbol table's text storage. The Cut forms leave a text that stands
-  // in one block of the input where it is, for the lexers' own use.
-  int SplitSTag();
-  int SplitETag();
-  int SplitPredefined();
+  // Splitters. Each starts from CurrentChar (already consumed), puts back
+  // what belongs to the next token and returns the text of what it cut: the
+  // delimiter splitters the delimiter's text in the symbol table (a one-
+  // character text for a '?' or ']' that begins no delimiter), the others the
+  // cut text, which lives in the symbol table's text storage. The Cut forms
+  // leave a text that stands in one block of the input where it is, and the
+  // Token forms give the delimiter's token code, for the lexers' own use.
+  const std::string& SplitSTag();
+  const std::string& SplitETag();
+  const std::string& SplitPredefined();
   const std::string& SplitName();
   const std::string& SplitLiteral();
   const std::string& SplitCharData();
@@ -102,6 +104,11 @@ class TLexAnalyzer : public TComponent {
   TXMLDocument* Document = nullptr;
 
  protected:
+  // The delimiter splitters' token codes ('?' and ']' for those characters
+  // alone).
+  int STagToken();
+  int ETagToken();
+  int PredefinedToken();
   // Gives an error raised without a line (by normalization, entity expansion
   // or the tree, which know no place) the line where the reader stands and
   // FileName.
@@ -161,6 +168,8 @@ class TLexAnalyzer : public TComponent {
   void SetTextToken(int token, const std::string& text);
   void SetCutToken(int token, TTokenText& cut) { CurrentToken->SetCut(token, &cut); }
   void SetCharToken(char c);
+  // The text of a delimiter token, or of a one-character token.
+  const std::string& DelimiterText(int token) const;
   void SetEndToken();
 
   // Whether the document being read is read with StandardXML.

@@ -2,9 +2,13 @@
 
 namespace XMLParser {
 
-const std::string& TSTEntry::NoText() {
-  static const std::string empty;
-  return empty;
+const std::string& TSTEntry::SpelledText() const {
+  Spelled.assign(Lexem != nullptr ? Lexem : "");
+  return Spelled;
+}
+
+std::string_view TSTEntry::SpelledView() const {
+  return Lexem != nullptr ? std::string_view(Lexem) : std::string_view();
 }
 
 }  // namespace XMLParser

@@ -17,10 +17,19 @@ namespace XMLParser {
 class TSTEntry : public TObject {
  public:
   TSTEntry() = default;
-  // text nil means no lexeme (end of input).
-  TSTEntry(int token, const std::string* text, int index) { SetValues(token, text, index); }
+  // lexem: zero-terminated text, or nil for no lexeme (end of input).
+  TSTEntry(int token, const char* lexem, int index) { SetValues(token, lexem, index); }
 
-  void SetValues(int token, const std::string* text, int index) {
+  void SetValues(int token, const char* lexem, int index) {
+    Token = token;
+    Text = nullptr;
+    Cut = nullptr;
+    Lexem = lexem;
+    Index = index;
+  }
+  // SetValues for a text held as a string (the symbol table's texts, the
+  // lexers' token texts), which LexemString then hands out without a copy.
+  void SetText(int token, const std::string* text, int index) {
     Token = token;
     Text = text;
     Cut = nullptr;
@@ -45,24 +54,31 @@ class TSTEntry : public TObject {
   // The lexeme as a string; empty when there is none.
   const std::string& LexemString() const {
     if (Cut != nullptr) return Cut->String();
-    return Text != nullptr ? *Text : NoText();
+    return Text != nullptr ? *Text : SpelledText();
   }
   // The lexeme without making a string of it.
   std::string_view LexemView() const {
     if (Cut != nullptr) return Cut->View();
-    return Text != nullptr ? std::string_view(*Text) : std::string_view();
+    return Text != nullptr ? std::string_view(*Text) : SpelledView();
   }
 
   const char* Lexem = nullptr;
   int Token = 0;
   int Index = 0;
-  // The string that Lexem points into, or nil for a cut text.
+  // The string that Lexem points into; nil for a cut text and for a lexeme
+  // given as zero-terminated text.
   const std::string* Text = nullptr;
   // The cut text, nil for the others.
   TTokenText* Cut = nullptr;
 
  private:
-  static const std::string& NoText();
+  // LexemString and LexemView of a lexeme given as zero-terminated text (or
+  // of none), out of line: the lexers' hot paths never take them.
+  const std::string& SpelledText() const;
+  std::string_view SpelledView() const;
+
+  // What SpelledText last made.
+  mutable std::string Spelled;
 };
 
 }  // namespace XMLParser

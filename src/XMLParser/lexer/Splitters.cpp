@@ -57,7 +57,7 @@ void TLexAnalyzer::AppendNameChars(std::string& text) {
   }
 }
 
-int TLexAnalyzer::SplitSTag() {
+int TLexAnalyzer::STagToken() {
   const char c1 = CurrentBuffer->GetChar();
   if (c1 == '!') return SplitDeclarationOpen();
   if (c1 == '/') return tkEndTagOpen;
@@ -104,7 +104,7 @@ int TLexAnalyzer::SplitDeclarationOpen() {
   Error(Format("Wrong declaration: \"%s\".", "<!"));
 }
 
-int TLexAnalyzer::SplitETag() {
+int TLexAnalyzer::ETagToken() {
   switch (CurrentChar) {
     case '-': {
       char chars[2];
@@ -132,7 +132,7 @@ int TLexAnalyzer::SplitETag() {
 }
 
 // The '#' keywords differ in their first letter, which picks the one to read.
-int TLexAnalyzer::SplitPredefined() {
+int TLexAnalyzer::PredefinedToken() {
   const char letter = CurrentBuffer->GetChar();
   for (const TDelimiter& keyword : Delimiters) {
     if (keyword.Text[0] != '#' || UpCase(letter) != keyword.Text[1]) continue;
@@ -149,6 +149,12 @@ int TLexAnalyzer::SplitPredefined() {
   }
   Error(Format("Wrong declaration: \"%s\".", "#"));
 }
+
+const std::string& TLexAnalyzer::SplitSTag() { return DelimiterText(STagToken()); }
+
+const std::string& TLexAnalyzer::SplitETag() { return DelimiterText(ETagToken()); }
+
+const std::string& TLexAnalyzer::SplitPredefined() { return DelimiterText(PredefinedToken()); }
 
 // Skips to the next stop character that is no line feed, counting the line
 // feeds passed.

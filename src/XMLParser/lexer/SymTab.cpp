@@ -14,7 +14,8 @@ TSymTab::~TSymTab() = default;
 
 int TSymTab::Insert(const std::string& text, int token) {
   EntryTexts.push_back(std::make_unique<std::string>(text));
-  Entries.push_back(std::make_unique<TSTEntry>(token, EntryTexts.back().get(), -1));
+  Entries.push_back(std::make_unique<TSTEntry>());
+  Entries.back()->SetText(token, EntryTexts.back().get(), -1);
   return ++EntryCount;
 }
 

@@ -80,7 +80,7 @@ void TDTDParser::CutToken() {
   if (PreviousToken->Token == tkCommentStart) {
     SetTextToken(tkText, SplitComment());
   } else if (c == '<') {
-    SetDelimiterToken(SplitSTag());
+    SetDelimiterToken(STagToken());
   } else {
     LexCommonToken(c, true);
     NoteTargetRead(PreviousToken->Token);

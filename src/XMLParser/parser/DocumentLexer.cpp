@@ -34,7 +34,7 @@ void TXMLParser::LexAn() {
   } else if (previous == tkCommentStart) {
     SetTextToken(tkText, SplitComment());
   } else if (c == '<') {
-    SetDelimiterToken(SplitSTag());
+    SetDelimiterToken(STagToken());
   } else if (HasClass(c, CharClass::CharData) && EndsMarkup(previous)) {
     SetCutToken(tkText, CutCharData());
   } else {
