@@ -60,33 +60,30 @@ void TLexAnalyzer::Finalize() {
   CurrentToken = PreviousToken = nullptr;
 }
 
-void TLexAnalyzer::GetAnalyzerState(TAnalyzerState& state) const {
-  state.MainBuffer = MainBuffer;
-  state.SecondBuffer = SecondBuffer;
-  state.CurrentBuffer = CurrentBuffer;
-  state.Entities = Entities;
-  state.SymbolTable = SymbolTable;
-  state.PreviousToken = PreviousToken;
-  state.CurrentToken = CurrentToken;
-  state.CurrentChar = CurrentChar;
-  state.OpenNodes = OpenNodes;
-  state.LineNumber = LineNumber;
-  state.FileName = FileName;
+namespace {
+
+// Copies the reading position field by field between a lexer and a state
+// record, which name the fields alike.
+template <class From, class To>
+void CopyReadingPosition(const From& from, To& to) {
+  to.MainBuffer = from.MainBuffer;
+  to.SecondBuffer = from.SecondBuffer;
+  to.CurrentBuffer = from.CurrentBuffer;
+  to.Entities = from.Entities;
+  to.SymbolTable = from.SymbolTable;
+  to.PreviousToken = from.PreviousToken;
+  to.CurrentToken = from.CurrentToken;
+  to.CurrentChar = from.CurrentChar;
+  to.OpenNodes = from.OpenNodes;
+  to.LineNumber = from.LineNumber;
+  to.FileName = from.FileName;
 }
 
-void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) {
-  MainBuffer = state.MainBuffer;
-  SecondBuffer = state.SecondBuffer;
-  CurrentBuffer = state.CurrentBuffer;
-  Entities = state.Entities;
-  SymbolTable = state.SymbolTable;
-  PreviousToken = state.PreviousToken;
-  CurrentToken = state.CurrentToken;
-  CurrentChar = state.CurrentChar;
-  OpenNodes = state.OpenNodes;
-  LineNumber = state.LineNumber;
-  FileName = state.FileName;
-}
+}  // namespace
+
+void TLexAnalyzer::GetAnalyzerState(TAnalyzerState& state) const { CopyReadingPosition(*this, state); }
+
+void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) { CopyReadingPosition(state, *this); }
 
 void TLexAnalyzer::ChangeBuffers() {
   CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer;
