@@ -14,7 +14,7 @@
 
 namespace XMLParser {
 
-TLexAnalyzer::TLexAnalyzer(TComponent* owner) : TComponent(owner) {}
+TLexAnalyzer::TLexAnalyzer(TComponent* owner) : TComponent(owner) { LineNumber = 1; }
 
 // The lexing objects are freed by Finalize only: a lexer that adopted
 // another lexer's state holds objects it does not own.
@@ -60,30 +60,11 @@ void TLexAnalyzer::Finalize() {
   CurrentToken = PreviousToken = nullptr;
 }
 
-namespace {
+void TLexAnalyzer::GetAnalyzerState(TAnalyzerState& state) const { state = *this; }
 
-// Copies the reading position field by field between a lexer and a state
-// record, which name the fields alike.
-template <class From, class To>
-void CopyReadingPosition(const From& from, To& to) {
-  to.MainBuffer = from.MainBuffer;
-  to.SecondBuffer = from.SecondBuffer;
-  to.CurrentBuffer = from.CurrentBuffer;
-  to.Entities = from.Entities;
-  to.SymbolTable = from.SymbolTable;
-  to.PreviousToken = from.PreviousToken;
-  to.CurrentToken = from.CurrentToken;
-  to.CurrentChar = from.CurrentChar;
-  to.OpenNodes = from.OpenNodes;
-  to.LineNumber = from.LineNumber;
-  to.FileName = from.FileName;
+void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) {
+  static_cast<TAnalyzerState&>(*this) = state;
 }
-
-}  // namespace
-
-void TLexAnalyzer::GetAnalyzerState(TAnalyzerState& state) const { CopyReadingPosition(*this, state); }
-
-void TLexAnalyzer::SetAnalyzerState(const TAnalyzerState& state) { CopyReadingPosition(state, *this); }
 
 void TLexAnalyzer::ChangeBuffers() {
   CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer;

@@ -21,7 +21,7 @@ class TXMLStack;
 // Base of the document, DTD and content-model parsers: the lexing objects of
 // one parse, the matching primitives, the splitters that cut token texts out
 // of the input and the sub-parsers the grammars share.
-class TLexAnalyzer : public TComponent {
+class TLexAnalyzer : public TComponent, public TAnalyzerState {
  public:
   explicit TLexAnalyzer(TComponent* owner);
   ~TLexAnalyzer() override;
@@ -88,19 +88,9 @@ class TLexAnalyzer : public TComponent {
   std::string& SplitPIData();
   std::string& SplitCDSec();
 
-  TInputBuffer* CurrentBuffer = nullptr;
-  TInputBuffer* MainBuffer = nullptr;
-  TInputBuffer* SecondBuffer = nullptr;
-  // The parameter-entity replacement texts being read, on top of the main
-  // input; CurrentBuffer reads the innermost.
-  TEntityInputs* Entities = nullptr;
-  TSymTab* SymbolTable = nullptr;
-  TSTEntry* PreviousToken = nullptr;
-  TSTEntry* CurrentToken = nullptr;
-  char CurrentChar = 0;
-  TXMLStack* OpenNodes = nullptr;
-  int LineNumber = 1;
-  std::string FileName;
+  // The reading position (CurrentBuffer, MainBuffer, SecondBuffer, Entities,
+  // SymbolTable, PreviousToken, CurrentToken, CurrentChar, OpenNodes,
+  // LineNumber, FileName) comes from TAnalyzerState.
   TXMLDocument* Document = nullptr;
 
  protected:
