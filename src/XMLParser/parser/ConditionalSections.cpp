@@ -2,7 +2,7 @@
 // if their declarations stood there, IGNORE sections are skipped whole.
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/EntityInputs.h"
-#include "XMLParser/lexer/ScanStops.h"
+#include "XMLParser/lexer/InputBuffer.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/DTDParser.h"
 
