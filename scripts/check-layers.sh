@@ -22,14 +22,13 @@ package:    framework dom writer lexer parser dtd validation
 # folder:     the folders above it that only its .cpp files may include
 #   dom:    the document owns its document type; an attribute's type is declared there
 #   writer: the Write of the declaration nodes lives in writer/
-#   lexer:  references are read into declaration nodes; the parser says whether
-#           the document is read with StandardXML
+#   lexer:  references are read into declaration nodes
 #   parser: the parsers build the declarations
 #   dtd:    references expand through the normalization of validation/
 UP="
 dom:        dtd
 writer:     dtd
-lexer:      parser dtd
+lexer:      dtd
 parser:     dtd
 dtd:        validation
 "

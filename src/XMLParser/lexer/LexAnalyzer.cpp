@@ -10,7 +10,6 @@
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/lexer/XMLStack.h"
-#include "XMLParser/parser/XMLParser.h"
 
 namespace XMLParser {
 
@@ -80,10 +79,6 @@ void TLexAnalyzer::PlaceError(EXMLParserError& error) const {
   if (error.LineNumber != 0) return;
   error.LineNumber = LineNumber;
   error.FileName = FileName;
-}
-
-bool TLexAnalyzer::StandardSyntax() const {
-  return Document != nullptr && Document->Parser != nullptr && Document->Parser->StandardXML;
 }
 
 void TLexAnalyzer::RefuseControlCharacters(std::string_view text) const {

@@ -162,7 +162,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   const std::string& DelimiterText(int token) const;
   void SetEndToken();
 
-  // Whether the document being read is read with StandardXML.
+  // Whether the document being read is read with StandardXML (defined in
+  // parser/XMLParser.cpp, beside that setting).
   bool StandardSyntax() const;
 
   // With StandardSyntax, a raw control character (but tab, line feed and

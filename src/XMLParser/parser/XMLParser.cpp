@@ -17,6 +17,12 @@ TXMLParser::TXMLParser(TComponent* owner)
 
 TXMLParser::~TXMLParser() = default;
 
+// The lexer's question is answered here, beside the setting it reads: the
+// lexer knows no parser.
+bool TLexAnalyzer::StandardSyntax() const {
+  return Document != nullptr && Document->Parser != nullptr && Document->Parser->StandardXML;
+}
+
 bool TXMLParser::Parse(const std::string& fileName, TXMLDocument*& doc) {
   FileName = fileName;
   TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
