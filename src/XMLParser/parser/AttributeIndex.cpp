@@ -6,6 +6,7 @@
 
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
@@ -54,7 +55,13 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   if (tokenized != nullptr) {
     const std::string asCData = std::move(linked->Value);
     linked->Value.assign(value);
-    linked->Normalize();
+    // The attribute's own look-up of its type would find this definition
+    // again when the declarations are those of its document.
+    if (Declarations == document->getDocumentType()) {
+      linked->NormalizeAs(tokenized->AttType);
+    } else {
+      linked->Normalize();
+    }
     linked->SetNormalizedByExternalDeclaration(tokenized->IsExternallyDeclared() && linked->Value != asCData);
   }
 }
