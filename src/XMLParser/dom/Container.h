@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "XMLParser/dom/NodeList.h"
@@ -91,6 +92,9 @@ class TContainer : public TXMLNode {
   static T* firstOfType(TXMLNode* from, std::uint8_t type) {
     for (TXMLNode* node = from; node != nullptr; node = node->NextNode) {
       if (node->NodeType != type) continue;
+      // Nodes of exactly the class, nearly all of them, need no search of
+      // the class tree.
+      if (typeid(*node) == typeid(T)) return static_cast<T*>(node);
       if (auto* typed = dynamic_cast<T*>(node)) return typed;
     }
     return nullptr;
