@@ -1,4 +1,5 @@
-// Entity and notation declarations and parameter-entity references.
+// The writers of entities and notations and of the references to them: entity and
+// notation declarations, parameter-entity references and hand-built references.
 
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/Notation.h"
@@ -6,6 +7,7 @@
 #include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/ExternalFile.h"
 #include "XMLParser/writer/HeldReferences.h"
+#include "XMLParser/writer/NodeForms.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -90,6 +92,16 @@ void TPEntityReference::Write(TStream* stream, int level) {
     out << '%' << Name << ';';
     out.PutNodeEnd();
   });
+}
+
+// Entity and character references stand in a tree built by hand only: the
+// parser expands every reference it reads.
+void TGEntityReference::Write(TStream* stream, int level) {
+  WriteThrough(stream, *this, [this, level](TWriteBuffer& out) { PutReference(out, *this, level); });
+}
+
+void TCharReference::Write(TStream* stream, int level) {
+  WriteThrough(stream, *this, [this, level](TWriteBuffer& out) { PutReference(out, *this, level); });
 }
 
 }  // namespace XMLParser
