@@ -1,6 +1,10 @@
+// Entity and notation declarations: general and parameter entities with their
+// values and external files, and notations.
+
 #include "XMLParser/dtd/EntityDecl.h"
 
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/Notation.h"
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
@@ -55,5 +59,8 @@ TPEntityDecl::TPEntityDecl(const std::string& name, TXMLDocument* document)
     : TCustomEntityDecl(name, document) {
   Internal = true;
 }
+
+TNotation::TNotation(const std::string& name, TXMLDocument* document)
+    : TExternalNode(CheckedName{}, name, NOTATION_NODE, document) {}
 
 }  // namespace XMLParser
