@@ -1,9 +1,13 @@
+// Normalization of character data: text nodes, whose references may bring in
+// markup, and every other node whose value is character data.
+
 #include <unordered_set>
 
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/lexer/EntityInputs.h"
@@ -103,6 +107,20 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
         });
       },
       normalized);
+}
+
+// White space becomes spaces and references are expanded; an undeclared one
+// stays as written.
+void TXMLNode::Normalize() {
+  if (TNormalizationScope::LeavesUnchanged(*this, CharacterDataRules)) return;
+  TNormalizationScope scope(*this);
+  NormalizeValue(Value, CharacterDataRules, [this](const TReferenceText& reference, std::string& result) {
+    if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
+    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+      RefuseUnparsedInCharacterData(ref);
+      AppendResolved(ref, reference, result);
+    });
+  });
 }
 
 }  // namespace XMLParser
