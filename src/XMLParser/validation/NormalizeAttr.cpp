@@ -1,8 +1,14 @@
+// Normalization of attribute values: an attribute's value by its declared type,
+// and a declaration's default value read as the attribute it stands for.
+
 #include "XMLParser/dom/Attr.h"
+#include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/XMLParserError.h"
+#include "XMLParser/validation/DefaultValues.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 #include "XMLParser/validation/NormalizeRules.h"
 
@@ -76,6 +82,18 @@ void TXMLAttr::AppendReference(const TReferenceText& reference, std::string& res
       result += reference.written();
     }
   });
+}
+
+std::string NormalizedDefault(const TAttDef& def, TXMLDocument* document) {
+  TNormalizationScope ownAccount(TNormalizationScope::TOwnAccount{});
+  try {
+    TXMLAttr holder(TXMLNode::LexedName{}, std::string(def.Name), std::string_view(), document);
+    holder.Value = def.DefaultValue;
+    holder.NormalizeAs(def.AttType);
+    return holder.Value;
+  } catch (const Exception&) {
+    return def.DefaultValue;
+  }
 }
 
 }  // namespace XMLParser
