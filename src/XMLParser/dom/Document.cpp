@@ -1,8 +1,12 @@
+// The document: the root of a tree with its prolog values and node factory, the
+// DOM implementation it answers feature queries with, and document fragments.
+
 #include "XMLParser/dom/Document.h"
 
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/DOMImplementation.h"
 #include "XMLParser/dom/DocumentFragment.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
@@ -88,5 +92,22 @@ TXMLAttr* TXMLDocument::createAttribute(const std::string& name, const std::stri
 TGEntityReference* TXMLDocument::createEntityReference(const std::string& name) {
   return new TGEntityReference(name, this);
 }
+
+// Answers by the values of the document's attributes, so the standard
+// "version" attribute makes a query for "1.0" true whatever the feature.
+bool TDOMImplementation::hasFeature(const std::string& /*feature*/, const std::string& version) const {
+  if (Document == nullptr) return false;
+  for (TXMLNode* attr = Document->Nodes->getRoot(ATTRIBUTE_NODE); attr != nullptr;
+       attr = attr->nextSibling()) {
+    if (attr->Value == version) return true;
+  }
+  return false;
+}
+
+TDocumentFragment::TDocumentFragment(TXMLDocument* document)
+    : TXMLNode("", DOCUMENT_FRAGMENT_NODE, document),
+      Nodes(std::make_unique<TNodeList>(document, nullptr, this)) {}
+
+TDocumentFragment::~TDocumentFragment() = default;
 
 }  // namespace XMLParser
