@@ -1,7 +1,11 @@
+// The symbol table of one parse and its entries: the delimiters and keywords,
+// the texts of cut tokens, and the token records the lexers hand on.
+
 #include "XMLParser/lexer/SymTab.h"
 
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/STEntry.h"
 
 namespace XMLParser {
 
@@ -48,6 +52,15 @@ std::string TSymTab::GetLexemByToken(int token) const {
     if (Entries[i]->Token == token) return *EntryTexts[i];
   }
   return std::string();
+}
+
+const std::string& TSTEntry::SpelledText() const {
+  Spelled.assign(Lexem != nullptr ? Lexem : "");
+  return Spelled;
+}
+
+std::string_view TSTEntry::SpelledView() const {
+  return Lexem != nullptr ? std::string_view(Lexem) : std::string_view();
 }
 
 }  // namespace XMLParser
