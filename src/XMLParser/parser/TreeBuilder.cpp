@@ -1,6 +1,6 @@
-// Tree building: the document parser's grammar events become nodes,
-// attached under the node on top of the open-node stack, or to the document
-// when the stack is empty.
+// Tree building: the document parser's grammar events become nodes under the node
+// on top of the open-node stack (or the document), and the checks of their text.
+
 #include <memory>
 #include <utility>
 
@@ -161,6 +161,14 @@ void TXMLParser::SetExternalLiteral(int code, const std::string& literal) {
   } else {
     external->SetPublicLiteral(literal);
   }
+}
+
+// What XML 1.0 forbids and only StandardXML refuses; the lenient mode keeps
+// such text as it stands.
+void TXMLParser::CheckText(std::string_view text) const {
+  RefuseControlCharacters(text);
+  if (StandardXML && text.find("]]>") != std::string_view::npos)
+    Error("The sequence \"]]>\" is not allowed in text.");
 }
 
 }  // namespace XMLParser
