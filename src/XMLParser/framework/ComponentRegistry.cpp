@@ -50,9 +50,9 @@ class TComponentRegistry {
 };
 
 // The class registrations, shared by every thread (the other shared state is
-// the node memory pool, the count of node renames and the counter behind
-// unique file names); built on first use, so it is ready for registrations
-// made while other modules start up.
+// the count of node renames and the counter behind unique file names); built
+// on first use, so it is ready for registrations made while other modules
+// start up.
 TComponentRegistry& Registry() {
   static TComponentRegistry registry;
   return registry;

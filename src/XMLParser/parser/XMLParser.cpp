@@ -89,7 +89,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   }
 }
 
-// The byte with the end mark's code ends the input, as the design has it;
+// The byte with the end mark's code ends the input in lenient mode;
 // StandardXML refuses it as the control character it is.
 void TXMLParser::RefuseEndMarkByte() const {
   if (StandardXML && MainBuffer->EndedAtDataByte())
