@@ -85,6 +85,7 @@ const TSplitterCase SplitterCases[] = {
     {"a  b\r\nc-->", &Comment, "text a bc | rest --> @2"},
     {"a - b-->x", &Comment, "text a - b | rest -->x @1"},
     {"a--b-->", &Comment, "error Comment contains wrong entry \"--\" @1"},
+    {"a-\n-b-->", &Comment, "text a- -b | rest --> @2"},
     {"a\nb", &Comment, "error Comment does not have a matching end-tag. @2"},
     {"]]>", &CDSec, "text  | rest ]]> @1"},
     {"a]b]]]>", &CDSec, "text a]b] | rest ]]> @1"},

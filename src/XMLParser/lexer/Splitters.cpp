@@ -264,6 +264,9 @@ std::string& TLexAnalyzer::SplitComment() {
           return text;
         }
         CurrentBuffer->UnGetChar();
+        // Only a dropped line end can bring two '-' together; held as "--"
+        // the text could not be written back as a comment.
+        if (!text.empty() && text.back() == '-') text += ' ';
         text += c;
         break;
       }
