@@ -38,8 +38,6 @@ inline constexpr std::array<TDelimiter, 21> Delimiters = {{
     {"#PCDATA", tkPCData},
 }};
 
-constexpr bool IsDelimiterToken(int token) { return token >= tkCommentStart && token <= tkNotationDeclStart; }
-
 // Symbol-table number of a delimiter token's entry, without a search.
 namespace detail {
 constexpr std::array<int, tkNotationDeclStart - tkCommentStart + 1> MakeDelimiterIndexes() {

@@ -126,7 +126,6 @@ class TXMLParser : public TLexAnalyzer {
   // lexedName: the name was read by the lexer, so it is an XML name.
   void AddElement(std::string_view name, bool lexedName);
   void AddText(std::string_view text);
-  void AddAttribute(const std::string& name, const std::string& value);
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);
   void EndDocumentType();
