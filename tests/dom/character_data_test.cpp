@@ -16,7 +16,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::DOMErrorOf;
 
 namespace {
 

@@ -20,7 +20,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::DOMErrorOf;
 
 TEST(Document, ANewDocumentHoldsOnlyTheVersion) {
   TXMLDocument document;

@@ -14,7 +14,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::DOMErrorOf;
 
 namespace {
 

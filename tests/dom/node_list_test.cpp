@@ -15,7 +15,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::DOMErrorOf;
 
 namespace {
 

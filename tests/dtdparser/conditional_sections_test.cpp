@@ -8,8 +8,6 @@
 namespace {
 
 using namespace XMLParserTest;
-using XMLParserTest::TestFile;
-using XMLParserTest::WriteFile;
 
 struct SectionCase {
   const char* DTD;

@@ -8,8 +8,6 @@
 namespace {
 
 using namespace XMLParserTest;
-using XMLParserTest::TestFile;
-using XMLParserTest::WriteFile;
 
 XMLParser::EXMLParserError ParseError(const std::string& text) {
   XMLParser::TStringStream stream(text);

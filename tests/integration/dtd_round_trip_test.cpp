@@ -17,9 +17,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::ReadFile;
-using XMLParserTest::TestDir;
-using XMLParserTest::WriteFile;
 
 namespace {
 

@@ -15,8 +15,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::TestDir;
-using XMLParserTest::WriteFile;
 
 namespace {
 

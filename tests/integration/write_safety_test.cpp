@@ -14,10 +14,6 @@
 
 using namespace XMLParser;
 using namespace XMLParserTest;
-using XMLParserTest::MessageOf;
-using XMLParserTest::ReadFile;
-using XMLParserTest::TestDir;
-using XMLParserTest::WriteFile;
 
 namespace {
 
