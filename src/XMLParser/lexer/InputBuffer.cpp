@@ -1,12 +1,21 @@
 #include "XMLParser/lexer/InputBuffer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "XMLParser/framework/Stream.h"
 
 namespace XMLParser {
 
-TInputBuffer::TInputBuffer() : FirstBlock(nullptr), SecondBlock(nullptr), Blocks(new char[2 * BlockSize]) {
+TInputBuffer::TInputBuffer()
+    : FirstBlock(nullptr), SecondBlock(nullptr), Blocks(new char[2 * BlockSize + ReadAhead]) {
   FirstBlock = Blocks.get();
   SecondBlock = FirstBlock + BlockSize;
+  // A scan reads up to ReadAhead cells past the end mark that stops it;
+  // these are given values so that no scan reads undefined memory.
+  std::memset(FirstBlock, 0, ReadAhead + 1);
+  std::memset(SecondBlock, 0, ReadAhead + 1);
+  std::memset(SecondBlock + BlockSize, 0, ReadAhead);
   FirstBlock[0] = EndMark;
   FirstBlock[FirstBoundary] = EndMark;
   SecondBlock[0] = EndMark;
@@ -51,7 +60,11 @@ void TInputBuffer::Start(TStream* stream) {
 void TInputBuffer::FillBlock(char* block) {
   if (ReuseListener != nullptr) ReuseListener->BlockReused(block, block + BlockSize);
   BytesRead = (Ended || Stream == nullptr) ? 0 : Stream->Read(block, BlockData);
-  if (BytesRead < BlockData) block[BytesRead] = EndMark;
+  if (BytesRead < BlockData) {
+    block[BytesRead] = EndMark;
+    // Up to the boundary cell, which keeps its end mark.
+    std::memset(block + BytesRead + 1, 0, std::min(ReadAhead, BlockData - BytesRead - 1));
+  }
 }
 
 // Reached when GetChar met an end mark: a block boundary (read on or step

@@ -48,6 +48,9 @@ class TInputBuffer {
   static constexpr int BlockSize = BlockData + 1;           // plus the end-mark cell
   static constexpr int FirstBoundary = BlockSize - 1;       // 102401
   static constexpr int SecondBoundary = 2 * BlockSize - 1;  // 204803
+  // Cells after the second block that a scan reading 16 cells at a time
+  // may read (they hold no input).
+  static constexpr int ReadAhead = 15;
 
   // An empty buffer: returns the end mark until Init gives it a stream.
   TInputBuffer();
@@ -86,6 +89,10 @@ class TInputBuffer {
   // cell or the end of the input), and a way to consume part of them.
   const char* NextChars() const { return FirstBlock + Position + 1; }
   void Skip(int count) { Position += count; }
+  // The boundary cell of the block NextChars stands in.
+  const char* BlockEnd() const {
+    return FirstBlock + (Position < FirstBoundary ? FirstBoundary : SecondBoundary);
+  }
 
   std::string FileName;
   TStream* Stream = nullptr;

@@ -99,12 +99,22 @@ void TLexAnalyzer::MismatchError() const {
   Error(Format("Illegal occurence of \"%s\"", CurrentToken->LexemString()));
 }
 
+// Runs are scanned where they stand in the block; only a block boundary
+// (or the end) takes the reader's slow path.
 char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
   TInputBuffer& input = *CurrentBuffer;
-  int lines = 0;
-  while (HasClass(c, CharClass::White)) {
-    lines += c == '\n';
+  int lines = c == '\n';
+  for (;;) {
+    const char* start = input.NextChars();
+    const char* at = start;
+    while (HasClass(*at, CharClass::White)) {
+      lines += *at == '\n';
+      ++at;
+    }
+    input.Skip(static_cast<int>(at - start));
     c = input.GetChar();
+    if (!HasClass(c, CharClass::White)) break;
+    lines += c == '\n';
   }
   LineNumber += lines;
   return c;

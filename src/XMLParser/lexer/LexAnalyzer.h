@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "XMLParser/framework/Component.h"
 #include "XMLParser/lexer/AnalyzerState.h"
@@ -154,6 +155,9 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   }
   void NoteTargetRead(int previous) { TargetRead = previous == tkPIStart && CurrentToken->Token == tkName; }
 
+  // The token just read becomes the previous one, and the next one is read
+  // into the other record: records are swapped, never copied.
+  void AdvanceTokens() { std::swap(PreviousToken, CurrentToken); }
   void SetDelimiterToken(int token);
   void SetTextToken(int token, const std::string& text);
   void SetCutToken(int token, TTokenText& cut) { CurrentToken->SetCut(token, &cut); }
@@ -188,7 +192,6 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // is left unread); the characters after a block boundary are not taken.
   void AppendRun(std::string& text, const std::array<bool, 256>& stops);
   void AppendNameChars(std::string& text);
-  const char* ScanCountingLines(const char* from, const std::array<bool, 256>& stops);
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   bool ConsumeOrResolve(bool fits);

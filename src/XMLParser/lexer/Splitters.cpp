@@ -5,6 +5,7 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/lexer/RunScan.h"
 #include "XMLParser/lexer/Tokens.h"
 
 namespace XMLParser {
@@ -156,20 +157,6 @@ const std::string& TLexAnalyzer::SplitETag() { return DelimiterText(ETagToken())
 
 const std::string& TLexAnalyzer::SplitPredefined() { return DelimiterText(PredefinedToken()); }
 
-// Skips to the next stop character that is no line feed, counting the line
-// feeds passed.
-const char* TLexAnalyzer::ScanCountingLines(const char* from, const std::array<bool, 256>& stops) {
-  int lines = 0;
-  for (;;) {
-    while (!stops[static_cast<unsigned char>(*from)]) ++from;
-    if (*from != '\n') break;
-    ++lines;
-    ++from;
-  }
-  LineNumber += lines;
-  return from;
-}
-
 TTokenText& TLexAnalyzer::CutName() {
   TTokenText& cut = SymbolTable->NewCut();
   // CurrentChar is the character just read, so the name starts in the block
@@ -194,7 +181,7 @@ TTokenText& TLexAnalyzer::CutLiteral() {
   const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;
   TTokenText& cut = SymbolTable->NewCut();
   const char* start = CurrentBuffer->NextChars();
-  const char* end = ScanCountingLines(start, stops);
+  const char* end = quote == '"' ? ScanToStop<'"'>(start, LineNumber) : ScanToStop<'\''>(start, LineNumber);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length));
   if (*end == quote) {
@@ -220,7 +207,7 @@ TTokenText& TLexAnalyzer::CutCharData() {
   // CurrentChar is the character just read, so the text starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
-  const char* end = ScanCountingLines(start + 1, CharDataStops);
+  const char* end = ScanToStop<'<'>(start + 1, LineNumber);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length) - 1);
   if (*end == '<') {

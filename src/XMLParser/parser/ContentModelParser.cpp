@@ -58,7 +58,7 @@ void TContentModelParser::DiscardPartialTree() {
 // character of its own, and "?" is always an occurrence mark, also when a
 // ">" follows it.
 void TContentModelParser::LexAn() {
-  PreviousToken->Copy(*CurrentToken);
+  AdvanceTokens();
   do {
     CutToken();
   } while (CrossesEntityBoundary());

@@ -67,7 +67,7 @@ void TDTDParser::SetTarget(TXMLDocument* document) {
 }
 
 void TDTDParser::LexAn() {
-  PreviousToken->Copy(*CurrentToken);
+  AdvanceTokens();
   if (LexPIData()) return;
   do {
     CutToken();

@@ -24,7 +24,7 @@ bool EndsMarkup(int token) {
 }  // namespace
 
 void TXMLParser::LexAn() {
-  PreviousToken->Copy(*CurrentToken);
+  AdvanceTokens();
   if (LexPIData()) return;
   const int previous = PreviousToken->Token;
   const char c = SkipWhiteSpace();
