@@ -124,6 +124,15 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // tags are mostly attributes). Defined in lexer/AttributeRule.h.
   template <typename Lexer>
   static bool ParseAttributeOf(Lexer& lexer);
+  // After an attribute name: when white space, "=", white space and a whole
+  // literal follow in the current block, makes the literal the current token
+  // as the lexer would have read it through the "=" token, and returns true;
+  // else reads nothing.
+  bool LexAttributeValue();
+  // After "</": when the input holds name followed by a character that ends
+  // it, in the current block, reads past the name and returns true; else
+  // reads nothing.
+  bool SkipName(std::string_view name);
   // Makes the replacement text of the named parameter entity the input, for
   // a caller that has matched the name and stands at the ";". An undeclared
   // entity raises when required, else gives no text.

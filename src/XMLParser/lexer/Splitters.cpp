@@ -176,6 +176,52 @@ TTokenText& TLexAnalyzer::CutName() {
   return cut;
 }
 
+namespace {
+
+const char* SkipWhite(const char* at, int& lines) {
+  while (HasClass(*at, CharClass::White)) {
+    lines += *at == '\n';
+    ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
+// A literal's text never holds its quote, so the literal tokens read it the
+// same way in every lexer that reads literals.
+bool TLexAnalyzer::LexAttributeValue() {
+  if (TargetRead) return false;
+  TInputBuffer& input = *CurrentBuffer;
+  int lines = 0;
+  const char* at = SkipWhite(input.NextChars(), lines);
+  if (*at != '=') return false;
+  at = SkipWhite(at + 1, lines);
+  const char quote = *at;
+  if (quote != '"' && quote != '\'') return false;
+  const char* start = at + 1;
+  const char* end = quote == '"' ? ScanToStop<'"'>(start, lines) : ScanToStop<'\''>(start, lines);
+  if (*end != quote) return false;
+  TTokenText& cut = SymbolTable->NewCut();
+  cut.Refer(start, static_cast<std::size_t>(end - start));
+  SetCutToken(tkLiteral, cut);
+  CurrentChar = quote;
+  input.Skip(static_cast<int>(end + 1 - input.NextChars()));
+  LineNumber += lines;
+  return true;
+}
+
+bool TLexAnalyzer::SkipName(std::string_view name) {
+  TInputBuffer& input = *CurrentBuffer;
+  const char* at = input.NextChars();
+  const std::size_t length = name.size();
+  if (length == 0 || static_cast<std::size_t>(input.BlockEnd() - at) <= length) return false;
+  if (std::memcmp(at, name.data(), length) != 0 || HasClass(at[length], CharClass::Name)) return false;
+  if (at[length] == EndMark) return false;
+  input.Skip(static_cast<int>(length));
+  return true;
+}
+
 TTokenText& TLexAnalyzer::CutLiteral() {
   const char quote = CurrentChar;
   const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;

@@ -147,13 +147,19 @@ void TXMLParser::DepthError() const {
 }
 
 // Without StandardXML the name may be left out: "</>" closes any element.
+// The open element on top of the stack carries the start-tag name; mostly
+// the input holds it as it stands, and the name is passed over unlexed.
 void TXMLParser::ParseEndTag() {
-  MatchToken(tkEndTagOpen);
-  if (CurrentToken->Token == tkName || StandardXML) {
-    MatchToken(tkName);
-    // The open element on top of the stack carries the start-tag name.
-    if (!SameNameIgnoringCase(PreviousToken->LexemView(), OpenNodes->getHead()->Name)) {
-      Error("Start-tag name does not match end-tag name");
+  const std::string& openName = OpenNodes->getHead()->Name;
+  if (CurrentToken->Token == tkEndTagOpen && SkipName(openName)) {
+    LexAn();
+  } else {
+    MatchToken(tkEndTagOpen);
+    if (CurrentToken->Token == tkName || StandardXML) {
+      MatchToken(tkName);
+      if (!SameNameIgnoringCase(PreviousToken->LexemView(), openName)) {
+        Error("Start-tag name does not match end-tag name");
+      }
     }
   }
   Emit(evElementEnd, NoText());
