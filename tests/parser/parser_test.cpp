@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -363,5 +364,48 @@ TEST(ParserTest, TokenTextsOutliveTheInputBlockTheyStoodIn) {
     const TXMLText* text = root->getFirstCharData();
     ASSERT_NE(nullptr, text);
     EXPECT_EQ(c.Data, text->Value);
+  }
+}
+
+// A construct reads the same wherever a block boundary of the input falls in
+// it: the same tree, or the same error on the same line.
+TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
+  struct TCase {
+    const char* Construct;
+    bool Standard;
+    const char* Error;  // where the construct fails, else nil
+  };
+  const TCase cases[] = {
+      {"<a x\n =\n 'v\nw' y=\"z\">t\nu</a\n>", false, nullptr},
+      {"<abc def='1'>\n\n \n<g/>\n</abc>", true, nullptr},
+      {"<a>\n\n  \n</b>", false, "4: Start-tag name does not match end-tag name"},
+      {"<a x='1\n2'\n y>", false, "3: Illegal occurence of \">\""},
+      {"<a\nx='1'\nx='2'/>", true, "3: Attribute \"x\" appears more than once in the start tag."},
+      {"<a>t\nu\nv</ab>", true, "3: Start-tag name does not match end-tag name"},
+  };
+  // The comment before the construct moves it; its own line is left out.
+  const auto outcome = [](std::size_t fill, const TCase& test) {
+    std::string tree =
+        Tree("<r><!--" + std::string(fill, 'x') + "-->" + test.Construct + "</r>", test.Standard);
+    const std::size_t comment = tree.find("COMMENT_NODE");
+    if (comment != std::string::npos) {
+      const std::size_t start = tree.rfind('\n', comment);
+      tree.erase(start, tree.find('\n', comment) - start);
+    }
+    return tree;
+  };
+  const std::size_t prefix = std::strlen("<r><!---->");
+  for (const TCase& test : cases) {
+    const std::string expected = outcome(1, test);
+    if (test.Error != nullptr) {
+      EXPECT_EQ(test.Error, expected);
+    }
+    for (const std::size_t boundary :
+         {std::size_t(TInputBuffer::BlockData), 2 * std::size_t(TInputBuffer::BlockData)}) {
+      for (std::size_t shift = 0; shift <= std::strlen(test.Construct); ++shift) {
+        EXPECT_EQ(expected, outcome(boundary - prefix - shift, test))
+            << test.Construct << " cut after " << shift;
+      }
+    }
   }
 }
