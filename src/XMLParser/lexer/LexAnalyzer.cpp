@@ -111,6 +111,11 @@ char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
       lines += *at == '\n';
       ++at;
     }
+    if (*at != EndMark) {
+      input.Skip(static_cast<int>(at + 1 - start));
+      LineNumber += lines;
+      return *at;
+    }
     input.Skip(static_cast<int>(at - start));
     c = input.GetChar();
     if (!HasClass(c, CharClass::White)) break;
@@ -118,11 +123,6 @@ char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
   }
   LineNumber += lines;
   return c;
-}
-
-void TLexAnalyzer::SetDelimiterToken(int token) {
-  const int index = DelimiterIndex(token);
-  CurrentToken->SetText(token, SymbolTable->FixedText(index), index);
 }
 
 void TLexAnalyzer::SetTextToken(int token, const std::string& text) {

@@ -7,6 +7,7 @@
 
 #include "XMLParser/framework/Component.h"
 #include "XMLParser/lexer/AnalyzerState.h"
+#include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/InputBuffer.h"
 #include "XMLParser/lexer/STEntry.h"
 #include "XMLParser/lexer/SymTab.h"
@@ -167,7 +168,10 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // The token just read becomes the previous one, and the next one is read
   // into the other record: records are swapped, never copied.
   void AdvanceTokens() { std::swap(PreviousToken, CurrentToken); }
-  void SetDelimiterToken(int token);
+  void SetDelimiterToken(int token) {
+    const int index = DelimiterIndex(token);
+    CurrentToken->SetText(token, SymbolTable->FixedText(index), index);
+  }
   void SetTextToken(int token, const std::string& text);
   void SetCutToken(int token, TTokenText& cut) { CurrentToken->SetCut(token, &cut); }
   void SetCharToken(char c);

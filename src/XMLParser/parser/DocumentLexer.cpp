@@ -1,4 +1,6 @@
 // The document lexer: one token of look-ahead for the document grammar.
+#include <cstdint>
+
 #include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/XMLParser.h"
@@ -21,14 +23,41 @@ bool EndsMarkup(int token) {
   }
 }
 
+constexpr std::uint32_t Bit(int token) { return 1u << (token - tkCommentStart); }
+
+// The tokens after which text may follow, in one test.
+bool OpensText(int token) {
+  constexpr std::uint32_t tokens = Bit(tkCDataStart) | Bit(tkCommentStart) | Bit(tkTagClose) |
+                                   Bit(tkEmptyTagClose) | Bit(tkCommentEnd) | Bit(tkPIEnd) | Bit(tkCDataEnd);
+  const auto offset = static_cast<unsigned>(token - tkCommentStart);
+  return offset < 32 && ((tokens >> offset) & 1) != 0;
+}
+
 }  // namespace
 
+// Names, "<" and ">" are most of the tokens, and are read first.
 void TXMLParser::LexAn() {
   AdvanceTokens();
   if (LexPIData()) return;
   const int previous = PreviousToken->Token;
   const char c = SkipWhiteSpace();
   CurrentChar = c;
+  if (OpensText(previous)) {
+    LexAfterMarkup(c, previous);
+  } else if (c == '<') {
+    SetDelimiterToken(STagToken());
+  } else if (HasClass(c, CharClass::NameStart)) {
+    SetCutToken(tkName, CutName());
+    NoteTargetRead(previous);
+  } else if (c == '>') {
+    SetDelimiterToken(tkTagClose);
+  } else {
+    LexCommonToken(c, false);
+    NoteTargetRead(previous);
+  }
+}
+
+void TXMLParser::LexAfterMarkup(char c, int previous) {
   if (previous == tkCDataStart) {
     SetTextToken(tkText, SplitCDSec());
   } else if (previous == tkCommentStart) {

@@ -102,6 +102,9 @@ class TXMLParser : public TLexAnalyzer {
   // buffers.
   void MatchToken(int token);
   void MatchText(const std::string& text);
+  // LexAn after a token that ends markup or opens a comment or CDATA
+  // section, where text may follow.
+  void LexAfterMarkup(char c, int previous);
   [[noreturn]] void GrammarMismatch() const;
   [[noreturn]] void DepthError() const;
   bool StackLimitReached();
