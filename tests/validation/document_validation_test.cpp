@@ -63,6 +63,35 @@ TEST_F(DocumentValidationTest, ValidDocumentLeavesTheListEmptyAndTheIDListFreed)
   EXPECT_EQ(Doc->IDAttributes, nullptr);
 }
 
+// A document element of a class of its own: its Validate runs, with the
+// document's ID attributes in place, and adds to the findings.
+class TRecordingRoot : public TXMLElement {
+ public:
+  using TXMLElement::TXMLElement;
+  void Validate() override {
+    const TNodeList* ids = OwnerDocument->IDAttributes;
+    for (const TXMLNode* id = ids ? ids->getFirst() : nullptr; id; id = id->NextNode)
+      IDsSeen.push_back(id->Value);
+    TXMLElement::Validate();
+  }
+  std::vector<std::string> IDsSeen;
+};
+
+TEST_F(DocumentValidationTest, DocumentElementOfItsOwnClassRunsItsOwnValidate) {
+  DocType();
+  DeclareElement("root", ctANY);
+  DeclareAttribute("root", "id", atID);
+  DeclareAttribute("x", "id", atID);
+  auto* root = new TRecordingRoot("root", Doc);
+  Doc->setDocumentElement(root);
+  root->setAttribute("id", "a");
+  Child(root, "x")->setAttribute("id", "b");
+  EXPECT_FALSE(Validate());
+  EXPECT_EQ(root->IDsSeen, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"[Element \"x\"]: Element is not declared."});
+  EXPECT_EQ(Doc->IDAttributes, nullptr);
+}
+
 TEST_F(DocumentValidationTest, RootNameMismatchNamesTheDocumentType) {
   TDocumentType* documentType = DocType("book");
   DeclareElement("root", ctANY);

@@ -1,5 +1,5 @@
 // Validation's look-ups of attribute definitions: the index of one attribute-list
-// declaration, and the attributes of one element bound to their definitions.
+// declaration, and the attributes of one element bound to their entries.
 
 #include "XMLParser/validation/AttListIndex.h"
 
@@ -19,42 +19,46 @@ namespace XMLParser {
 TAttListIndex::TAttListIndex(const TAttListDecl& decl) {
   for (TXMLNode* node = decl.AttDefs->getFirst(); node; node = node->NextNode) {
     if (node->NodeType != ATT_DEF_NODE) continue;
-    const TAttDef* def = Folded.emplace(node->Name, TEntry{NodeAs<TAttDef>(node), -1}).first->second.Def;
-    IDs = IDs || (def && def->AttType == atID);
+    Folded.emplace(node->Name, TEntry{NodeAs<TAttDef>(node), -1});
   }
   for (TXMLNode* node = decl.AttDefs->getFirst(); node; node = node->NextNode) {
     const auto* def = NodeAs<TAttDef>(node);
     if (!def && node->NodeType != ATT_DEF_NODE) continue;
-    const auto folded = Folded.find(node->Name);
-    TEntry& exact =
-        Exact.Insert(node->Name, TEntry{folded == Folded.end() ? nullptr : folded->second.Def, -1});
+    std::size_t& position = Exact.Insert(node->Name, InOrder.size());
+    if (position == InOrder.size())
+      InOrder.push_back(TNamed{node->Name, TEntry{LookupFolded(node->Name), -1}});
+    TEntry& exact = InOrder[position].Entry;
     if (!def || def->DefaultKind != dkRequired) continue;
     if (exact.RequiredSlot < 0) exact.RequiredSlot = SlotCount++;
     RequiredDefs.push_back(TRequired{def, exact.RequiredSlot});
   }
 }
 
-const TAttListIndex::TEntry* TAttListIndex::Lookup(const std::string& name) const {
-  if (const TEntry* exact = Exact.Find(name)) return exact;
+const TAttDef* TAttListIndex::LookupFolded(const std::string& name) const {
+  const auto folded = Folded.find(name);
+  return folded == Folded.end() ? nullptr : folded->second.Def;
+}
+
+const TAttListIndex::TEntry* TAttListIndex::LookupElsewhere(const std::string& name,
+                                                            std::size_t& next) const {
+  if (const std::size_t* position = Exact.Find(name)) {
+    next = *position + 1;
+    return &InOrder[*position].Entry;
+  }
   const auto folded = Folded.find(name);
   return folded == Folded.end() ? nullptr : &folded->second;
 }
 
-// The buffers are kept from element to element, so binding allocates only
-// when an element has more attributes than any before it.
-void TBoundAttributes::Bind(const TContainer& element, const TAttListIndex& index) {
-  Element = &element;
-  Index = &index;
-  DefinitionList.clear();
-  Present.assign(index.RequiredSlotCount(), 0);
-  IDs = 0;
+int BindAttributes(const TContainer& element, const TAttListIndex& index,
+                   std::vector<const TAttListIndex::TEntry*>& entries) {
+  int ids = 0;
+  std::size_t next = 0;
   for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr; attr = attr->TXMLNode::nextSibling()) {
-    const TAttListIndex::TEntry* entry = index.Lookup(attr->Name);
-    DefinitionList.push_back(entry ? entry->Def : nullptr);
-    if (!entry) continue;
-    if (entry->RequiredSlot >= 0) Present[entry->RequiredSlot] = 1;
-    if (entry->Def && entry->Def->AttType == atID) ++IDs;
+    const TAttListIndex::TEntry* entry = index.Lookup(attr->Name, next);
+    entries.push_back(entry);
+    if (entry && entry->Def && entry->Def->AttType == atID) ++ids;
   }
+  return ids;
 }
 
 }  // namespace XMLParser

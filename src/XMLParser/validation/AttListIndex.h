@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/validation/NameTable.h"
+#include "XMLParser/validation/SameNameExactly.h"
 
 namespace XMLParser {
 
@@ -16,7 +18,9 @@ class TAttListDecl;
 // its #REQUIRED definitions in declaration order. Names are looked up
 // exactly first, which is cheap and almost always hits, and without regard
 // to ASCII case after that; either way the definition found is the one
-// TAttListDecl::GetAtt finds.
+// TAttListDecl::GetAtt finds. The attributes of an element mostly come in
+// declaration order: a look-up told where the previous one was found tries
+// the next exact name first, at the cost of one comparison.
 class TAttListIndex {
  public:
   struct TEntry {
@@ -33,22 +37,30 @@ class TAttListIndex {
 
   explicit TAttListIndex(const TAttListDecl& decl);
 
-  // nil when the name has neither a definition nor a #REQUIRED one.
-  const TEntry* Lookup(const std::string& name) const;
-  const TAttDef* Definition(const std::string& name) const {
-    const TEntry* entry = Lookup(name);
-    return entry ? entry->Def : nullptr;
+  // The entry of an attribute name (nil when the name has neither a
+  // definition nor a #REQUIRED one). The exact name at position next (in
+  // declaration order) is tried first; next becomes the position after the
+  // name found exactly.
+  const TEntry* Lookup(const std::string& name, std::size_t& next) const {
+    if (next < InOrder.size() && SameNameExactly(InOrder[next].Name, name)) return &InOrder[next++].Entry;
+    return LookupElsewhere(name, next);
   }
-  // Whether some name finds a definition of type ID.
-  bool DeclaresID() const { return IDs; }
   const std::vector<TRequired>& Required() const { return RequiredDefs; }
   int RequiredSlotCount() const { return SlotCount; }
 
  private:
-  TNameTable<TEntry> Exact;
+  struct TNamed {
+    std::string Name;
+    TEntry Entry;
+  };
+  const TEntry* LookupElsewhere(const std::string& name, std::size_t& next) const;
+  const TAttDef* LookupFolded(const std::string& name) const;
+
+  // The exact names, each once, in declaration order.
+  std::vector<TNamed> InOrder;
+  TNameTable<std::size_t> Exact;  // position in InOrder
   std::unordered_map<std::string, TEntry, CaseInsensitiveHash, CaseInsensitiveEqual> Folded;
   int SlotCount = 0;
-  bool IDs = false;
   std::vector<TRequired> RequiredDefs;
 };
 

@@ -1,6 +1,7 @@
 // Checks of attributes against their attribute-list declaration.
 #include "XMLParser/validation/AttributeValidation.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/Strings.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/validation/BoundAttributes.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -183,10 +185,13 @@ void ValidateDefault(const TAttListDecl& list, TAttDef& def, TValidationContext&
       &def);
 }
 
-void ValidateRequired(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
-  const TBoundAttributes& bound = context.AttributesOf(element, index);
+void ValidateRequired(const TAttListIndex& index, const TBoundAttributes& attributes, TXMLElement& element,
+                      TValidationContext& context) {
+  if (index.Required().empty()) return;
+  std::vector<char>& present = context.RequiredFlags(index);
+  attributes.MarkRequired(present);
   for (const TAttListIndex::TRequired& required : index.Required()) {
-    if (!bound.Fills(required.Slot)) {
+    if (!present[required.Slot]) {
       context.Report(
           Format("[Element: \"%s\" Attribute: \"%s\"]: Element does not contain #REQUIRED attribute.",
                  element.Name, required.Def->Name),
@@ -201,15 +206,12 @@ void ReportUndeclared(TXMLElement& element, TXMLNode& attribute, TValidationCont
       &attribute);
 }
 
-// The binding stays the element's own while its attributes are checked:
-// the checks bind no other element.
-void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidationContext& context) {
-  const TBoundAttributes& bound = context.AttributesOf(element, index);
-  auto def = bound.Definitions().begin();
+void ValidateDeclared(const TBoundAttributes& attributes, TXMLElement& element, TValidationContext& context) {
+  std::size_t position = 0;
   for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr;
-       attr = attr->TXMLNode::nextSibling(), ++def) {
-    if (*def) {
-      TAttributeCheck(**def, *attr, bound.IDCount(), context).Run();
+       attr = attr->TXMLNode::nextSibling(), ++position) {
+    if (const TAttDef* def = attributes.Definition(position)) {
+      TAttributeCheck(*def, *attr, attributes.IDCount(), context).Run();
     } else {
       ReportUndeclared(element, *attr, context);
     }
@@ -218,14 +220,14 @@ void ValidateDeclared(const TAttListIndex& index, TXMLElement& element, TValidat
 
 }  // namespace
 
-void ValidateElementAttributes(const TAttListIndex& index, TXMLElement& element,
-                               TValidationContext& context) {
-  ValidateRequired(index, element, context);
-  ValidateDeclared(index, element, context);
+void ValidateElementAttributes(const TAttListIndex& index, const TBoundAttributes& attributes,
+                               TXMLElement& element, TValidationContext& context) {
+  ValidateRequired(index, attributes, element, context);
+  ValidateDeclared(attributes, element, context);
 }
 
-void ValidateStandaloneAttributes(const TAttListDecl& list, const TAttListIndex& index, TXMLElement& element,
-                                  TValidationContext& context) {
+void ValidateStandaloneAttributes(const TAttListDecl& list, const TBoundAttributes& attributes,
+                                  TXMLElement& element, TValidationContext& context) {
   TXMLNode* standalone = context.StandaloneDeclaration();
   if (!standalone) return;
   const char* const finding = "[XML]: Wrong document standalone declaration.";
@@ -234,16 +236,16 @@ void ValidateStandaloneAttributes(const TAttListDecl& list, const TAttListIndex&
     if (attribute && attribute->NormalizedByExternalDeclaration()) context.Report(finding, standalone);
   }
   std::unordered_set<const TAttDef*> given;
-  bool bound = false;
+  bool gathered = false;
   for (TXMLNode* node = list.AttDefs->getFirst(); node; node = node->NextNode) {
     const auto* def = dynamic_cast<const TAttDef*>(node);
     if (!def || !def->IsExternallyDeclared() ||
         (def->DefaultKind != dkDefault && def->DefaultKind != dkFixed))
       continue;
-    if (!bound) {
-      const std::vector<const TAttDef*>& definitions = context.AttributesOf(element, index).Definitions();
-      given.insert(definitions.begin(), definitions.end());
-      bound = true;
+    if (!gathered) {
+      for (std::size_t position = 0; position < attributes.Count(); ++position)
+        given.insert(attributes.Definition(position));
+      gathered = true;
     }
     if (!given.count(def)) context.Report(finding, standalone);
   }
@@ -268,8 +270,13 @@ void ValidateAttributeDefaults(const TDocumentType& documentType, TValidationCon
 void TAttListDecl::Validate(TXMLElement* element) {
   if (!element) return;
   TValidationContext context(*element);
-  if (context.Active())
-    UntilStopped([&] { ValidateRequired(context.AttListIndex(*this), *element, context); });
+  if (!context.Active()) return;
+  UntilStopped([&] {
+    const TAttListIndex& index = context.AttListIndex(*this);
+    std::vector<const TAttListIndex::TEntry*> entries;
+    const int ids = BindAttributes(*element, index, entries);
+    ValidateRequired(index, TBoundAttributes(entries.data(), entries.size(), ids), *element, context);
+  });
 }
 
 void TAttDef::Validate(TXMLAttr* attribute) {

@@ -1,6 +1,7 @@
 // Checks of the document as a whole and of its document type declaration.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "XMLParser/dom/Attr.h"
@@ -12,6 +13,8 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/validation/AttributeValidation.h"
+#include "XMLParser/validation/BoundTree.h"
+#include "XMLParser/validation/ElementValidation.h"
 #include "XMLParser/validation/IDAttributes.h"
 #include "XMLParser/validation/ValidationContext.h"
 
@@ -97,16 +100,23 @@ bool ValidatePrologue(TXMLDocument& document, TErrorsList& errors) {
 }
 
 // The document's ID attributes are collected for the time the document
-// element is validated, and released afterwards even when that raises.
+// element is validated, and released afterwards even when that raises. The
+// walk that collects them binds the tree for the checks too; a document
+// element of a class of its own runs its own Validate instead.
 void ValidateDocumentElement(TXMLDocument& document, TXMLElement& root) {
   TValidationContext context(root);
-  const std::unique_ptr<TNodeList> ids(CollectIDAttributes(root, context));
+  const TBoundTree tree(root, true, context);
+  const std::unique_ptr<TNodeList> ids(CopyIDAttributes(tree, root));
   struct TReleaseIDs {
     TXMLDocument& Document;
     ~TReleaseIDs() { Document.IDAttributes = nullptr; }
   } release{document};
   document.IDAttributes = ids.get();
-  root.Validate();
+  if (typeid(root) != typeid(TXMLElement)) {
+    root.Validate();
+  } else if (context.Active()) {
+    UntilStopped([&] { ValidateBoundTree(tree, context); });
+  }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // Checks of elements against their declarations, over the element tree.
+#include "XMLParser/validation/ElementValidation.h"
+
+#include <cstddef>
+
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
@@ -7,43 +11,13 @@
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/validation/AttributeValidation.h"
+#include "XMLParser/validation/BoundTree.h"
 #include "XMLParser/validation/ContentModelAnalyzer.h"
-#include "XMLParser/validation/ElementWalk.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
 
 namespace {
-
-// Which kinds of node an element holds besides attributes and comments.
-// Processing instructions count only for EMPTY: like comments, they are not
-// part of mixed or element content.
-struct TContentKinds {
-  bool Elements = false;
-  bool CharacterData = false;  // text or CDATA sections
-  bool ProcessingInstructions = false;
-};
-
-TContentKinds ContentKindsOf(const TXMLElement& element) {
-  TContentKinds kinds;
-  for (const TXMLNode* node = element.Nodes->getFirst(); node; node = node->NextNode) {
-    switch (node->NodeType) {
-      case ELEMENT_NODE:
-        kinds.Elements = true;
-        break;
-      case TEXT_NODE:
-      case CDATA_SECTION_NODE:
-        kinds.CharacterData = true;
-        break;
-      case PROCESSING_INSTRUCTION_NODE:
-        kinds.ProcessingInstructions = true;
-        break;
-      default:
-        break;
-    }
-  }
-  return kinds;
-}
 
 void ReportElement(TValidationContext& context, TXMLElement& element, const char* finding) {
   context.Report(Format("[Element \"%s\"]: %s", element.Name, finding), &element);
@@ -63,10 +37,10 @@ void ValidateMixedChildren(const TContentModel& model, TXMLElement& element, TVa
 
 // The element's own child list is matched in place: the analyzer reads only
 // its nodes of type 1, as it would a list of copies of them.
-void ValidateContent(const TElementDecl& decl, TXMLElement& element, TValidationContext& context) {
+void ValidateContent(const TElementDecl& decl, TXMLElement& element, const TContentKinds& kinds,
+                     TValidationContext& context) {
   const TContentModel* model = decl.ContentModel.get();
   if (!model) return;
-  const TContentKinds kinds = ContentKindsOf(element);
   switch (model->ContentType) {
     case ctEMPTY:
       if (kinds.Elements || kinds.CharacterData || kinds.ProcessingInstructions) {
@@ -88,16 +62,19 @@ void ValidateContent(const TElementDecl& decl, TXMLElement& element, TValidation
   }
 }
 
-void ValidateOneElement(TXMLElement& element, TValidationContext& context) {
-  const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element.Name);
+void ValidateOneElement(const TBoundTree& tree, std::size_t position, TValidationContext& context) {
+  const TBoundTree::TBoundElement& bound = tree.Elements()[position];
+  TXMLElement& element = *bound.Element;
+  const TValidationContext::TElementDeclarations& declarations = *bound.Declarations;
   if (declarations.Element) {
-    ValidateContent(*declarations.Element, element, context);
+    ValidateContent(*declarations.Element, element, bound.Kinds, context);
   } else {
     ReportElement(context, element, "Element is not declared.");
   }
   if (declarations.Attributes) {
-    ValidateElementAttributes(*declarations.Attributes, element, context);
-    ValidateStandaloneAttributes(*declarations.AttList, *declarations.Attributes, element, context);
+    const TBoundAttributes attributes = tree.AttributesOf(position);
+    ValidateElementAttributes(*declarations.Attributes, attributes, element, context);
+    ValidateStandaloneAttributes(*declarations.AttList, attributes, element, context);
   } else if (declarations.Element) {
     ReportUndeclaredAttributes(element, context);
   }
@@ -105,21 +82,27 @@ void ValidateOneElement(TXMLElement& element, TValidationContext& context) {
 
 }  // namespace
 
+void ValidateBoundTree(const TBoundTree& tree, TValidationContext& context) {
+  for (std::size_t position = 0; position < tree.Elements().size(); ++position)
+    ValidateOneElement(tree, position, context);
+}
+
 void TXMLNode::Validate() {}
 
 void TXMLElement::Validate() {
   TValidationContext context(*this);
   if (!context.Active()) return;
-  UntilStopped([&] {
-    for (TXMLElement* element = this; element; element = NextInPreOrder(element, this))
-      ValidateOneElement(*element, context);
-  });
+  UntilStopped([&] { ValidateBoundTree(TBoundTree(*this, true, context), context); });
 }
 
 void TElementDecl::Validate(TXMLElement* element) {
   if (!element) return;
   TValidationContext context(*element);
-  if (context.Active()) UntilStopped([&] { ValidateContent(*this, *element, context); });
+  if (!context.Active()) return;
+  UntilStopped([&] {
+    const TBoundTree bound(*element, false, context);
+    ValidateContent(*this, *element, bound.Elements().front().Kinds, context);
+  });
 }
 
 }  // namespace XMLParser

@@ -19,8 +19,8 @@ TXMLElement* ElementFrom(TXMLNode* node) {
 
 }  // namespace
 
-TXMLElement* NextInPreOrder(TXMLElement* element, const TXMLElement* root) {
-  if (TXMLElement* child = ElementFrom(element->Nodes->getRoot(ELEMENT_NODE))) return child;
+TXMLElement* NextInPreOrder(TXMLElement* element, TXMLNode* firstOfType1, const TXMLElement* root) {
+  if (TXMLElement* child = ElementFrom(firstOfType1)) return child;
   for (; element != root; element = static_cast<TXMLElement*>(element->ParentNode)) {
     if (TXMLElement* sibling = ElementFrom(element->TXMLNode::nextSibling())) return sibling;
   }

@@ -2,13 +2,12 @@
 
 namespace XMLParser {
 
+class TBoundTree;
 class TNodeList;
-class TValidationContext;
 class TXMLElement;
 
-// A new list of copies of every attribute in root's subtree whose declared
-// type is ID, in document order: what root.getAttributesByType(atID) gives,
-// with the declared types taken from the run's tables.
-TNodeList* CollectIDAttributes(const TXMLElement& root, TValidationContext& context);
+// A new list of copies of the tree's ID attributes, in document order: what
+// root.getAttributesByType(atID) gives for the tree's root.
+TNodeList* CopyIDAttributes(const TBoundTree& tree, const TXMLElement& root);
 
 }  // namespace XMLParser

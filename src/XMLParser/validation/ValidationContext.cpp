@@ -3,6 +3,7 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/AttListDecl.h"
@@ -12,6 +13,7 @@
 #include "XMLParser/dtd/Enumeration.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
+#include "XMLParser/validation/BoundAttributes.h"
 #include "XMLParser/validation/DefaultValues.h"
 
 namespace XMLParser {
@@ -107,29 +109,28 @@ const std::string& TValidationContext::DefaultOf(const TAttDef& def) {
   return Cached(Defaults, &def, [&] { return NormalizedDefault(def, Doc); });
 }
 
-const TBoundAttributes& TValidationContext::AttributesOf(const TContainer& element,
-                                                         const TAttListIndex& index) {
-  if (!Bound.IsBound(element, index)) Bound.Bind(element, index);
-  return Bound;
+std::vector<char>& TValidationContext::RequiredFlags(const TAttListIndex& index) {
+  Present.assign(index.RequiredSlotCount(), 0);
+  return Present;
 }
 
 // The declared type of an attribute is that of its definition in the
 // attribute-list declaration of its element's name.
 int TValidationContext::IDAttributeCount(const TContainer& element) {
   const TAttListIndex* index = DeclarationsOf(element.Name).Attributes;
-  return index ? AttributesOf(element, *index).IDCount() : 0;
+  if (!index) return 0;
+  Scratch.clear();
+  return BindAttributes(element, *index, Scratch);
 }
 
 // An attribute held elsewhere, of another document, or of a document whose
 // type this run does not use, is asked directly.
-bool TValidationContext::IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element,
-                                       const TElementDeclarations& declarations) {
-  if (attribute.ParentNode != &element || attribute.OwnerDocument != Doc || !DocumentsOwnType)
-    return attribute.GetAttrType() == atID;
-  const TAttListIndex* index = declarations.Attributes;
-  if (!index || !index->DeclaresID()) return false;
-  const TAttDef* def = index->Definition(attribute.Name);
-  return def && def->AttType == atID;
+const TXMLAttr* TValidationContext::AsIDAttribute(const TXMLNode& node, const TXMLNode& element,
+                                                  const TAttDef* boundDef) const {
+  const bool ownDeclarations = node.ParentNode == &element && node.OwnerDocument == Doc && DocumentsOwnType;
+  if (ownDeclarations && !(boundDef && boundDef->AttType == atID)) return nullptr;
+  const auto* attribute = NodeAs<const TXMLAttr>(&node);
+  return attribute && (ownDeclarations || attribute->GetAttrType() == atID) ? attribute : nullptr;
 }
 
 }  // namespace XMLParser

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "XMLParser/validation/AttListIndex.h"
-#include "XMLParser/validation/BoundAttributes.h"
 #include "XMLParser/validation/IDIndex.h"
 #include "XMLParser/validation/NameSets.h"
 #include "XMLParser/validation/NameTable.h"
@@ -70,10 +70,6 @@ class TValidationContext {
   const TElementDeclarations& DeclarationsOf(const std::string& elementName);
 
   const TAttListIndex& AttListIndex(const TAttListDecl& decl);
-  // The attributes of element bound to an attribute-list index. Only the
-  // last element's binding is kept: a reference stays valid until another
-  // element is bound.
-  const TBoundAttributes& AttributesOf(const TContainer& element, const TAttListIndex& index);
   // Built from the document's IDAttributes; no list counts as an empty one.
   const TIDIndex& IDs();
   const TExactNames& Notations();
@@ -89,11 +85,14 @@ class TValidationContext {
   const std::string& DefaultOf(const TAttDef& def);
   // Attributes of element whose declared type is ID (TXMLAttr::GetAttrType).
   int IDAttributeCount(const TContainer& element);
-  // Whether attribute.GetAttrType() answers ID, through the tables of this
-  // run; declarations: those of the name of element, the attribute's
-  // container.
-  bool IsIDAttribute(const TXMLAttr& attribute, const TXMLNode& element,
-                     const TElementDeclarations& declarations);
+  // node as an attribute when its declared type (TXMLAttr::GetAttrType) is
+  // ID, else nil; answered through the tables of this run. element: the
+  // container node belongs to, boundDef: the definition its binding gave it
+  // (nil: none).
+  const TXMLAttr* AsIDAttribute(const TXMLNode& node, const TXMLNode& element, const TAttDef* boundDef) const;
+  // One flag per #REQUIRED slot of index, all clear: a buffer kept from
+  // element to element, valid until the next call.
+  std::vector<char>& RequiredFlags(const TAttListIndex& index);
 
  private:
   TXMLDocument* Doc;
@@ -113,7 +112,8 @@ class TValidationContext {
   std::unordered_map<const TContentModel*, TFoldedNames> Models;
   std::unordered_map<const TAttDef*, std::string> Defaults;
   std::optional<TXMLNode*> Standalone;
-  TBoundAttributes Bound;
+  std::vector<char> Present;
+  std::vector<const TAttListIndex::TEntry*> Scratch;
 };
 
 }  // namespace XMLParser

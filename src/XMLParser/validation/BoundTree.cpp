@@ -1,0 +1,64 @@
+#include "XMLParser/validation/BoundTree.h"
+
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/validation/ElementWalk.h"
+
+namespace XMLParser {
+
+TBoundTree::TBoundTree(TXMLElement& root, bool subtree, TValidationContext& context) {
+  for (TXMLElement* element = &root; element;) {
+    TXMLNode* firstOfType1 = Add(*element, context);
+    element = subtree ? NextInPreOrder(element, firstOfType1, &root) : nullptr;
+  }
+}
+
+TBoundAttributes TBoundTree::AttributesOf(std::size_t position) const {
+  const TBoundElement& bound = Bound[position];
+  if (!bound.Declarations->Attributes) return TBoundAttributes(nullptr, 0, 0);
+  const std::size_t end = position + 1 < Bound.size() ? Bound[position + 1].FirstEntry : Entries.size();
+  return TBoundAttributes(Entries.data() + bound.FirstEntry, end - bound.FirstEntry, bound.IDs);
+}
+
+// One pass over the element's nodes, in their order.
+TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
+  const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element.Name);
+  Bound.push_back(TBoundElement{&element, &declarations, static_cast<std::uint32_t>(Entries.size()), 0, {}});
+  TBoundElement& bound = Bound.back();
+  TXMLNode* firstOfType1 = nullptr;
+  std::size_t next = 0;
+  for (TXMLNode* node = element.Nodes->getFirst(); node; node = node->NextNode) {
+    switch (node->NodeType) {
+      case ATTRIBUTE_NODE:
+        AddAttribute(*node, element, declarations.Attributes, next, bound, context);
+        break;
+      case ELEMENT_NODE:
+        bound.Kinds.Elements = true;
+        if (!firstOfType1) firstOfType1 = node;
+        break;
+      case TEXT_NODE:
+      case CDATA_SECTION_NODE:
+        bound.Kinds.CharacterData = true;
+        break;
+      case PROCESSING_INSTRUCTION_NODE:
+        bound.Kinds.ProcessingInstructions = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return firstOfType1;
+}
+
+void TBoundTree::AddAttribute(TXMLNode& attribute, const TXMLElement& element, const TAttListIndex* index,
+                              std::size_t& next, TBoundElement& bound, const TValidationContext& context) {
+  const TAttListIndex::TEntry* entry = index ? index->Lookup(attribute.Name, next) : nullptr;
+  if (index) Entries.push_back(entry);
+  const TAttDef* def = entry ? entry->Def : nullptr;
+  if (def && def->AttType == atID) ++bound.IDs;
+  if (const TXMLAttr* id = context.AsIDAttribute(attribute, element, def)) IDs.push_back(id);
+}
+
+}  // namespace XMLParser
