@@ -188,10 +188,10 @@ void ValidateDefault(const TAttListDecl& list, TAttDef& def, TValidationContext&
 void ValidateRequired(const TAttListIndex& index, const TBoundAttributes& attributes, TXMLElement& element,
                       TValidationContext& context) {
   if (index.Required().empty()) return;
-  std::vector<char>& present = context.RequiredFlags(index);
-  attributes.MarkRequired(present);
+  TRequiredSlots& slots = context.RequiredSlots(index);
+  attributes.FillRequired(slots);
   for (const TAttListIndex::TRequired& required : index.Required()) {
-    if (!present[required.Slot]) {
+    if (!slots.Filled(required.Slot)) {
       context.Report(
           Format("[Element: \"%s\" Attribute: \"%s\"]: Element does not contain #REQUIRED attribute.",
                  element.Name, required.Def->Name),

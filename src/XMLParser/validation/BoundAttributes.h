@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "XMLParser/validation/AttListIndex.h"
@@ -8,6 +10,26 @@
 namespace XMLParser {
 
 class TContainer;
+
+// Which #REQUIRED slots of an attribute-list index the attributes of one
+// element fill. Kept from element to element: clearing it for the next one
+// costs nothing however many slots there are.
+class TRequiredSlots {
+ public:
+  void Clear(std::size_t slotCount) {
+    if (Marks.size() < slotCount) Marks.resize(slotCount, 0);
+    if (++Generation == 0) {
+      std::fill(Marks.begin(), Marks.end(), 0);
+      Generation = 1;
+    }
+  }
+  void Fill(int slot) { Marks[slot] = Generation; }
+  bool Filled(int slot) const { return Marks[slot] == Generation; }
+
+ private:
+  std::vector<std::uint32_t> Marks;  // filled in the current generation
+  std::uint32_t Generation = 0;
+};
 
 // The attributes of one element looked up once in one attribute-list index:
 // the entry each found (nil when undeclared), in the element's order, and
@@ -26,11 +48,11 @@ class TBoundAttributes {
     return entry ? entry->Def : nullptr;
   }
   int IDCount() const { return IDs; }
-  // present (one flag per #REQUIRED slot of the index, cleared) gets the
-  // slots that the attributes fill.
-  void MarkRequired(std::vector<char>& present) const {
+  // slots (cleared for the index) gets the #REQUIRED slots that the
+  // attributes fill.
+  void FillRequired(TRequiredSlots& slots) const {
     for (std::size_t i = 0; i < EntryCount; ++i) {
-      if (Entries[i] && Entries[i]->RequiredSlot >= 0) present[Entries[i]->RequiredSlot] = 1;
+      if (Entries[i] && Entries[i]->RequiredSlot >= 0) slots.Fill(Entries[i]->RequiredSlot);
     }
   }
 

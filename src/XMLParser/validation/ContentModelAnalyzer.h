@@ -11,6 +11,8 @@ class TXMLNode;
 // Decides whether a sequence of elements matches an element content model:
 // greedy, left to right, without backtracking. Elements a particle consumed
 // stay consumed even when an enclosing sequence or choice fails later.
+// Each call lays the particle out afresh (see TCompiledModel); validation
+// keeps the layout of each model for its whole run instead.
 class TContentModelAnalyzer : public TObject {
  public:
   // Whether the elements of list (its nodes of type 1, in order; other nodes
@@ -23,11 +25,6 @@ class TContentModelAnalyzer : public TObject {
 
   // The next element not yet consumed; nil when all are.
   TXMLNode* Current = nullptr;
-
- private:
-  bool EqualLeaf(const TXMLNode& leaf);
-  bool EqualGroup(const TContentModel& group);
-  void RepeatWhileEqual(const TXMLNode* particle);
 };
 
 }  // namespace XMLParser

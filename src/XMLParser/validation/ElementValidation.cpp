@@ -12,7 +12,7 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/validation/AttributeValidation.h"
 #include "XMLParser/validation/BoundTree.h"
-#include "XMLParser/validation/ContentModelAnalyzer.h"
+#include "XMLParser/validation/CompiledModel.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -35,10 +35,18 @@ void ValidateMixedChildren(const TContentModel& model, TXMLElement& element, TVa
   }
 }
 
-// The element's own child list is matched in place: the analyzer reads only
-// its nodes of type 1, as it would a list of copies of them.
-void ValidateContent(const TElementDecl& decl, TXMLElement& element, const TContentKinds& kinds,
-                     TValidationContext& context) {
+// Whether the element's child elements, and nothing after them, match the
+// model. The element's own child list is matched in place, by its nodes of
+// type 1, as a list of copies of them would be.
+bool MatchesModel(const TCompiledModel& model, const TXMLElement& element) {
+  TXMLNode* current = element.Nodes->getRoot(ELEMENT_NODE);
+  const bool matched = model.Match(current);
+  return matched && current == nullptr;
+}
+
+// layout: that of decl's model when the caller has it (nil: looked up).
+void ValidateContent(const TElementDecl& decl, const TCompiledModel* layout, TXMLElement& element,
+                     const TContentKinds& kinds, TValidationContext& context) {
   const TContentModel* model = decl.ContentModel.get();
   if (!model) return;
   switch (model->ContentType) {
@@ -53,7 +61,7 @@ void ValidateContent(const TElementDecl& decl, TXMLElement& element, const TCont
     case ctCHILDREN:
       if (kinds.CharacterData)
         ReportElement(context, element, "Element declared as CHILDREN has improper content.");
-      if (!TContentModelAnalyzer().MatchContentModel(element.Nodes.get(), model)) {
+      if (!MatchesModel(layout ? *layout : context.CompiledModel(*model), element)) {
         ReportElement(context, element, "Content of the element does not match its declaration.");
       }
       break;
@@ -67,7 +75,7 @@ void ValidateOneElement(const TBoundTree& tree, std::size_t position, TValidatio
   TXMLElement& element = *bound.Element;
   const TValidationContext::TElementDeclarations& declarations = *bound.Declarations;
   if (declarations.Element) {
-    ValidateContent(*declarations.Element, element, bound.Kinds, context);
+    ValidateContent(*declarations.Element, declarations.Model, element, bound.Kinds, context);
   } else {
     ReportElement(context, element, "Element is not declared.");
   }
@@ -101,7 +109,7 @@ void TElementDecl::Validate(TXMLElement* element) {
   if (!context.Active()) return;
   UntilStopped([&] {
     const TBoundTree bound(*element, false, context);
-    ValidateContent(*this, *element, bound.Elements().front().Kinds, context);
+    ValidateContent(*this, nullptr, *element, bound.Elements().front().Kinds, context);
   });
 }
 

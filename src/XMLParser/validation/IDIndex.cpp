@@ -1,9 +1,8 @@
 #include "XMLParser/validation/IDIndex.h"
 
-#include <functional>
-
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/validation/SameNameExactly.h"
 
 namespace XMLParser {
 
@@ -21,7 +20,7 @@ std::size_t TableSize(const TNodeList* ids) {
 
 TIDIndex::TIDIndex(const TNodeList* ids) : Slots(TableSize(ids)) {
   for (const TXMLNode* node = ids ? ids->getFirst() : nullptr; node; node = node->NextNode) {
-    const std::size_t hash = std::hash<std::string>()(node->Value);
+    const std::size_t hash = NameBytesHash(node->Value);
     TSlot& slot = Slots[SlotOf(node->Value, hash)];
     if (!slot.Value) slot = TSlot{&node->Value, hash, 0};
     ++slot.Count;
@@ -32,12 +31,12 @@ std::size_t TIDIndex::SlotOf(const std::string& value, std::size_t hash) const {
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const TSlot& slot = Slots[i];
-    if (!slot.Value || (slot.Hash == hash && *slot.Value == value)) return i;
+    if (!slot.Value || (slot.Hash == hash && SameNameExactly(*slot.Value, value))) return i;
   }
 }
 
 int TIDIndex::Count(const std::string& value) const {
-  return Slots[SlotOf(value, std::hash<std::string>()(value))].Count;
+  return Slots[SlotOf(value, NameBytesHash(value))].Count;
 }
 
 }  // namespace XMLParser

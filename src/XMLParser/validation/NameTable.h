@@ -50,7 +50,9 @@ class TNameTable {
   };
   static constexpr std::size_t kFewNames = 8;
 
-  std::size_t Hash(const std::string& name) const { return EveryByte ? BytesHash(name) : ShapeHash(name); }
+  std::size_t Hash(const std::string& name) const {
+    return EveryByte ? NameBytesHash(name) : ShapeHash(name);
+  }
 
   static std::size_t ShapeHash(const std::string& name) {
     if (name.empty()) return 0;
@@ -58,13 +60,6 @@ class TNameTable {
                                 static_cast<unsigned char>(name.front()) << 8 ^
                                 static_cast<unsigned char>(name.back());
     return static_cast<std::size_t>((shape * 0x9E3779B97F4A7C15ull) >> 32);
-  }
-
-  // FNV-1a, folded so that the low bits the slots use see every byte.
-  static std::size_t BytesHash(const std::string& name) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
   }
 
   // The slot holding name, or the free one where it belongs.

@@ -7,13 +7,13 @@
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/dtd/Enumeration.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
-#include "XMLParser/validation/BoundAttributes.h"
 #include "XMLParser/validation/DefaultValues.h"
 
 namespace XMLParser {
@@ -62,10 +62,18 @@ void TValidationContext::Report(const std::string& message, TXMLNode* node) cons
 const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
     const std::string& elementName) {
   if (const TElementDeclarations* known = Elements.Find(elementName)) return *known;
-  if (!DocType) return Elements.Insert(elementName, TElementDeclarations{nullptr, nullptr, nullptr});
+  if (!DocType) return Elements.Insert(elementName, TElementDeclarations{nullptr, nullptr, nullptr, nullptr});
+  TElementDecl* element = DocType->getElementDecl(elementName);
+  const TContentModel* model = element ? element->ContentModel.get() : nullptr;
   TAttListDecl* attList = DocType->getAttListDecl(elementName);
-  return Elements.Insert(elementName, TElementDeclarations{DocType->getElementDecl(elementName), attList,
-                                                           attList ? &AttListIndex(*attList) : nullptr});
+  return Elements.Insert(
+      elementName,
+      TElementDeclarations{element, attList, attList ? &AttListIndex(*attList) : nullptr,
+                           model && model->ContentType == ctCHILDREN ? &CompiledModel(*model) : nullptr});
+}
+
+const TCompiledModel& TValidationContext::CompiledModel(const TContentModel& model) {
+  return Cached(Layouts, &model, [&] { return TCompiledModel(model); });
 }
 
 const TAttListIndex& TValidationContext::AttListIndex(const TAttListDecl& decl) {
@@ -109,8 +117,8 @@ const std::string& TValidationContext::DefaultOf(const TAttDef& def) {
   return Cached(Defaults, &def, [&] { return NormalizedDefault(def, Doc); });
 }
 
-std::vector<char>& TValidationContext::RequiredFlags(const TAttListIndex& index) {
-  Present.assign(index.RequiredSlotCount(), 0);
+TRequiredSlots& TValidationContext::RequiredSlots(const TAttListIndex& index) {
+  Present.Clear(index.RequiredSlotCount());
   return Present;
 }
 

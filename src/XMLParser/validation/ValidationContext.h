@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "XMLParser/validation/AttListIndex.h"
+#include "XMLParser/validation/BoundAttributes.h"
+#include "XMLParser/validation/CompiledModel.h"
 #include "XMLParser/validation/IDIndex.h"
 #include "XMLParser/validation/NameSets.h"
 #include "XMLParser/validation/NameTable.h"
@@ -63,6 +65,8 @@ class TValidationContext {
     TElementDecl* Element;
     TAttListDecl* AttList;
     const TAttListIndex* Attributes;  // AttList's index; nil with it
+    // The layout of Element's model when its content is CHILDREN, else nil.
+    const TCompiledModel* Model;
   };
 
   TXMLDocument* Document() const { return Doc; }
@@ -77,6 +81,7 @@ class TValidationContext {
   // Values of an enumeration (nil: none).
   const TExactNames& EnumerationValues(const TEnumeration* enumeration);
   const TFoldedNames& ModelNames(const TContentModel& model);
+  const TCompiledModel& CompiledModel(const TContentModel& model);
   // The document's standalone attribute when the document is declared
   // standalone (as parsed, or now), else nil.
   TXMLNode* StandaloneDeclaration();
@@ -90,9 +95,8 @@ class TValidationContext {
   // container node belongs to, boundDef: the definition its binding gave it
   // (nil: none).
   const TXMLAttr* AsIDAttribute(const TXMLNode& node, const TXMLNode& element, const TAttDef* boundDef) const;
-  // One flag per #REQUIRED slot of index, all clear: a buffer kept from
-  // element to element, valid until the next call.
-  std::vector<char>& RequiredFlags(const TAttListIndex& index);
+  // The #REQUIRED slots of index, none filled: valid until the next call.
+  TRequiredSlots& RequiredSlots(const TAttListIndex& index);
 
  private:
   TXMLDocument* Doc;
@@ -110,9 +114,10 @@ class TValidationContext {
   std::optional<TExactNames> UnparsedNames;
   std::unordered_map<const TEnumeration*, TExactNames> Enumerations;
   std::unordered_map<const TContentModel*, TFoldedNames> Models;
+  std::unordered_map<const TContentModel*, TCompiledModel> Layouts;
   std::unordered_map<const TAttDef*, std::string> Defaults;
   std::optional<TXMLNode*> Standalone;
-  std::vector<char> Present;
+  TRequiredSlots Present;
   std::vector<const TAttListIndex::TEntry*> Scratch;
 };
 
