@@ -21,7 +21,7 @@ TXMLAttr::TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* docume
 
 // Without a parent the attribute is CDATA, as Normalize would find.
 TXMLAttr::TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document)
-    : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
+    : TXMLNode(LexedName{}, std::string_view(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
   if (!NormalizeCData(value, Value)) Value = std::string(value);
 }
 

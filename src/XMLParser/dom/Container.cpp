@@ -24,6 +24,9 @@ TContainer::TContainer(CheckedName, const std::string& name, std::uint8_t type, 
 TContainer::TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document)
     : TXMLNode(CheckedName{}, std::move(name), type, document), Nodes(document, this) {}
 
+TContainer::TContainer(CheckedName, const TNodeName& name, std::uint8_t type, TXMLDocument* document)
+    : TXMLNode(CheckedName{}, name, type, document), Nodes(document, this) {}
+
 TContainer::TContainer(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
     : TXMLNode(LexedName{}, name, type, document), Nodes(document, this) {}
 

@@ -109,6 +109,7 @@ class TContainer : public TXMLNode {
   TContainer(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
   TContainer(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
   TContainer(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document);
+  TContainer(CheckedName, const TNodeName& name, std::uint8_t type, TXMLDocument* document);
 
   // Appends a copy of each node to list (nothing when list is nil). Searches
   // gather their nodes before the first copy is linked, so a list inside the

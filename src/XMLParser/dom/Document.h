@@ -5,6 +5,7 @@
 
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/DOMImplementation.h"
+#include "XMLParser/dom/NameCache.h"
 #include "XMLParser/dom/WriteMode.h"
 
 namespace XMLParser {
@@ -82,8 +83,11 @@ class TXMLDocument : public TContainer {
   TWriteLayout WriteLayout = wlIndented;
 
  private:
+  friend class TXMLNode;
   void addVersionAttribute();
 
+  // The names of the nodes built with lexed names (the parser's), shared.
+  TNameCache LexedNames;
   bool StandaloneDeclared = false;
 };
 

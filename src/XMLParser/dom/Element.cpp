@@ -21,13 +21,6 @@ bool isBlank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-// Name, document and value, without the content.
-std::unique_ptr<TXMLElement> shallowCopy(const TXMLElement& source) {
-  auto copy = std::make_unique<TXMLElement>(source.Name, source.OwnerDocument);
-  copy->Value = source.Value;
-  return copy;
-}
-
 // Visits root and then every element below it in pre-order. The open levels
 // are kept on a heap stack, so the depth of the tree does not grow the call
 // stack.
@@ -57,6 +50,15 @@ TXMLElement::TXMLElement(std::string&& name, TXMLDocument* document)
 
 TXMLElement::TXMLElement(LexedName, std::string_view name, TXMLDocument* document)
     : TContainer(LexedName{}, name, ELEMENT_NODE, document) {}
+
+TXMLElement::TXMLElement(CopyTag, const TXMLElement& source)
+    : TContainer(CheckedName{}, source.Name, ELEMENT_NODE, source.OwnerDocument) {
+  Value = source.Value;
+}
+
+std::unique_ptr<TXMLElement> TXMLElement::shallowCopy(const TXMLElement& source) {
+  return std::unique_ptr<TXMLElement>(new TXMLElement(CopyTag{}, source));
+}
 
 // The content is destroyed as one work chain: before a container on it is
 // destroyed, its own content is cut off and linked at the chain's end. No

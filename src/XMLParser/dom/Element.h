@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,10 @@ class TXMLElement : public TContainer {
   bool hasCheckedName() const override { return true; }
 
  private:
+  struct CopyTag {};
+  // Name (tested again), document and value, without the content.
+  TXMLElement(CopyTag, const TXMLElement& source);
+  static std::unique_ptr<TXMLElement> shallowCopy(const TXMLElement& source);
   // Destroys the appended text node again when it holds only white space.
   void dropIfBlank(TXMLText* text);
 };

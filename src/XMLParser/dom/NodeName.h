@@ -1,53 +1,121 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace XMLParser {
 
-// A node's name: a string like any other, except that assigning it a new
-// value counts as a rename, so that the indexes which find declarations by
-// name see a rename made through the field as one made through setName.
-// Changing the characters in place (erase, append, operator[]) does not
-// count.
-class TNodeName : public std::string {
+// A node's name: read like a const std::string, and one pointer wide. Nodes
+// that bear the same name can share one immutable text (the parser gives
+// all its elements of one name the same), so a name costs a node no
+// allocation of its own. Assigning a new value counts as a rename, so that
+// the indexes which find declarations by name see a rename made through the
+// field as one made through setName; eraseFront does not count.
+class TNodeName {
  public:
-  TNodeName() = default;
-  TNodeName(const std::string& name) : std::string(name) {}
-  TNodeName(std::string&& name) : std::string(std::move(name)) {}
-  TNodeName(std::string_view name) : std::string(name) {}
-  TNodeName(const char* name) : std::string(name) {}
-  TNodeName(const TNodeName&) = default;
-  TNodeName(TNodeName&&) = default;
-  ~TNodeName() = default;
+  TNodeName() noexcept = default;
+  explicit TNodeName(const std::string& name) : Shared(Make(std::string(name))) {}
+  explicit TNodeName(std::string&& name) : Shared(Make(std::move(name))) {}
+  explicit TNodeName(std::string_view name) : Shared(Make(std::string(name))) {}
+  explicit TNodeName(const char* name) : TNodeName(std::string_view(name)) {}
+  // Copies share the text.
+  TNodeName(const TNodeName& name) noexcept : Shared(Acquire(name.Shared)) {}
+  TNodeName(TNodeName&& name) noexcept : Shared(name.Shared) { name.Shared = nullptr; }
+  ~TNodeName() { Release(Shared); }
 
-  TNodeName& operator=(const TNodeName& name) { return Rename(name); }
+  TNodeName& operator=(const TNodeName& name);
   TNodeName& operator=(const std::string& name) { return Rename(name); }
-  TNodeName& operator=(std::string&& name) {
-    if (name != *this) {
-      std::string::operator=(std::move(name));
-      Counted.fetch_add(1, std::memory_order_relaxed);
-    }
-    return *this;
-  }
+  TNodeName& operator=(std::string&& name);
+  TNodeName& operator=(std::string_view name) { return Rename(name); }
   TNodeName& operator=(const char* name) { return Rename(std::string_view(name)); }
+
+  const std::string& str() const noexcept { return Shared != nullptr ? Shared->Text : Empty(); }
+  operator const std::string&() const noexcept { return str(); }
+  operator std::string_view() const noexcept { return str(); }
+
+  // The read-only part of the std::string interface that callers use.
+  bool empty() const noexcept { return Shared == nullptr || Shared->Text.empty(); }
+  std::size_t size() const noexcept { return str().size(); }
+  std::size_t length() const noexcept { return str().size(); }
+  const char* data() const noexcept { return str().data(); }
+  const char* c_str() const noexcept { return str().c_str(); }
+  std::string::const_iterator begin() const noexcept { return str().begin(); }
+  std::string::const_iterator end() const noexcept { return str().end(); }
+  char operator[](std::size_t index) const noexcept { return str()[index]; }
+  char front() const noexcept { return str().front(); }
+  char back() const noexcept { return str().back(); }
+  std::string substr(std::size_t position, std::size_t count = std::string::npos) const {
+    return str().substr(position, count);
+  }
+  std::size_t find(char c, std::size_t position = 0) const noexcept { return str().find(c, position); }
+  int compare(const std::string& other) const noexcept { return str().compare(other); }
+
+  // Removes the first count characters. Like an edit of a string's
+  // characters in place, it does not count as a rename.
+  void eraseFront(std::size_t count) { Replace(Make(str().substr(count))); }
 
   // How many renames the process has made so far.
   static std::uint64_t Renames() { return Counted.load(std::memory_order_relaxed); }
 
  private:
-  TNodeName& Rename(std::string_view name) {
-    if (name != std::string_view(*this)) {
-      assign(name);
-      Counted.fetch_add(1, std::memory_order_relaxed);
-    }
-    return *this;
+  friend class TNameCache;
+  struct TAdopt {};
+  // The shared text with its count of holders.
+  struct TShared {
+    explicit TShared(std::string&& text) : Text(std::move(text)) {}
+    std::atomic<std::uint32_t> Holders{1};
+    const std::string Text;
+  };
+
+  // A name that takes over a holding of shared already counted for it.
+  TNodeName(TAdopt, TShared* shared) noexcept : Shared(shared) {}
+
+  static TShared* Make(std::string&& text);
+  static TShared* Acquire(TShared* shared) noexcept {
+    if (shared != nullptr) shared->Holders.fetch_add(1, std::memory_order_relaxed);
+    return shared;
   }
+  static void Release(TShared* shared) noexcept {
+    if (shared != nullptr && shared->Holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete shared;
+  }
+  static const std::string& Empty() noexcept;
+  TNodeName& Rename(std::string_view name);
+  // Takes shared (one holding already counted for this name) in place of
+  // the current text.
+  void Replace(TShared* shared) noexcept;
+
+  TShared* Shared = nullptr;
 
   static inline std::atomic<std::uint64_t> Counted{0};
 };
+
+inline bool operator==(const TNodeName& a, const TNodeName& b) noexcept { return a.str() == b.str(); }
+inline bool operator==(const TNodeName& a, const std::string& b) noexcept { return a.str() == b; }
+inline bool operator==(const std::string& a, const TNodeName& b) noexcept { return a == b.str(); }
+inline bool operator==(const TNodeName& a, const char* b) noexcept { return a.str() == b; }
+inline bool operator==(const char* a, const TNodeName& b) noexcept { return a == b.str(); }
+inline bool operator==(const TNodeName& a, std::string_view b) noexcept { return std::string_view(a) == b; }
+inline bool operator==(std::string_view a, const TNodeName& b) noexcept { return a == std::string_view(b); }
+inline bool operator!=(const TNodeName& a, const TNodeName& b) noexcept { return !(a == b); }
+inline bool operator!=(const TNodeName& a, const std::string& b) noexcept { return !(a == b); }
+inline bool operator!=(const std::string& a, const TNodeName& b) noexcept { return !(a == b); }
+inline bool operator!=(const TNodeName& a, const char* b) noexcept { return !(a == b); }
+inline bool operator!=(const char* a, const TNodeName& b) noexcept { return !(a == b); }
+inline bool operator<(const TNodeName& a, const TNodeName& b) noexcept { return a.str() < b.str(); }
+
+inline std::string operator+(const TNodeName& a, const std::string& b) { return a.str() + b; }
+inline std::string operator+(const std::string& a, const TNodeName& b) { return a + b.str(); }
+inline std::string operator+(const TNodeName& a, const char* b) { return a.str() + b; }
+inline std::string operator+(const char* a, const TNodeName& b) { return a + b.str(); }
+inline std::string operator+(const TNodeName& a, char b) { return a.str() + b; }
+inline std::string operator+(char a, const TNodeName& b) { return a + b.str(); }
+inline std::string& operator+=(std::string& a, const TNodeName& b) { return a += b.str(); }
+
+std::ostream& operator<<(std::ostream& out, const TNodeName& name);
 
 }  // namespace XMLParser

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -78,6 +79,14 @@ TXMLNode::TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document
     : Name(std::move(name)), OwnerDocument(document), NodeType(type) {}
 
 TXMLNode::TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
+    : Name(document != nullptr ? document->LexedNames.Get(name) : TNodeName(name)),
+      OwnerDocument(document),
+      NodeType(type) {}
+
+TXMLNode::TXMLNode(CheckedName, const TNodeName& name, std::uint8_t type, TXMLDocument* document)
+    : Name((checkedName(name.str()), name)), OwnerDocument(document), NodeType(type) {}
+
+TXMLNode::TXMLNode(CopiedName, const TNodeName& name, std::uint8_t type, TXMLDocument* document)
     : Name(name), OwnerDocument(document), NodeType(type) {}
 
 // The name is tested in the initializer of the first field, so an invalid
@@ -114,7 +123,7 @@ TXMLNode* TXMLNode::next(int count) {
 }
 
 TXMLNode* TXMLNode::cloneNode() const {
-  auto* copy = new TXMLNode(Name, NodeType, OwnerDocument);
+  auto* copy = new TXMLNode(CopiedName{}, Name, NodeType, OwnerDocument);
   copy->Value = Value;
   return copy;
 }

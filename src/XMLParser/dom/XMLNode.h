@@ -32,7 +32,7 @@ class TXMLNode : public TObject {
   TXMLNode(const TXMLNode&) = delete;
   TXMLNode& operator=(const TXMLNode&) = delete;
 
-  std::string getName() const { return Name; }
+  std::string getName() const { return Name.str(); }
   // Raises EDOMException code 5 for a name that is no XML name, on the
   // classes that test their names (elements, attributes, declarations).
   void setName(const std::string& name);
@@ -97,8 +97,15 @@ class TXMLNode : public TObject {
   TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document);
   // The same, taking the name over.
   TXMLNode(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document);
-  // A name the lexer read, made into the node's own string in place.
+  // The same, sharing the text of a copied node's name.
+  TXMLNode(CheckedName, const TNodeName& name, std::uint8_t type, TXMLDocument* document);
+  // A name the lexer read; it shares its text with the document's other
+  // lexed names of that text.
   TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document);
+  // A copy's construction without a name test: the name shares the
+  // source's text.
+  struct CopiedName {};
+  TXMLNode(CopiedName, const TNodeName& name, std::uint8_t type, TXMLDocument* document);
   // Whether setName applies the XML name test (true for the classes built
   // with CheckedName).
   virtual bool hasCheckedName() const { return false; }

@@ -96,8 +96,8 @@ bool TCharReference::Retrieve() {
   // The character's bytes in the document's encoding; a reference that names
   // no character raises.
   Value = CharacterReferenceBytes("#" + Name.substr(1), OwnerDocument);
-  Name.erase(0, 1);
-  if (!Name.empty() && (Name[0] == 'x' || Name[0] == 'X')) Name.erase(0, 1);
+  Name.eraseFront(1);
+  if (!Name.empty() && (Name[0] == 'x' || Name[0] == 'X')) Name.eraseFront(1);
   return true;
 }
 

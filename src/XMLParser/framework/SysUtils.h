@@ -6,13 +6,21 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace XMLParser {
 
 namespace detail {
+template <typename T, typename = void>
+struct HasCString : std::false_type {};
+template <typename T>
+struct HasCString<T, std::void_t<decltype(std::declval<const T&>().c_str())>> : std::true_type {};
+
+// Strings, and string-like classes with a c_str() (node names), go in as
+// their characters.
 template <typename T>
 decltype(auto) FormatArg(const T& value) {
-  if constexpr (std::is_base_of_v<std::string, T>) {
+  if constexpr (HasCString<T>::value) {
     return value.c_str();
   } else {
     return value;

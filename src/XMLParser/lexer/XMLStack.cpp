@@ -33,7 +33,7 @@ void TXMLStack::push(TXMLNode* node) {
 std::string TXMLStack::pop() {
   TXMLNode* node = Top != nullptr ? Top->Node : nullptr;
   drop();
-  return node != nullptr ? node->Name : std::string();
+  return node != nullptr ? node->Name.str() : std::string();
 }
 
 void TXMLStack::drop() {
