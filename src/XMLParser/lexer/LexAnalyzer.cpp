@@ -103,26 +103,18 @@ void TLexAnalyzer::MismatchError() const {
 // (or the end) takes the reader's slow path.
 char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
   TInputBuffer& input = *CurrentBuffer;
+  const char* start = input.NextChars();
+  const char* at = start;
   int lines = c == '\n';
-  for (;;) {
-    const char* start = input.NextChars();
-    const char* at = start;
-    while (HasClass(*at, CharClass::White)) {
-      lines += *at == '\n';
-      ++at;
-    }
-    if (*at != EndMark) {
-      input.Skip(static_cast<int>(at + 1 - start));
-      LineNumber += lines;
-      return *at;
-    }
-    input.Skip(static_cast<int>(at - start));
-    c = input.GetChar();
-    if (!HasClass(c, CharClass::White)) break;
-    lines += c == '\n';
+  while (HasClass(*at, CharClass::White)) {
+    lines += *at == '\n';
+    ++at;
   }
   LineNumber += lines;
-  return c;
+  input.Skip(static_cast<int>(at - start));
+  if (*at == EndMark) return SkipWhiteSpace();
+  input.Skip(1);
+  return *at;
 }
 
 void TLexAnalyzer::SetTextToken(int token, const std::string& text) {

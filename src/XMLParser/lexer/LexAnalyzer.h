@@ -205,6 +205,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // is left unread); the characters after a block boundary are not taken.
   void AppendRun(std::string& text, const std::array<bool, 256>& stops);
   void AppendNameChars(std::string& text);
+  // CutName for a name that reaches a block boundary (or the end).
+  TTokenText& CutNameAcrossBlocks(TTokenText& cut, const char* start, std::size_t length);
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   bool ConsumeOrResolve(bool fits);

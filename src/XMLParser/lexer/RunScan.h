@@ -20,8 +20,9 @@ inline int CountBits(unsigned bits) {
 // buffer (every block ends in an end mark), adding the line feeds before it
 // to lines. Reads 16 cells at a time where the processor can: the buffer
 // keeps TInputBuffer::ReadAhead readable cells after its last block for it.
+// Inlined, so that the count stays in a register.
 template <char Stop>
-const char* ScanToStop(const char* from, int& lines) {
+[[gnu::always_inline]] inline const char* ScanToStop(const char* from, int& lines) {
 #if defined(__SSE2__)
   const __m128i stop = _mm_set1_epi8(Stop);
   const __m128i end = _mm_set1_epi8(EndMark);

@@ -165,7 +165,6 @@ const std::string& TLexAnalyzer::SplitETag() { return DelimiterText(ETagToken())
 const std::string& TLexAnalyzer::SplitPredefined() { return DelimiterText(PredefinedToken()); }
 
 TTokenText& TLexAnalyzer::CutName() {
-  TTokenText& cut = SymbolTable->NewCut();
   // CurrentChar is the character just read, so the name starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
@@ -173,11 +172,15 @@ TTokenText& TLexAnalyzer::CutName() {
   while (HasClass(*end, CharClass::Name)) ++end;
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length) - 1);
-  if (*end != EndMark) {
-    cut.Refer(start, length);
-    return cut;
-  }
-  std::string& text = cut.Reset();  // a block boundary or the end
+  TTokenText& cut = SymbolTable->NewCut();
+  if (*end == EndMark) return CutNameAcrossBlocks(cut, start, length);
+  cut.Refer(start, length);
+  return cut;
+}
+
+// Out of line, so that the usual name pays nothing for it.
+TTokenText& TLexAnalyzer::CutNameAcrossBlocks(TTokenText& cut, const char* start, std::size_t length) {
+  std::string& text = cut.Reset();
   text.append(start, length);
   AppendNameChars(text);
   return cut;

@@ -152,7 +152,7 @@ void TXMLParser::DepthError() const {
 void TXMLParser::ParseEndTag() {
   const std::string& openName = OpenNodes->getHead()->Name;
   if (CurrentToken->Token == tkEndTagOpen && SkipName(openName)) {
-    LexAn();
+    LexEndTagClose();
   } else {
     MatchToken(tkEndTagOpen);
     if (CurrentToken->Token == tkName || StandardXML) {

@@ -57,6 +57,19 @@ void TXMLParser::LexAn() {
   }
 }
 
+void TXMLParser::LexEndTagClose() {
+  if (CurrentToken->Token != tkEndTagOpen || *CurrentBuffer->NextChars() != '>') {
+    LexAn();
+    return;
+  }
+  // What LexAn reads there: after "</" no text and no processing
+  // instruction's data can follow.
+  AdvanceTokens();
+  CurrentBuffer->Skip(1);
+  CurrentChar = '>';
+  SetDelimiterToken(tkTagClose);
+}
+
 void TXMLParser::LexAfterMarkup(char c, int previous) {
   if (previous == tkCDataStart) {
     SetTextToken(tkText, SplitCDSec());

@@ -105,6 +105,8 @@ class TXMLParser : public TLexAnalyzer {
   // LexAn after a token that ends markup or opens a comment or CDATA
   // section, where text may follow.
   void LexAfterMarkup(char c, int previous);
+  // LexAn after "</" and the name, where ">" mostly follows at once.
+  void LexEndTagClose();
   [[noreturn]] void GrammarMismatch() const;
   [[noreturn]] void DepthError() const;
   bool StackLimitReached();
