@@ -128,7 +128,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // After an attribute name: when white space, "=", white space and a whole
   // literal follow in the current block, makes the literal the current token
   // as the lexer would have read it through the "=" token, and returns true;
-  // else reads nothing.
+  // else reads nothing. The white space after the literal in the block is
+  // passed too (and counted): the next token, read at once, would skip it.
   bool LexAttributeValue();
   // After "</": when the input holds name followed by a character that ends
   // it, in the current block, reads past the name and returns true; else

@@ -216,7 +216,8 @@ bool TLexAnalyzer::LexAttributeValue() {
   cut.Refer(start, static_cast<std::size_t>(end - start));
   SetCutToken(tkLiteral, cut);
   CurrentChar = quote;
-  input.Skip(static_cast<int>(end + 1 - input.NextChars()));
+  const char* next = SkipWhite(end + 1, lines);
+  input.Skip(static_cast<int>(next - input.NextChars()));
   LineNumber += lines;
   return true;
 }
