@@ -30,7 +30,7 @@ void TCompiledModel::Lay(std::size_t position, const TXMLNode& particle) {
   Particles[position].Occurrence = particle.NodeType;
   if (IsLeaf(particle)) {
     Particles[position].Kind = TKind::Leaf;
-    Particles[position].Name = &particle.Name;
+    Particles[position].Name = &particle.Name.str();
     return;
   }
   const auto* group = NodeAs<const TContentModel>(&particle);
