@@ -9,6 +9,7 @@
 namespace XMLParser {
 
 struct TReferenceText;
+class TSingleCharacterReader;
 
 // An attribute of an element, or a value of the XML declaration in the
 // document's list: Name = Value, the value normalized when it is made.
@@ -51,7 +52,8 @@ class TXMLAttr : public TXMLNode {
   // Copy without normalizing again; the standard flag is not copied.
   TXMLAttr(CopyTag, const TXMLAttr& source);
   // Appends what a reference in the value stands for.
-  void AppendReference(const TReferenceText& reference, std::string& result);
+  void AppendReference(const TReferenceText& reference, TSingleCharacterReader& singleCharacters,
+                       std::string& result);
   // The CDATA normalization of value into result; false when it leaves
   // value unchanged (then result is untouched).
   bool NormalizeCData(std::string_view value, std::string& result);

@@ -112,18 +112,32 @@ bool CharacterReferenceCode(std::string_view digits, int& code) {
   return TryStrToInt(digits, code);
 }
 
+// Compared without regard to ASCII case. Every character of the names is a
+// letter, so a character with the case bit set is that letter in either case.
 bool PredefinedEntityCharacter(std::string_view name, char& character) {
-  static constexpr struct {
-    std::string_view Name;
-    char Character;
-  } predefined[] = {{"amp", '&'}, {"apos", '\''}, {"quot", '"'}, {"lt", '<'}, {"gt", '>'}};
-  for (const auto& entity : predefined) {
-    if (name.size() == entity.Name.size() && SameTextChars(name.data(), entity.Name.data(), name.size())) {
-      character = entity.Character;
-      return true;
+  const auto is = [name](std::string_view lower) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+      if ((name[i] | 0x20) != lower[i]) return false;
     }
+    return true;
+  };
+  char found = 0;
+  switch (name.size()) {
+    case 2:
+      found = is("lt") ? '<' : is("gt") ? '>' : 0;
+      break;
+    case 3:
+      found = is("amp") ? '&' : 0;
+      break;
+    case 4:
+      found = is("apos") ? '\'' : is("quot") ? '"' : 0;
+      break;
+    default:
+      break;
   }
-  return false;
+  if (found == 0) return false;
+  character = found;
+  return true;
 }
 
 }  // namespace XMLParser

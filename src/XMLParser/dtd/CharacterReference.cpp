@@ -5,6 +5,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/XMLParserError.h"
+#include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/XMLParser.h"
 
 namespace XMLParser {
@@ -106,18 +107,25 @@ bool ParsedWithStandardXML(const TXMLDocument* document) {
 
 }  // namespace
 
-std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]) {
-  const bool standard = ParsedWithStandardXML(document);
-  const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1), standard);
-  if (!IsXMLCharacter(code) || (IsControlCode(code) && standard))
+TCharacterReferenceEncoder::TCharacterReferenceEncoder(const TXMLDocument* document, TContentFacts& facts)
+    : Document(document), Facts(facts), Standard(ParsedWithStandardXML(document)) {}
+
+std::size_t TCharacterReferenceEncoder::Encode(std::string_view name, char (&bytes)[4]) {
+  const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1), Standard);
+  if (!IsXMLCharacter(code) || (IsControlCode(code) && Standard))
     throw EXMLParserError(
         Format("Character reference \"%s\" does not name an XML character.", Written(name)));
   // Every encoding read holds the codes below 128 as those very bytes, so
   // the most common references need no look at the document's encoding.
   if (code < 0x80) return Utf8(code, bytes);
-  const TXMLDocument* source = EncodingSource(document);
-  const std::string encoding = source != nullptr ? source->getEncoding() : std::string();
-  if (encoding.empty() || SameText(encoding, "UTF-8")) return Utf8(code, bytes);
+  std::string& encoding = Facts.Encoding;
+  if (!Facts.EncodingRead) {
+    const TXMLDocument* source = EncodingSource(Document);
+    if (source != nullptr) encoding = source->getEncoding();
+    if (SameText(encoding, "UTF-8")) encoding.clear();
+    Facts.EncodingRead = true;
+  }
+  if (encoding.empty()) return Utf8(code, bytes);
   if (!HoldsInOneByte(encoding, code)) {
     throw EXMLParserError(
         Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".",
@@ -125,6 +133,11 @@ std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* 
   }
   bytes[0] = static_cast<char>(code);
   return 1;
+}
+
+std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]) {
+  TContentFacts facts;
+  return TCharacterReferenceEncoder(document, facts).Encode(name, bytes);
 }
 
 std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document) {

@@ -6,6 +6,7 @@
 
 namespace XMLParser {
 
+struct TContentFacts;
 class TXMLDocument;
 
 // The bytes a character reference stands for, from its name as it stands
@@ -20,5 +21,19 @@ std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* d
 
 // The same into bytes (at most four), without a string; returns how many.
 std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]);
+
+// EncodeCharacterReference for many references of one document: the
+// document's parse mode is read once, and its encoding at most once, kept
+// in facts (which may be the parser's, ContentFacts.h).
+class TCharacterReferenceEncoder {
+ public:
+  TCharacterReferenceEncoder(const TXMLDocument* document, TContentFacts& facts);
+  std::size_t Encode(std::string_view name, char (&bytes)[4]);
+
+ private:
+  const TXMLDocument* Document;
+  TContentFacts& Facts;
+  bool Standard;
+};
 
 }  // namespace XMLParser

@@ -9,6 +9,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -19,6 +20,7 @@ namespace XMLParser {
 void TAttributeIndex::Reset() {
   Container = nullptr;
   Count = 0;
+  Listed = false;
   if (Indexed == 0) return;
   std::fill(Slots.begin(), Slots.end(), nullptr);
   Indexed = 0;
@@ -47,29 +49,44 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   auto attribute = lexedName
                        ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
                        : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
-  const TAttDef* tokenized = TokenizedDefinition(container, attribute->Name);
+  const TAttDef* tokenized = TokenizedDefinition(attribute->Name);
   TXMLAttr* linked = attribute.release();
   container->Nodes->appendNew(linked);
   if (Count > LinearLimit) Insert(linked);
   // Only now, with its parent, does the attribute know its type.
-  if (tokenized != nullptr) {
-    const std::string asCData = std::move(linked->Value);
-    linked->Value.assign(value);
-    // The attribute's own look-up of its type would find this definition
-    // again when the declarations are those of its document.
-    if (Declarations == document->getDocumentType()) {
-      linked->NormalizeAs(tokenized->AttType);
-    } else {
-      linked->Normalize();
-    }
-    linked->SetNormalizedByExternalDeclaration(tokenized->IsExternallyDeclared() && linked->Value != asCData);
-  }
+  if (tokenized != nullptr) NormalizeTokenized(linked, *tokenized, value);
 }
 
-const TAttDef* TAttributeIndex::TokenizedDefinition(const TContainer* container,
-                                                    const std::string& name) const {
+// The tokenized normalization reads the value as it was lexed, not as the
+// attribute's CDATA normalization left it.
+void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& definition,
+                                         std::string_view value) const {
+  std::string asCData;
+  if (definition.IsExternallyDeclared()) {
+    asCData = std::move(attribute->Value);
+    attribute->Value.assign(value);
+  } else if (attribute->Value != value) {
+    attribute->Value.assign(value);
+  }
+  // The attribute's own look-up of its type would find this definition
+  // again when the declarations are those of its document.
+  if (OwnDeclarations) {
+    attribute->NormalizeAs(definition.AttType);
+  } else {
+    attribute->Normalize();
+  }
+  attribute->SetNormalizedByExternalDeclaration(definition.IsExternallyDeclared() &&
+                                                attribute->Value != asCData);
+}
+
+const TAttDef* TAttributeIndex::TokenizedDefinition(const std::string& name) {
   if (Declarations == nullptr) return nullptr;
-  const TAttDef* def = Declarations->GetAttDef(container->Name, name);
+  if (!Listed) {
+    List = Declarations->getAttListDecl(Container->Name);
+    OwnDeclarations = List != nullptr && Declarations == Container->getOwnerDocument()->getDocumentType();
+    Listed = true;
+  }
+  const TAttDef* def = List != nullptr ? List->GetAtt(name) : nullptr;
   return def != nullptr && def->AttType != atCDATA ? def : nullptr;
 }
 

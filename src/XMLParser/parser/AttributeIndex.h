@@ -8,6 +8,7 @@ namespace XMLParser {
 
 class TContainer;
 class TAttDef;
+class TAttListDecl;
 class TDocumentType;
 class TXMLAttr;
 class TXMLDocument;
@@ -22,7 +23,10 @@ class TAttributeIndex {
   // Forget the container (a new start tag begins).
   void Reset();
   // The declarations that give new attributes their types (nil: none).
-  void SetDeclarations(TDocumentType* declarations) { Declarations = declarations; }
+  void SetDeclarations(TDocumentType* declarations) {
+    Declarations = declarations;
+    Listed = false;
+  }
   // lexedName: the name was read by the lexer, so it is an XML name. A new
   // attribute whose declared type is tokenized gets that normalization.
   // refuseRepeats: a name the tag already set raises EXMLParserError instead
@@ -39,10 +43,18 @@ class TAttributeIndex {
   TXMLAttr*& SlotOf(const std::string& name);
   void Insert(TXMLAttr* attribute);
   // The definition that gives the attribute a tokenized type, or nil.
-  const TAttDef* TokenizedDefinition(const TContainer* container, const std::string& name) const;
+  const TAttDef* TokenizedDefinition(const std::string& name);
+  // Gives a new attribute the normalization of its tokenized type.
+  void NormalizeTokenized(TXMLAttr* attribute, const TAttDef& definition, std::string_view value) const;
 
   TDocumentType* Declarations = nullptr;
   TContainer* Container = nullptr;
+  // The container's attribute-list declaration, looked up at the first
+  // attribute of the tag (Listed), and whether the declarations are those of
+  // its document.
+  bool Listed = false;
+  const TAttListDecl* List = nullptr;
+  bool OwnDeclarations = false;
   int Count = 0;
   int Indexed = 0;
   // Open addressing with linear probing; a power of two in size, at most

@@ -118,6 +118,7 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
     parent->Nodes->appendNew(element.release());
   } else {
     HandOver(std::move(element), &TXMLDocument::setDocumentElement, Document);
+    TContentFactsScope::Hold(ContentFacts, Document, Document->getDocumentType());
   }
   OpenNodes->push(node);
   Attributes->Reset();

@@ -62,6 +62,7 @@ bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
 
 void TXMLParser::RunGrammar(TStream* stream) {
   TLexingScope lexing(*this);
+  const TContentFactsScope contentFacts(ContentFacts);
   // Entity content is replacement text, not a file.
   if (ParserMode == 'd') {
     StartInput(stream);

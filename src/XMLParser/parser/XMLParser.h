@@ -8,6 +8,7 @@
 
 #include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/ErrorsList.h"
 
 namespace XMLParser {
@@ -143,6 +144,8 @@ class TXMLParser : public TLexAnalyzer {
   bool InputStartsWithMarkup = true;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
+  // What normalizing the content's values looks up (ContentFacts.h).
+  TContentFacts ContentFacts;
 };
 
 }  // namespace XMLParser

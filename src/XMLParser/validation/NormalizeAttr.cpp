@@ -36,6 +36,15 @@ void CollapseSpaces(std::string& value) {
   value.resize(kept);
 }
 
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// A value without white space or references inside and nothing that trimming
+// drops at its ends, the common token.
+bool IsOwnTokenizedForm(const std::string& value) {
+  return !NeedsNormalizing(value, TokenizedAttributeRules) &&
+         (value.empty() || (!IsBlankByte(value.front()) && !IsBlankByte(value.back())));
+}
+
 }  // namespace
 
 // A declared type other than CDATA makes the value tokenized: trimmed, and
@@ -46,33 +55,38 @@ void TXMLAttr::Normalize() { NormalizeAs(GetAttrType()); }
 void TXMLAttr::NormalizeAs(std::uint8_t attType) {
   if (attType == atCDATA) {
     std::string result;
-    if (NormalizeCData(Value, result)) Value.swap(result);
+    if (NormalizeCData(Value, result)) Value = std::move(result);
     return;
   }
-  TNormalizationScope scope(*this);
+  TLazyNormalizationScope scope(*this, Value.size());
+  if (IsOwnTokenizedForm(Value)) return;
+  TSingleCharacterReader singleCharacters(OwnerDocument);
   std::string result = Trim(Value);
   NormalizeValue(result, TokenizedAttributeRules,
-                 [this](const TReferenceText& reference, std::string& appended) {
-                   AppendReference(reference, appended);
+                 [&](const TReferenceText& reference, std::string& appended) {
+                   scope.Enter();
+                   AppendReference(reference, singleCharacters, appended);
                  });
   // Spaces that references stood for count like the others.
   CollapseSpaces(result);
-  Value.swap(result);
+  Value = std::move(result);
 }
 
 bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
-  if (TNormalizationScope::LeavesUnchanged(*this, value, CDataAttributeRules)) return false;
-  TNormalizationScope scope(*this, value.size());
+  TLazyNormalizationScope scope(*this, value.size());
+  TSingleCharacterReader singleCharacters(OwnerDocument);
   return NormalizeInto(
       value, CDataAttributeRules,
-      [this](const TReferenceText& reference, std::string& appended) {
-        AppendReference(reference, appended);
+      [&](const TReferenceText& reference, std::string& appended) {
+        scope.Enter();
+        AppendReference(reference, singleCharacters, appended);
       },
       result);
 }
 
-void TXMLAttr::AppendReference(const TReferenceText& reference, std::string& result) {
-  if (AppendSingleCharacter(reference, OwnerDocument, true, result)) return;
+void TXMLAttr::AppendReference(const TReferenceText& reference, TSingleCharacterReader& singleCharacters,
+                               std::string& result) {
+  if (singleCharacters.Append(reference, true, result)) return;
   UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
     RefuseInAttribute(ref);
     if (ref.Retrieve()) {

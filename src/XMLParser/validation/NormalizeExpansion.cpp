@@ -8,7 +8,7 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/XMLParserError.h"
-#include "XMLParser/validation/NormalizeRules.h"
+#include "XMLParser/parser/ContentFacts.h"
 
 namespace XMLParser {
 
@@ -50,8 +50,10 @@ const TCustomEntityDecl* Innermost() {
 }  // namespace
 
 TDocumentType::TExpansionAccount* TNormalizationScope::DocumentAccount(const TXMLNode& node) {
-  TDocumentType* documentType =
-      node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
+  const TContentFacts* facts = ContentFactsOf(node.OwnerDocument);
+  TDocumentType* documentType = facts != nullptr                ? facts->DocumentType
+                                : node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType()
+                                                                : nullptr;
   return documentType != nullptr ? &documentType->Expansion : nullptr;
 }
 
@@ -68,24 +70,34 @@ TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t value
   Current = &Context;
 }
 
+// Without an account the value was not counted: the scope's own account
+// counts it.
+TNormalizationScope::TNormalizationScope(TCountedInput, TDocumentType::TExpansionAccount* account,
+                                         std::size_t valueSize)
+    : Outermost(Current == nullptr) {
+  if (!Outermost) return;
+  if (account != nullptr) {
+    Context.Account = account;
+  } else {
+    Context.Account = &Context.DetachedAccount;
+    Context.Account->Input += valueSize;
+  }
+  ExpandedBefore = Context.Account->Expanded;
+  Current = &Context;
+}
+
 TNormalizationScope::TNormalizationScope(TOwnAccount) : Outermost(Current == nullptr) {
   if (!Outermost) return;
   Context.Account = &Context.DetachedAccount;
   Current = &Context;
 }
 
-bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, const TValueRules& rules) {
-  return LeavesUnchanged(node, node.Value, rules);
-}
-
-bool TNormalizationScope::LeavesUnchanged(const TXMLNode& node, std::string_view value,
-                                          const TValueRules& rules) {
-  if (NeedsNormalizing(value, rules)) return false;
-  if (Current == nullptr) {
-    TDocumentType::TExpansionAccount* account = DocumentAccount(node);
-    if (account != nullptr) account->Input += value.size();
-  }
-  return true;
+TDocumentType::TExpansionAccount* TNormalizationScope::CountInput(const TXMLNode& node,
+                                                                  std::size_t valueSize) {
+  if (Current != nullptr) return nullptr;
+  TDocumentType::TExpansionAccount* account = DocumentAccount(node);
+  if (account != nullptr) account->Input += valueSize;
+  return account;
 }
 
 TNormalizationScope::~TNormalizationScope() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,6 @@ namespace XMLParser {
 
 class TCustomEntityDecl;
 class TXMLNode;
-struct TValueRules;
 
 // The entity expansion running on this thread: the entities whose
 // replacement text is being expanded, innermost last, and the account the
@@ -43,24 +43,46 @@ class TNormalizationScope {
   explicit TNormalizationScope(TOwnAccount);
   // The same for a value that is normalized into the node from elsewhere.
   TNormalizationScope(const TXMLNode& node, std::size_t valueSize);
+  // An outermost one whose value was already counted as input to account
+  // (nil: the node's document has no document type).
+  struct TCountedInput {};
+  TNormalizationScope(TCountedInput, TDocumentType::TExpansionAccount* account, std::size_t valueSize);
   ~TNormalizationScope();
   TNormalizationScope(const TNormalizationScope&) = delete;
   TNormalizationScope& operator=(const TNormalizationScope&) = delete;
 
   // Charges bytes of expansion work; raises EXMLParserError beyond the limit.
   static void Charge(std::size_t bytes);
-  // Whether the rules leave the node's value as it is; then the value is
-  // counted as a scope would count it, and no scope is needed.
-  static bool LeavesUnchanged(const TXMLNode& node, const TValueRules& rules);
-  // The same for a value that is normalized into the node from elsewhere.
-  static bool LeavesUnchanged(const TXMLNode& node, std::string_view value, const TValueRules& rules);
   // The account of the node's document type, nil without one.
   static TDocumentType::TExpansionAccount* DocumentAccount(const TXMLNode& node);
+  // Counts a value normalized into node as input, as an outermost scope
+  // would; returns the account counted on (nil when a scope is open or the
+  // document has no document type).
+  static TDocumentType::TExpansionAccount* CountInput(const TXMLNode& node, std::size_t valueSize);
 
  private:
   TExpansionContext Context;
   bool Outermost;
   std::uint64_t ExpandedBefore = 0;
+};
+
+// The scope of one value normalized into a node, entered only at the
+// value's first reference: the value counts as input at once, as a scope
+// would count it, and nothing else is charged to a value without
+// references, so that no scope is set up for most values.
+class TLazyNormalizationScope {
+ public:
+  TLazyNormalizationScope(const TXMLNode& node, std::size_t valueSize)
+      : Account(TNormalizationScope::CountInput(node, valueSize)), ValueSize(valueSize) {}
+  // Called before each reference is expanded.
+  void Enter() {
+    if (!Scope) Scope.emplace(TNormalizationScope::TCountedInput{}, Account, ValueSize);
+  }
+
+ private:
+  TDocumentType::TExpansionAccount* Account;
+  std::size_t ValueSize;
+  std::optional<TNormalizationScope> Scope;
 };
 
 // The most bytes an external file read for node (a document type or an

@@ -1,5 +1,8 @@
 #include "XMLParser/validation/NormalizeRules.h"
 
+#include <algorithm>
+
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
 #include "XMLParser/dtd/CharacterReference.h"
@@ -28,38 +31,68 @@ bool Drops(TWhiteSpaceDrop drop, char c, char previous) {
 }
 
 // The position of the next character the rules do not copy as it stands, or
-// the size of the value.
+// the size of the value. Whole blocks of 16 are searched for candidates,
+// the rest by the table, four characters per bound test.
 std::size_t NextStop(std::string_view value, std::size_t from, const TValueRules& rules) {
-  const auto* chars = reinterpret_cast<const unsigned char*>(value.data());
+  const char* const chars = value.data();
   const std::size_t size = value.size();
-  // Four characters per bound test.
-  for (; from + 4 <= size; from += 4) {
-    if (rules.Stops[chars[from]]) return from;
-    if (rules.Stops[chars[from + 1]]) return from + 1;
-    if (rules.Stops[chars[from + 2]]) return from + 2;
-    if (rules.Stops[chars[from + 3]]) return from + 3;
+  if (size - from >= 16) {
+    const char* const blocksEnd = chars + from + ((size - from) & ~std::size_t{15});
+    const char* at = chars + from;
+    while ((at = rules.Candidates.findFirst(at, blocksEnd)) != blocksEnd) {
+      if (rules.Stops[static_cast<unsigned char>(*at)]) return static_cast<std::size_t>(at - chars);
+      ++at;
+    }
+    from = static_cast<std::size_t>(at - chars);
   }
-  while (from < size && !rules.Stops[chars[from]]) ++from;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(chars);
+  for (; from + 4 <= size; from += 4) {
+    if (rules.Stops[bytes[from]]) return from;
+    if (rules.Stops[bytes[from + 1]]) return from + 1;
+    if (rules.Stops[bytes[from + 2]]) return from + 2;
+    if (rules.Stops[bytes[from + 3]]) return from + 3;
+  }
+  while (from < size && !rules.Stops[bytes[from]]) ++from;
   return from;
 }
 
-// Whether text is not empty and accept takes each of its characters.
-bool AllOf(std::string_view text, bool (*accept)(unsigned char)) {
-  for (char c : text) {
-    if (!accept(static_cast<unsigned char>(c))) return false;
+// The position of the first ';' after the sign at stop, npos when there is
+// none. References are short: the first characters are looked at in place,
+// and only then the rest is searched.
+std::size_t ReferenceEnd(std::string_view value, std::size_t stop) {
+  const std::size_t near = std::min(value.size(), stop + 32);
+  for (std::size_t at = stop + 1; at < near; ++at) {
+    if (value[at] == ';') return at;
   }
-  return !text.empty();
+  return value.find(';', near);
+}
+
+bool EndsCharacterReferenceBody(char c) {
+  switch (c) {
+    case '&':
+    case '%':
+    case '<':
+    case '>':
+    case ' ':
+    case '\t':
+    case '\r':
+    case '\n':
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Whether what stands between a sign and the next ';' makes a reference:
 // a name, or for '&' a '#' and a number, which the character-reference rules
 // then read (they accept more forms than digits alone).
 bool IsReferenceBody(char sign, std::string_view body) {
-  if (sign == '&' && !body.empty() && body[0] == '#') {
-    return body.find_first_of("&%<> \t\r\n") == std::string_view::npos;
+  if (body.empty()) return false;
+  if (sign == '&' && body[0] == '#') {
+    return std::none_of(body.begin(), body.end(), EndsCharacterReferenceBody);
   }
-  return !body.empty() && isNameStartChar(static_cast<unsigned char>(body[0])) &&
-         (body.size() == 1 || AllOf(body.substr(1), isNameChar));
+  return HasClass(body[0], CharClass::NameStart) &&
+         std::all_of(body.begin() + 1, body.end(), [](char c) { return HasClass(c, CharClass::Name); });
 }
 
 const char* const AttributeUnterminated = "Illegal character in the attribute value '&&'.";
@@ -100,11 +133,11 @@ bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceH
     } else {
       // A sign that begins no reference stands for itself; the references
       // after it are read as any others.
-      const std::size_t end = value.find(';', stop + 1);
+      const std::size_t end = ReferenceEnd(value, stop);
       if (end == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
       const std::string_view body = value.substr(stop + 1, end - stop - 1);
       if (IsReferenceBody(c, body)) {
-        onReference(TReferenceText{c, std::string(body)}, result);
+        onReference(TReferenceText{c, body}, result);
         stop = end;
       } else {
         result += c;
@@ -136,31 +169,65 @@ void AppendExpansion(const std::string& text, std::string& result) {
 
 namespace {
 
-bool DeclaresEntity(const TXMLDocument* document, const std::string& name) {
-  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
-  return documentType != nullptr && documentType->GetEntityDecl(name) != nullptr;
-}
-
-// The bytes of the character a reference stands for wherever it is used;
-// 0 when it stands for no single character.
-std::size_t SingleCharacter(const TReferenceText& reference, const TXMLDocument* document, char (&bytes)[4]) {
-  if (reference.Sign != '&') return 0;
-  const std::string& name = reference.Name;
-  if (!name.empty() && name[0] == '#') return EncodeCharacterReference(name, document, bytes);
-  if (!PredefinedEntityCharacter(name, bytes[0]) || DeclaresEntity(document, name)) return 0;
-  return 1;
+// The place of a predefined entity's character in TContentFacts::PredefinedDeclared.
+std::size_t PredefinedSlot(char character) {
+  switch (character) {
+    case '&':
+      return 0;
+    case '\'':
+      return 1;
+    case '"':
+      return 2;
+    case '<':
+      return 3;
+    default:
+      return 4;
+  }
 }
 
 }  // namespace
 
-bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
-                           std::string& result) {
+TSingleCharacterReader::TSingleCharacterReader(TXMLDocument* document) : Document(document) {}
+
+TContentFacts& TSingleCharacterReader::Facts() {
+  if (HeldFacts == nullptr) {
+    HeldFacts = ContentFactsOf(Document);
+    if (HeldFacts == nullptr) HeldFacts = &OwnFacts.emplace();
+  }
+  return *HeldFacts;
+}
+
+bool TSingleCharacterReader::Declares(std::string_view predefinedName) {
+  const TContentFacts& facts = Facts();
+  const TDocumentType* documentType = facts.Document != nullptr ? facts.DocumentType
+                                      : Document != nullptr     ? Document->getDocumentType()
+                                                                : nullptr;
+  return documentType != nullptr && documentType->GetEntityDecl(std::string(predefinedName)) != nullptr;
+}
+
+std::size_t TSingleCharacterReader::Read(const TReferenceText& reference, char (&bytes)[4]) {
+  if (reference.Sign != '&') return 0;
+  const std::string_view name = reference.Name;
+  if (!name.empty() && name[0] == '#') {
+    if (!Encoder) Encoder.emplace(Document, Facts());
+    return Encoder->Encode(name, bytes);
+  }
+  if (name.size() > 4 || !PredefinedEntityCharacter(name, bytes[0])) return 0;
+  // The declarations are looked up by name without regard to case, as the
+  // predefined names are recognised.
+  unsigned char& declared = Facts().PredefinedDeclared[PredefinedSlot(bytes[0])];
+  if (declared == 0) declared = Declares(name) ? 2 : 1;
+  return declared == 1 ? 1 : 0;
+}
+
+bool TSingleCharacterReader::Append(const TReferenceText& reference, bool whiteSpaceAsSpace,
+                                    std::string& result) {
   char bytes[4];
-  const std::size_t count = SingleCharacter(reference, document, bytes);
+  const std::size_t count = Read(reference, bytes);
   if (count == 0) return false;
   TNormalizationScope::Charge(count);
-  if (whiteSpaceAsSpace && count == 1 && IsWhiteSpace(bytes[0])) {
-    result += ' ';
+  if (count == 1) {
+    result += whiteSpaceAsSpace && IsWhiteSpace(bytes[0]) ? ' ' : bytes[0];
   } else {
     result.append(bytes, count);
   }

@@ -1,23 +1,27 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/Reference.h"
+#include "XMLParser/framework/ByteScan.h"
+#include "XMLParser/parser/ContentFacts.h"
 
 namespace XMLParser {
 
 class TXMLDocument;
 
 // A reference as it stands in a value: its sign ('&' or '%') and the text
-// between the sign and the next ';'.
+// between the sign and the next ';', read in place in the value.
 struct TReferenceText {
   char Sign;
-  std::string Name;
+  std::string_view Name;
 
-  std::string written() const { return Sign + Name + ';'; }
+  std::string written() const { return Sign + std::string(Name) + ';'; }
 };
 
 // Which white space vanishes; every other white space character (space,
@@ -36,7 +40,8 @@ struct TValueRules {
         UnterminatedMessage(unterminated),
         LessThanMessage(lessThan),
         Drop(drop),
-        Stops(MakeStops()) {}
+        Stops(MakeStops()),
+        Candidates(MakeCandidates()) {}
 
   const char* Signs;                // the characters that start a reference
   const char* UnterminatedMessage;  // a sign that no ';' follows
@@ -45,6 +50,9 @@ struct TValueRules {
   // The characters that are not copied as they stand (a value without any
   // is its own normalization).
   std::array<bool, 256> Stops;
+  // The stops and every other control character, found 16 at a time; a
+  // control character that is no stop is copied as it stands.
+  TByteSet<true, 4> Candidates;
 
  private:
   constexpr std::array<bool, 256> MakeStops() const {
@@ -54,6 +62,15 @@ struct TValueRules {
     if (LessThanMessage != nullptr) stops['<'] = true;
     for (const char* sign = Signs; *sign != 0; ++sign) stops[static_cast<unsigned char>(*sign)] = true;
     return stops;
+  }
+  // The stops at or above the space; the unused places repeat a tab.
+  constexpr std::array<char, 4> MakeCandidates() const {
+    std::array<char, 4> bytes{'\t', '\t', '\t', '\t'};
+    std::size_t used = 0;
+    for (int c = ' '; c < 256; ++c) {
+      if (Stops[static_cast<std::size_t>(c)]) bytes[used++] = static_cast<char>(c);
+    }
+    return bytes;
   }
 };
 
@@ -109,14 +126,15 @@ void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHand
 // reference, any other '&' a general entity reference.
 template <class Use>
 void UseReference(const TReferenceText& reference, TXMLDocument* document, Use&& use) {
+  const std::string name(reference.Name);
   if (reference.Sign == '%') {
-    TPEntityReference ref(reference.Name, document);
+    TPEntityReference ref(name, document);
     use(ref);
-  } else if (!reference.Name.empty() && reference.Name[0] == '#') {
-    TCharReference ref(reference.Name, document);
+  } else if (!name.empty() && name[0] == '#') {
+    TCharReference ref(name, document);
     use(ref);
   } else {
-    TGEntityReference ref(reference.Name, document);
+    TGEntityReference ref(name, document);
     use(ref);
   }
 }
@@ -127,11 +145,34 @@ void RefuseUnparsedInCharacterData(const TCustomReference& ref);
 void AppendExpansion(const std::string& text, std::string& result);
 // A character reference (CharacterReference.h, which raises for a bad one),
 // or a reference to a predefined entity that no declaration names, stands
-// for one character whatever it is used in: then that character is appended as an expansion of the reference
-// (a white space character as a space when whiteSpaceAsSpace) and the result is true. The reference objects
-// would give the same, at a far higher cost.
-bool AppendSingleCharacter(const TReferenceText& reference, TXMLDocument* document, bool whiteSpaceAsSpace,
-                           std::string& result);
+// for one character whatever it is used in. The reference objects would
+// give the same, at a far higher cost. A reader serves the references of
+// one value and looks up what they depend on (the document's encoding and
+// parse mode, the declarations of predefined names) at most once.
+class TSingleCharacterReader {
+ public:
+  explicit TSingleCharacterReader(TXMLDocument* document);
+  TSingleCharacterReader(const TSingleCharacterReader&) = delete;
+  TSingleCharacterReader& operator=(const TSingleCharacterReader&) = delete;
+  // When the reference stands for one character, appends it as an
+  // expansion of the reference (a white space character as a space when
+  // whiteSpaceAsSpace) and returns true.
+  bool Append(const TReferenceText& reference, bool whiteSpaceAsSpace, std::string& result);
+
+ private:
+  // The bytes of the character, 0 when the reference stands for none.
+  std::size_t Read(const TReferenceText& reference, char (&bytes)[4]);
+  bool Declares(std::string_view predefinedName);
+
+  // The facts looked up at the first reference: the parser's while it
+  // reads the document's content, else the reader's own.
+  TContentFacts& Facts();
+
+  TXMLDocument* Document;
+  TContentFacts* HeldFacts = nullptr;
+  std::optional<TContentFacts> OwnFacts;
+  std::optional<TCharacterReferenceEncoder> Encoder;
+};
 // Retrieves ref and appends its value, or the reference as written when it
 // does not resolve.
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result);

@@ -80,13 +80,14 @@ void TXMLText::SetNormalizedData(std::string_view data) {
 }
 
 bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
-  if (TNormalizationScope::LeavesUnchanged(*this, data, CharacterDataRules)) return false;
-  TNormalizationScope scope(*this, data.size());
+  TLazyNormalizationScope scope(*this, data.size());
+  TSingleCharacterReader singleCharacters(OwnerDocument);
   TFragmentDocument fragment;
   return NormalizeInto(
       data, CharacterDataRules,
       [&](const TReferenceText& reference, std::string& result) {
-        if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
+        scope.Enter();
+        if (singleCharacters.Append(reference, false, result)) return;
         UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
           RefuseUnparsedInCharacterData(ref);
           if (!ref.Retrieve()) {
@@ -112,10 +113,11 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
 // White space becomes spaces and references are expanded; an undeclared one
 // stays as written.
 void TXMLNode::Normalize() {
-  if (TNormalizationScope::LeavesUnchanged(*this, CharacterDataRules)) return;
-  TNormalizationScope scope(*this);
-  NormalizeValue(Value, CharacterDataRules, [this](const TReferenceText& reference, std::string& result) {
-    if (AppendSingleCharacter(reference, OwnerDocument, false, result)) return;
+  TLazyNormalizationScope scope(*this, Value.size());
+  TSingleCharacterReader singleCharacters(OwnerDocument);
+  NormalizeValue(Value, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
+    scope.Enter();
+    if (singleCharacters.Append(reference, false, result)) return;
     UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
       RefuseUnparsedInCharacterData(ref);
       AppendResolved(ref, reference, result);

@@ -1,0 +1,101 @@
+#include <XMLParser/XMLParser.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace XMLParser;
+
+namespace {
+
+// What a value became in a text and in an attribute, or the message that
+// refused it.
+struct TOutcome {
+  std::string Text, Attribute, Error;
+};
+
+std::unique_ptr<TXMLDocument> Parse(TXMLParser& parser, const std::string& text) {
+  TStringStream stream(text);
+  TXMLDocument* document = nullptr;
+  try {
+    parser.Parse(&stream, document);
+  } catch (...) {
+    delete document;
+    throw;
+  }
+  return std::unique_ptr<TXMLDocument>(document);
+}
+
+std::string TextOf(const TXMLElement* element) {
+  const TXMLText* text = element->getFirstCharData();
+  return text != nullptr ? text->Value : std::string();
+}
+
+// The value read by the parse, in the content of the document it belongs to.
+TOutcome ReadByTheParse(const std::string& prolog, const std::string& raw) {
+  TOutcome outcome;
+  TXMLParser parser(nullptr);
+  try {
+    const auto document = Parse(parser, prolog + "<r a=\"" + raw + "\">" + raw + "</r>");
+    outcome.Text = TextOf(document->getDocumentElement());
+    outcome.Attribute = document->getDocumentElement()->getAttribute("a");
+  } catch (const EXMLParserError& error) {
+    outcome.Error = error.Message;
+  }
+  return outcome;
+}
+
+// The same value given to the document after the parse has ended (the
+// parser lives on: the document's nodes consult it).
+TOutcome ReadAfterTheParse(const std::string& prolog, const std::string& raw) {
+  TOutcome outcome;
+  TXMLParser parser(nullptr);
+  const auto document = Parse(parser, prolog + "<r/>");
+  TXMLElement* root = document->getDocumentElement();
+  try {
+    root->setAttribute("a", raw);
+    outcome.Attribute = root->getAttribute("a");
+    root->addCharData(raw);
+    outcome.Text = TextOf(root);
+  } catch (const EXMLParserError& error) {
+    outcome.Error = error.Message;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+// A parse looks up once what the values of the content depend on (the
+// document type, the declarations of predefined names, the encoding); a
+// value given to the document afterwards looks each up again. Both agree.
+TEST(ParsedReferences, ValuesReadByTheParseAgreeWithValuesGivenAfterIt) {
+  const std::string prologs[] = {
+      "",
+      "<!DOCTYPE r [<!ENTITY e 'E'>]>",
+      "<!DOCTYPE r [<!ENTITY amp '&#38;#38;'><!ENTITY QUOT 'Q'><!ENTITY e 'E'>]>",
+      "<!DOCTYPE r [<!NOTATION n SYSTEM 'n'><!ENTITY lt SYSTEM 'x' NDATA n>]>",
+      "<?xml version='1.0' encoding='ISO-8859-1'?>",
+  };
+  const std::string values[] = {"a&amp;b", "&lt;x&GT;", "&quot;&apos;&Quot;", "&#233;&#x41;", "&#x4E2D;",
+                                "t&#9;u",  "&e;&amp;",  "&amp;&#0;",          "plain &#169;", "&lt;"};
+  for (const std::string& prolog : prologs) {
+    for (const std::string& value : values) {
+      const TOutcome parsed = ReadByTheParse(prolog, value);
+      const TOutcome given = ReadAfterTheParse(prolog, value);
+      EXPECT_EQ(parsed.Text, given.Text) << prolog << value;
+      EXPECT_EQ(parsed.Attribute, given.Attribute) << prolog << value;
+      EXPECT_EQ(parsed.Error, given.Error) << prolog << value;
+    }
+  }
+}
+
+// The looked-up facts end with the parse: a document parsed again without
+// the declaration reads the predefined name afresh.
+TEST(ParsedReferences, EachParseLooksTheDeclarationsUpAgain) {
+  TXMLParser parser(nullptr);
+  EXPECT_THROW(Parse(parser,
+                     "<!DOCTYPE r [<!NOTATION n SYSTEM 'n'><!ENTITY quot SYSTEM 'x' NDATA n>]>"
+                     "<r>&quot;</r>"),
+               EXMLParserError);
+  EXPECT_EQ(TextOf(Parse(parser, "<r>&quot;</r>")->getDocumentElement()), "\"");
+}
