@@ -206,12 +206,14 @@ void ReportUndeclared(TXMLElement& element, TXMLNode& attribute, TValidationCont
       &attribute);
 }
 
+// A CDATA attribute without a fixed value has nothing to be checked.
 void ValidateDeclared(const TBoundAttributes& attributes, TXMLElement& element, TValidationContext& context) {
   std::size_t position = 0;
   for (TXMLNode* attr = element.Nodes->getRoot(ATTRIBUTE_NODE); attr;
        attr = attr->TXMLNode::nextSibling(), ++position) {
     if (const TAttDef* def = attributes.Definition(position)) {
-      TAttributeCheck(*def, *attr, attributes.IDCount(), context).Run();
+      if (def->AttType != atCDATA || def->DefaultKind == dkFixed)
+        TAttributeCheck(*def, *attr, attributes.IDCount(), context).Run();
     } else {
       ReportUndeclared(element, *attr, context);
     }

@@ -25,15 +25,23 @@ TBoundAttributes TBoundTree::AttributesOf(std::size_t position) const {
 // One pass over the element's nodes, in their order.
 TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
   const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element.Name);
-  Bound.push_back(TBoundElement{&element, &declarations, static_cast<std::uint32_t>(Entries.size()), 0, {}});
+  const TAttListIndex* index = declarations.Attributes;
+  Bound.push_back(
+      TBoundElement{&element, &declarations, static_cast<std::uint32_t>(Entries.size()), 0, {}, false});
   TBoundElement& bound = Bound.back();
   TXMLNode* firstOfType1 = nullptr;
   std::size_t next = 0;
   for (TXMLNode* node = element.Nodes->getFirst(); node; node = node->NextNode) {
     switch (node->NodeType) {
-      case ATTRIBUTE_NODE:
-        AddAttribute(*node, element, declarations.Attributes, next, bound, context);
+      case ATTRIBUTE_NODE: {
+        bound.HasAttributes = true;
+        const TAttListIndex::TEntry* entry = index ? index->Lookup(node->Name, next) : nullptr;
+        if (index) Entries.push_back(entry);
+        const TAttDef* def = entry ? entry->Def : nullptr;
+        if (def && def->AttType == atID) ++bound.IDs;
+        if (const TXMLAttr* id = context.AsIDAttribute(*node, element, def)) IDs.push_back(id);
         break;
+      }
       case ELEMENT_NODE:
         bound.Kinds.Elements = true;
         if (!firstOfType1) firstOfType1 = node;
@@ -50,15 +58,6 @@ TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
     }
   }
   return firstOfType1;
-}
-
-void TBoundTree::AddAttribute(TXMLNode& attribute, const TXMLElement& element, const TAttListIndex* index,
-                              std::size_t& next, TBoundElement& bound, const TValidationContext& context) {
-  const TAttListIndex::TEntry* entry = index ? index->Lookup(attribute.Name, next) : nullptr;
-  if (index) Entries.push_back(entry);
-  const TAttDef* def = entry ? entry->Def : nullptr;
-  if (def && def->AttType == atID) ++bound.IDs;
-  if (const TXMLAttr* id = context.AsIDAttribute(attribute, element, def)) IDs.push_back(id);
 }
 
 }  // namespace XMLParser

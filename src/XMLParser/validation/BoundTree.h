@@ -35,6 +35,7 @@ class TBoundTree {
     std::uint32_t FirstEntry;  // its attributes' entries, when it has an attribute list
     int IDs;                   // of its attributes, those declared as ID
     TContentKinds Kinds;
+    bool HasAttributes;
   };
 
   // root and, when subtree is set, every element below it.
@@ -52,8 +53,6 @@ class TBoundTree {
   // Binds element's attributes and finds its kinds of content; answers its
   // first node of type 1 (nil: none).
   TXMLNode* Add(TXMLElement& element, TValidationContext& context);
-  void AddAttribute(TXMLNode& attribute, const TXMLElement& element, const TAttListIndex* index,
-                    std::size_t& next, TBoundElement& bound, const TValidationContext& context);
 
   std::vector<TBoundElement> Bound;
   std::vector<const TAttListIndex::TEntry*> Entries;

@@ -82,8 +82,9 @@ void ValidateOneElement(const TBoundTree& tree, std::size_t position, TValidatio
   if (declarations.Attributes) {
     const TBoundAttributes attributes = tree.AttributesOf(position);
     ValidateElementAttributes(*declarations.Attributes, attributes, element, context);
-    ValidateStandaloneAttributes(*declarations.AttList, attributes, element, context);
-  } else if (declarations.Element) {
+    if (context.StandaloneDeclaration())
+      ValidateStandaloneAttributes(*declarations.AttList, attributes, element, context);
+  } else if (declarations.Element && bound.HasAttributes) {
     ReportUndeclaredAttributes(element, context);
   }
 }

@@ -59,9 +59,8 @@ void TValidationContext::Report(const std::string& message, TXMLNode* node) cons
   Errors->AddError(message, node);
 }
 
-const TValidationContext::TElementDeclarations& TValidationContext::DeclarationsOf(
+const TValidationContext::TElementDeclarations& TValidationContext::LookUpDeclarations(
     const std::string& elementName) {
-  if (const TElementDeclarations* known = Elements.Find(elementName)) return *known;
   if (!DocType) return Elements.Insert(elementName, TElementDeclarations{nullptr, nullptr, nullptr, nullptr});
   TElementDecl* element = DocType->getElementDecl(elementName);
   const TContentModel* model = element ? element->ContentModel.get() : nullptr;
@@ -105,11 +104,9 @@ const TFoldedNames& TValidationContext::ModelNames(const TContentModel& model) {
   return Cached(Models, &model, [&] { return ModelElementNames(model); });
 }
 
-TXMLNode* TValidationContext::StandaloneDeclaration() {
-  if (!Standalone) {
-    const bool declared = Doc && (Doc->DeclaredStandalone() || Doc->getStandalone());
-    Standalone = declared ? Doc->getAttributeNode("standalone") : nullptr;
-  }
+TXMLNode* TValidationContext::FindStandaloneDeclaration() {
+  const bool declared = Doc && (Doc->DeclaredStandalone() || Doc->getStandalone());
+  Standalone = declared ? Doc->getAttributeNode("standalone") : nullptr;
   return *Standalone;
 }
 
@@ -133,10 +130,7 @@ int TValidationContext::IDAttributeCount(const TContainer& element) {
 
 // An attribute held elsewhere, of another document, or of a document whose
 // type this run does not use, is asked directly.
-const TXMLAttr* TValidationContext::AsIDAttribute(const TXMLNode& node, const TXMLNode& element,
-                                                  const TAttDef* boundDef) const {
-  const bool ownDeclarations = node.ParentNode == &element && node.OwnerDocument == Doc && DocumentsOwnType;
-  if (ownDeclarations && !(boundDef && boundDef->AttType == atID)) return nullptr;
+const TXMLAttr* TValidationContext::AskIDAttribute(const TXMLNode& node, bool ownDeclarations) const {
   const auto* attribute = NodeAs<const TXMLAttr>(&node);
   return attribute && (ownDeclarations || attribute->GetAttrType() == atID) ? attribute : nullptr;
 }

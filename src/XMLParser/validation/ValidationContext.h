@@ -6,6 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/validation/AttListIndex.h"
 #include "XMLParser/validation/BoundAttributes.h"
 #include "XMLParser/validation/CompiledModel.h"
@@ -15,7 +18,6 @@
 
 namespace XMLParser {
 
-class TAttDef;
 class TAttListDecl;
 class TContainer;
 class TContentModel;
@@ -25,7 +27,6 @@ class TEnumeration;
 class TErrorsList;
 class TXMLAttr;
 class TXMLDocument;
-class TXMLNode;
 
 // Raised by Report once the error list holds the parser's MaxErrors
 // findings (and the finding that says so); the validation entry points catch
@@ -71,7 +72,10 @@ class TValidationContext {
 
   TXMLDocument* Document() const { return Doc; }
   // Looked up once per element name of the document.
-  const TElementDeclarations& DeclarationsOf(const std::string& elementName);
+  const TElementDeclarations& DeclarationsOf(const std::string& elementName) {
+    const TElementDeclarations* known = Elements.Find(elementName);
+    return known ? *known : LookUpDeclarations(elementName);
+  }
 
   const TAttListIndex& AttListIndex(const TAttListDecl& decl);
   // Built from the document's IDAttributes; no list counts as an empty one.
@@ -84,7 +88,7 @@ class TValidationContext {
   const TCompiledModel& CompiledModel(const TContentModel& model);
   // The document's standalone attribute when the document is declared
   // standalone (as parsed, or now), else nil.
-  TXMLNode* StandaloneDeclaration();
+  TXMLNode* StandaloneDeclaration() { return Standalone ? *Standalone : FindStandaloneDeclaration(); }
   // The definition's default as normalized for its type (NormalizedDefault),
   // worked out once per run.
   const std::string& DefaultOf(const TAttDef& def);
@@ -94,11 +98,21 @@ class TValidationContext {
   // ID, else nil; answered through the tables of this run. element: the
   // container node belongs to, boundDef: the definition its binding gave it
   // (nil: none).
-  const TXMLAttr* AsIDAttribute(const TXMLNode& node, const TXMLNode& element, const TAttDef* boundDef) const;
+  // Inline: asked once per attribute of the document.
+  const TXMLAttr* AsIDAttribute(const TXMLNode& node, const TXMLNode& element,
+                                const TAttDef* boundDef) const {
+    const bool ownDeclarations = node.ParentNode == &element && node.OwnerDocument == Doc && DocumentsOwnType;
+    if (ownDeclarations && !(boundDef && boundDef->AttType == atID)) return nullptr;
+    return AskIDAttribute(node, ownDeclarations);
+  }
   // The #REQUIRED slots of index, none filled: valid until the next call.
   TRequiredSlots& RequiredSlots(const TAttListIndex& index);
 
  private:
+  const TXMLAttr* AskIDAttribute(const TXMLNode& node, bool ownDeclarations) const;
+  TXMLNode* FindStandaloneDeclaration();
+  const TElementDeclarations& LookUpDeclarations(const std::string& elementName);
+
   TXMLDocument* Doc;
   TErrorsList* Errors;
   int MaxErrors;
