@@ -32,6 +32,7 @@ TAttListIndex::TAttListIndex(const TAttListDecl& decl) {
     if (exact.RequiredSlot < 0) exact.RequiredSlot = SlotCount++;
     RequiredDefs.push_back(TRequired{def, exact.RequiredSlot});
   }
+  NamedCount = InOrder.size();
 }
 
 const TAttDef* TAttListIndex::LookupFolded(const std::string& name) const {

@@ -42,7 +42,7 @@ class TAttListIndex {
   // declaration order) is tried first; next becomes the position after the
   // name found exactly.
   const TEntry* Lookup(const std::string& name, std::size_t& next) const {
-    if (next < InOrder.size() && SameNameExactly(InOrder[next].Name, name)) return &InOrder[next++].Entry;
+    if (next < NamedCount && SameNameExactly(InOrder[next].Name, name)) return &InOrder[next++].Entry;
     return LookupElsewhere(name, next);
   }
   const std::vector<TRequired>& Required() const { return RequiredDefs; }
@@ -58,6 +58,7 @@ class TAttListIndex {
 
   // The exact names, each once, in declaration order.
   std::vector<TNamed> InOrder;
+  std::size_t NamedCount = 0;     // InOrder.size(), kept for the look-ups
   TNameTable<std::size_t> Exact;  // position in InOrder
   std::unordered_map<std::string, TEntry, CaseInsensitiveHash, CaseInsensitiveEqual> Folded;
   int SlotCount = 0;

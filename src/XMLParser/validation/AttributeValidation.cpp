@@ -80,13 +80,13 @@ class TAttributeCheck {
         CheckID();
         break;
       case atIDREF:
-        CheckName(&TAttributeCheck::IsID, kMissingID);
+        CheckName(IsID(Value()), kMissingID);
         break;
       case atIDREFS:
         CheckNames("Attribute value doesn't match NAMES production .", &TAttributeCheck::IsID, kMissingID);
         break;
       case atENTITY:
-        CheckName(&TAttributeCheck::IsUnparsedEntity, kMissingEntity);
+        CheckName(IsUnparsedEntity(Value()), kMissingEntity);
         break;
       case atENTITIES:
         CheckNames("Attribute's value doesn't match NAMES production .", &TAttributeCheck::IsUnparsedEntity,
@@ -133,9 +133,10 @@ class TAttributeCheck {
   bool IsID(const std::string& name) { return Context.IDs().Contains(name); }
   bool IsUnparsedEntity(const std::string& name) { return Context.UnparsedEntities().count(name) > 0; }
 
-  void CheckName(TNameTest exists, const char* missing) {
+  // exists: whether the value names what it must.
+  void CheckName(bool exists, const char* missing) {
     if (!isValidName(Value())) ReportValue(kNameMismatch);
-    if (!(this->*exists)(Value())) ReportValue(missing);
+    if (!exists) ReportValue(missing);
   }
 
   void CheckNames(const char* mismatch, TNameTest exists, const char* missing) {
@@ -187,7 +188,7 @@ void ValidateDefault(const TAttListDecl& list, TAttDef& def, TValidationContext&
 
 void ValidateRequired(const TAttListIndex& index, const TBoundAttributes& attributes, TXMLElement& element,
                       TValidationContext& context) {
-  if (index.Required().empty()) return;
+  if (attributes.FillsEveryRequired() || index.Required().empty()) return;
   TRequiredSlots& slots = context.RequiredSlots(index);
   attributes.FillRequired(slots);
   for (const TAttListIndex::TRequired& required : index.Required()) {

@@ -38,8 +38,9 @@ class TBoundAttributes {
  public:
   using TEntry = TAttListIndex::TEntry;
 
-  TBoundAttributes(const TEntry* const* entries, std::size_t count, int ids)
-      : Entries(entries), EntryCount(count), IDs(ids) {}
+  // fillsRequired: known to fill every #REQUIRED slot of the index.
+  TBoundAttributes(const TEntry* const* entries, std::size_t count, int ids, bool fillsRequired = false)
+      : Entries(entries), EntryCount(count), IDs(ids), FillsRequired(fillsRequired) {}
 
   std::size_t Count() const { return EntryCount; }
   // The definition of the attribute at position (nil: undeclared).
@@ -48,6 +49,7 @@ class TBoundAttributes {
     return entry ? entry->Def : nullptr;
   }
   int IDCount() const { return IDs; }
+  bool FillsEveryRequired() const { return FillsRequired; }
   // slots (cleared for the index) gets the #REQUIRED slots that the
   // attributes fill.
   void FillRequired(TRequiredSlots& slots) const {
@@ -60,6 +62,7 @@ class TBoundAttributes {
   const TEntry* const* Entries;
   std::size_t EntryCount;
   int IDs;
+  bool FillsRequired;
 };
 
 // The entries of element's attributes in index, appended to entries in the

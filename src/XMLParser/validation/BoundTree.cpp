@@ -15,20 +15,18 @@ TBoundTree::TBoundTree(TXMLElement& root, bool subtree, TValidationContext& cont
   }
 }
 
-TBoundAttributes TBoundTree::AttributesOf(std::size_t position) const {
-  const TBoundElement& bound = Bound[position];
-  if (!bound.Declarations->Attributes) return TBoundAttributes(nullptr, 0, 0);
-  const std::size_t end = position + 1 < Bound.size() ? Bound[position + 1].FirstEntry : Entries.size();
-  return TBoundAttributes(Entries.data() + bound.FirstEntry, end - bound.FirstEntry, bound.IDs);
-}
-
-// One pass over the element's nodes, in their order.
+// One pass over the element's nodes, in their order. Which #REQUIRED slots
+// are filled is counted on the way, so that an element that fills them all
+// needs no check of them.
 TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
   const TValidationContext::TElementDeclarations& declarations = context.DeclarationsOf(element.Name);
   const TAttListIndex* index = declarations.Attributes;
-  Bound.push_back(
-      TBoundElement{&element, &declarations, static_cast<std::uint32_t>(Entries.size()), 0, {}, false});
+  Bound.push_back(TBoundElement{
+      &element, &declarations, static_cast<std::uint32_t>(Entries.size()), 0, {}, false, false});
   TBoundElement& bound = Bound.back();
+  const int requiredSlots = index ? index->RequiredSlotCount() : 0;
+  TRequiredSlots* slots = requiredSlots > 0 ? &context.RequiredSlots(*index) : nullptr;
+  int filled = 0;
   TXMLNode* firstOfType1 = nullptr;
   std::size_t next = 0;
   for (TXMLNode* node = element.Nodes->getFirst(); node; node = node->NextNode) {
@@ -39,6 +37,10 @@ TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
         if (index) Entries.push_back(entry);
         const TAttDef* def = entry ? entry->Def : nullptr;
         if (def && def->AttType == atID) ++bound.IDs;
+        if (slots && entry && entry->RequiredSlot >= 0 && !slots->Filled(entry->RequiredSlot)) {
+          slots->Fill(entry->RequiredSlot);
+          ++filled;
+        }
         if (const TXMLAttr* id = context.AsIDAttribute(*node, element, def)) IDs.push_back(id);
         break;
       }
@@ -57,6 +59,7 @@ TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
         break;
     }
   }
+  bound.FillsRequired = filled == requiredSlots;
   return firstOfType1;
 }
 

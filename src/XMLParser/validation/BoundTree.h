@@ -36,6 +36,7 @@ class TBoundTree {
     int IDs;                   // of its attributes, those declared as ID
     TContentKinds Kinds;
     bool HasAttributes;
+    bool FillsRequired;  // its attributes fill every #REQUIRED slot of its attribute list
   };
 
   // root and, when subtree is set, every element below it.
@@ -44,7 +45,13 @@ class TBoundTree {
   const std::vector<TBoundElement>& Elements() const { return Bound; }
   // The attributes of Elements()[position] bound to the attribute list of its
   // name (none without one).
-  TBoundAttributes AttributesOf(std::size_t position) const;
+  TBoundAttributes AttributesOf(std::size_t position) const {
+    const TBoundElement& bound = Bound[position];
+    if (!bound.Declarations->Attributes) return TBoundAttributes(nullptr, 0, 0);
+    const std::size_t end = position + 1 < Bound.size() ? Bound[position + 1].FirstEntry : Entries.size();
+    return TBoundAttributes(Entries.data() + bound.FirstEntry, end - bound.FirstEntry, bound.IDs,
+                            bound.FillsRequired);
+  }
   // The attributes whose declared type (TXMLAttr::GetAttrType) is ID, in
   // document order.
   const std::vector<const TXMLAttr*>& IDAttributes() const { return IDs; }

@@ -74,14 +74,14 @@ void TCompiledModel::RepeatWhileEqual(std::size_t position, TXMLNode*& current) 
   }
 }
 
-bool TCompiledModel::EqualLeaf(const TParticle& leaf, TXMLNode*& current) {
+inline bool TCompiledModel::EqualLeaf(const TParticle& leaf, TXMLNode*& current) {
   if (!current || !SameNameExactly(current->Name, *leaf.Name)) return false;
   current = current->TXMLNode::nextSibling();
   return true;
 }
 
 // Match for a leaf, without the calls: a leaf that matches always consumes.
-bool TCompiledModel::MatchLeaf(const TParticle& leaf, TXMLNode*& current) {
+inline bool TCompiledModel::MatchLeaf(const TParticle& leaf, TXMLNode*& current) {
   switch (leaf.Occurrence) {
     case ocOptional:
       EqualLeaf(leaf, current);

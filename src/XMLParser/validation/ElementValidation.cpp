@@ -45,8 +45,8 @@ bool MatchesModel(const TCompiledModel& model, const TXMLElement& element) {
 }
 
 // layout: that of decl's model when the caller has it (nil: looked up).
-void ValidateContent(const TElementDecl& decl, const TCompiledModel* layout, TXMLElement& element,
-                     const TContentKinds& kinds, TValidationContext& context) {
+inline void ValidateContent(const TElementDecl& decl, const TCompiledModel* layout, TXMLElement& element,
+                            const TContentKinds& kinds, TValidationContext& context) {
   const TContentModel* model = decl.ContentModel.get();
   if (!model) return;
   switch (model->ContentType) {

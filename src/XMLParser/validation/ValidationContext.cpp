@@ -114,11 +114,6 @@ const std::string& TValidationContext::DefaultOf(const TAttDef& def) {
   return Cached(Defaults, &def, [&] { return NormalizedDefault(def, Doc); });
 }
 
-TRequiredSlots& TValidationContext::RequiredSlots(const TAttListIndex& index) {
-  Present.Clear(index.RequiredSlotCount());
-  return Present;
-}
-
 // The declared type of an attribute is that of its definition in the
 // attribute-list declaration of its element's name.
 int TValidationContext::IDAttributeCount(const TContainer& element) {

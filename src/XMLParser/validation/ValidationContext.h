@@ -106,7 +106,10 @@ class TValidationContext {
     return AskIDAttribute(node, ownDeclarations);
   }
   // The #REQUIRED slots of index, none filled: valid until the next call.
-  TRequiredSlots& RequiredSlots(const TAttListIndex& index);
+  TRequiredSlots& RequiredSlots(const TAttListIndex& index) {
+    Present.Clear(index.RequiredSlotCount());
+    return Present;
+  }
 
  private:
   const TXMLAttr* AskIDAttribute(const TXMLNode& node, bool ownDeclarations) const;
