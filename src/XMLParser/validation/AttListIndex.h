@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "XMLParser/dom/NodeName.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/validation/NameTable.h"
 #include "XMLParser/validation/SameNameExactly.h"
@@ -41,9 +42,10 @@ class TAttListIndex {
   // definition nor a #REQUIRED one). The exact name at position next (in
   // declaration order) is tried first; next becomes the position after the
   // name found exactly.
-  const TEntry* Lookup(const std::string& name, std::size_t& next) const {
-    if (next < NamedCount && SameNameExactly(InOrder[next].Name, name)) return &InOrder[next++].Entry;
-    return LookupElsewhere(name, next);
+  const TEntry* Lookup(const TNodeName& name, std::size_t& next) const {
+    const std::string& text = name.str();
+    if (next < NamedCount && Names(InOrder[next], text)) return &InOrder[next++].Entry;
+    return LookupElsewhere(text, next);
   }
   const std::vector<TRequired>& Required() const { return RequiredDefs; }
   int RequiredSlotCount() const { return SlotCount; }
@@ -52,7 +54,18 @@ class TAttListIndex {
   struct TNamed {
     std::string Name;
     TEntry Entry;
+    // The text of the last attribute name found to equal Name: the names of
+    // a parsed tree share one text per name, so the next one is known by
+    // its address (an index lives for one validation run, in which no text
+    // goes away).
+    mutable const std::string* Seen = nullptr;
   };
+  static bool Names(const TNamed& named, const std::string& text) {
+    if (named.Seen == &text) return true;
+    if (!SameNameExactly(named.Name, text)) return false;
+    named.Seen = &text;
+    return true;
+  }
   const TEntry* LookupElsewhere(const std::string& name, std::size_t& next) const;
   const TAttDef* LookupFolded(const std::string& name) const;
 

@@ -75,7 +75,12 @@ void TCompiledModel::RepeatWhileEqual(std::size_t position, TXMLNode*& current) 
 }
 
 inline bool TCompiledModel::EqualLeaf(const TParticle& leaf, TXMLNode*& current) {
-  if (!current || !SameNameExactly(current->Name, *leaf.Name)) return false;
+  if (!current) return false;
+  const std::string& text = current->Name.str();
+  if (leaf.Seen != &text) {
+    if (!SameNameExactly(text, *leaf.Name)) return false;
+    leaf.Seen = &text;
+  }
   current = current->TXMLNode::nextSibling();
   return true;
 }

@@ -34,6 +34,10 @@ class TCompiledModel {
     std::uint32_t First = 0;  // a group's particles, next to each other
     std::uint32_t Count = 0;
     const std::string* Name = nullptr;  // a leaf's
+    // The text of the last element name found to equal Name: the names of a
+    // parsed tree share one text per name, so the next is known by its
+    // address (a layout is used by one thread, while no text goes away).
+    mutable const std::string* Seen = nullptr;
   };
 
   static bool EqualLeaf(const TParticle& leaf, TXMLNode*& current);

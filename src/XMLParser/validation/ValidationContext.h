@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,10 +73,15 @@ class TValidationContext {
   };
 
   TXMLDocument* Document() const { return Doc; }
-  // Looked up once per element name of the document.
-  const TElementDeclarations& DeclarationsOf(const std::string& elementName) {
-    const TElementDeclarations* known = Elements.Find(elementName);
-    return known ? *known : LookUpDeclarations(elementName);
+  // Looked up once per element name of the document. The nodes of a parsed
+  // tree that bear one name share its text: a text seen before is known by
+  // its address, without reading it (the tree does not change during the
+  // run, so no text goes away and no address is reused).
+  const TElementDeclarations& DeclarationsOf(const TNodeName& elementName) {
+    const std::string& text = elementName.str();
+    TSeenName& seen = SeenNames[SeenSlot(text)];
+    if (seen.Text != &text) seen = TSeenName{&text, &DeclarationsOfText(text)};
+    return *seen.Declarations;
   }
 
   const TAttListIndex& AttListIndex(const TAttListDecl& decl);
@@ -114,7 +121,15 @@ class TValidationContext {
  private:
   const TXMLAttr* AskIDAttribute(const TXMLNode& node, bool ownDeclarations) const;
   TXMLNode* FindStandaloneDeclaration();
+  const TElementDeclarations& DeclarationsOfText(const std::string& elementName) {
+    const TElementDeclarations* known = Elements.Find(elementName);
+    return known ? *known : LookUpDeclarations(elementName);
+  }
   const TElementDeclarations& LookUpDeclarations(const std::string& elementName);
+  static std::size_t SeenSlot(const std::string& text) {
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&text));
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> (64 - kSeenNameBits));
+  }
 
   TXMLDocument* Doc;
   TErrorsList* Errors;
@@ -125,6 +140,13 @@ class TValidationContext {
   bool DocumentsOwnType;
 
   TNameTable<TElementDeclarations> Elements;
+  // The texts of element names seen last, by a hash of their addresses.
+  struct TSeenName {
+    const std::string* Text = nullptr;
+    const TElementDeclarations* Declarations = nullptr;
+  };
+  static constexpr int kSeenNameBits = 6;
+  std::array<TSeenName, 1 << kSeenNameBits> SeenNames{};
   std::unordered_map<const TAttListDecl*, TAttListIndex> AttLists;
   std::optional<TIDIndex> IDValues;
   std::optional<TExactNames> NotationNames;
