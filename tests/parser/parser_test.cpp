@@ -190,6 +190,11 @@ TEST(ParserTest, StandardXMLRefusesControlCharactersCDataEndsInTextAndRepeatedAt
       {"<a><?pi \x0B?></a>", "1: Character code 11 is not allowed in an XML document."},
       {"<a><![CDATA[\x0C]]></a>", "1: Character code 12 is not allowed in an XML document."},
       {"<a b='\x08'/>", "1: Character code 8 is not allowed in an XML document."},
+      // Long texts are searched in runs; the first control is the one named.
+      {"<a b='tab\tline\nfeed\rand more x\x0Ey\x01'/>",
+       "2: Character code 14 is not allowed in an XML document."},
+      {"<a>tab\tline\nfeed\r, then sixteen\x1F\x02</a>",
+       "2: Character code 31 is not allowed in an XML document."},
       // Entity values and attribute defaults of the DTD too.
       {"<!DOCTYPE a [\n<!ENTITY e \"x\x06\">]><a/>",
        "2: Character code 6 is not allowed in an XML document."},

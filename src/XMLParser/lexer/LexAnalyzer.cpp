@@ -7,6 +7,7 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/EntityInputs.h"
+#include "XMLParser/lexer/RunScan.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/lexer/XMLStack.h"
@@ -83,10 +84,11 @@ void TLexAnalyzer::PlaceError(EXMLParserError& error) const {
 
 void TLexAnalyzer::RefuseControlCharacters(std::string_view text) const {
   if (!StandardSyntax()) return;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 32 && code != '\t' && code != '\n' && code != '\r')
-      Error(Format("Character code %d is not allowed in an XML document.", static_cast<int>(code)));
+  const char* end = text.data() + text.size();
+  const char* control = FindControl(text.data(), end);
+  if (control != end) {
+    Error(Format("Character code %d is not allowed in an XML document.",
+                 static_cast<int>(static_cast<unsigned char>(*control))));
   }
 }
 
