@@ -118,7 +118,10 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // end of a replacement text (reading goes on in the text around it) and,
   // where references are read everywhere, at a parameter-entity reference
   // (reading goes on in its replacement text).
-  bool CrossesEntityBoundary();
+  bool CrossesEntityBoundary() {
+    const int token = CurrentToken->Token;
+    return (token == tkEndOfInput || token == '%') && CrossesAtEndOrReference();
+  }
   // The attribute rule, name "=" literal, for whatever name is current;
   // false when no name is. Lexer is the concrete parser, so one whose LexAn
   // and EmitAttribute are final has them called without dispatch (start
@@ -211,6 +214,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   bool ConsumeOrResolve(bool fits);
+  // CrossesEntityBoundary for the end of input or a '%'.
+  bool CrossesAtEndOrReference();
   void LexPIDataToken();
 
   bool TargetRead = false;

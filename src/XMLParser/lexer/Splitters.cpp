@@ -1,6 +1,8 @@
 // The splitters: each cuts one token's text out of the current buffer.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string_view>
 
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
@@ -139,13 +141,42 @@ int TLexAnalyzer::ETagToken() {
   }
 }
 
+namespace {
+
+// A '#' keyword by its first letter, and the rest of it.
+struct THashKeyword {
+  char Letter;
+  std::string_view Rest;
+  int Token;
+};
+
+constexpr std::size_t CountHashKeywords() {
+  std::size_t count = 0;
+  for (const TDelimiter& delimiter : Delimiters) count += delimiter.Text[0] == '#';
+  return count;
+}
+
+constexpr std::array<THashKeyword, CountHashKeywords()> MakeHashKeywords() {
+  std::array<THashKeyword, CountHashKeywords()> keywords{};
+  std::size_t count = 0;
+  for (const TDelimiter& delimiter : Delimiters) {
+    if (delimiter.Text[0] == '#')
+      keywords[count++] = {delimiter.Text[1], delimiter.Text + 2, delimiter.Token};
+  }
+  return keywords;
+}
+
+constexpr auto HashKeywords = MakeHashKeywords();
+
+}  // namespace
+
 // The '#' keywords differ in their first letter, which picks the one to read.
 int TLexAnalyzer::PredefinedToken() {
   const char letter = CurrentBuffer->GetChar();
-  for (const TDelimiter& keyword : Delimiters) {
-    if (keyword.Text[0] != '#' || UpCase(letter) != keyword.Text[1]) continue;
-    const char* rest = keyword.Text + 2;
-    const int length = static_cast<int>(std::strlen(rest));
+  for (const THashKeyword& keyword : HashKeywords) {
+    if (UpCase(letter) != keyword.Letter) continue;
+    const char* rest = keyword.Rest.data();
+    const int length = static_cast<int>(keyword.Rest.size());
     char chars[8];
     ReadChars(chars, length);
     if (SameKeyword(chars, rest)) return keyword.Token;

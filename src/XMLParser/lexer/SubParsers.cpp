@@ -123,7 +123,7 @@ void TLexAnalyzer::CloseParameterEntity() {
   CurrentBuffer = outer != nullptr ? outer : MainBuffer;
 }
 
-bool TLexAnalyzer::CrossesEntityBoundary() {
+bool TLexAnalyzer::CrossesAtEndOrReference() {
   if (CurrentToken->Token == tkEndOfInput) {
     if (CurrentBuffer == MainBuffer) return false;
     CloseParameterEntity();
