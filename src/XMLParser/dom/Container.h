@@ -21,7 +21,9 @@ class TXMLPI;
 // list changeable through a const container.
 class TContainerNodes {
  public:
-  TContainerNodes(TXMLDocument* document, TXMLNode* owner) : List(document, owner) {}
+  TContainerNodes(TXMLDocument* document, TXMLNode* owner) : List(document, owner) {
+    List.OwnedByContainer = true;
+  }
   TContainerNodes(const TContainerNodes&) = delete;
   TContainerNodes& operator=(const TContainerNodes&) = delete;
 

@@ -97,7 +97,7 @@ TXMLNode* TNodeList::getChild(const std::string& name, std::uint8_t type) const 
   return node;
 }
 
-bool TNodeList::contains(const TXMLNode* node) const { return node != nullptr && node->List == this; }
+bool TNodeList::contains(const TXMLNode* node) const { return node != nullptr && node->linkedList() == this; }
 
 void TNodeList::appendChild(TXMLNode* node) {
   if (node == nullptr) {
@@ -143,8 +143,9 @@ TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
   refuseOwnDescendant(newNode, *this, "replaceChild");
   TXMLNode* previous = oldNode->PreviousNode;
   TXMLNode* following = oldNode->NextNode;
+  attach(newNode);
   unlink(oldNode);
-  link(newNode, previous, following);
+  splice(newNode, previous, following);
   adopt(newNode);
   return oldNode;
 }
@@ -184,7 +185,10 @@ void TNodeList::setHolder(TXMLNode* holder) {
   Holder = holder;
   if (OwnerNode == nullptr) return;
   OwnerNode = holder;
-  for (TXMLNode* node = FirstNode; node != nullptr; node = node->NextNode) node->ParentNode = holder;
+  for (TXMLNode* node = FirstNode; node != nullptr; node = node->NextNode) {
+    node->ParentNode = holder;
+    attach(node);
+  }
 }
 
 void TNodeList::Clear() { delete releaseChain(); }
@@ -197,14 +201,28 @@ TXMLNode* TNodeList::releaseChain() {
   return chain;
 }
 
+bool TNodeList::ownersOwn() const {
+  return OwnedByContainer || (OwnerNode != nullptr && OwnerNode->heldNodes() == this);
+}
+
+void TNodeList::attach(TXMLNode* node) {
+  const bool own = ownersOwn();
+  node->Name.carryList(own ? nullptr : this);
+  node->Linkage = own ? TXMLNode::TLinkage::ParentsOwn : TXMLNode::TLinkage::Carried;
+}
+
 // Links node between previous and following (either nil at an end).
 void TNodeList::link(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
+  attach(node);
+  splice(node, previous, following);
+}
+
+void TNodeList::splice(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
   node->PreviousNode = previous;
   node->NextNode = following;
   (previous != nullptr ? previous->NextNode : FirstNode) = node;
   (following != nullptr ? following->PreviousNode : LastNode) = node;
   node->ParentNode = OwnerNode;
-  node->List = this;
   ++Modifications;
 }
 
@@ -221,7 +239,8 @@ void TNodeList::unlink(TXMLNode* node) {
   node->NextNode = nullptr;
   node->PreviousNode = nullptr;
   node->ParentNode = nullptr;
-  node->List = nullptr;
+  node->Name.carryList(nullptr);
+  node->Linkage = TXMLNode::TLinkage::Unlinked;
   ++Modifications;
 }
 

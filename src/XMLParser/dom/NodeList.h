@@ -68,7 +68,7 @@ class TNodeList : public TObject {
   void setHolder(TXMLNode* holder);
   // Grows with every change of the list's links; owners that keep an index
   // over the list compare it to tell whether the index is still current.
-  std::uint64_t modificationCount() const { return Modifications; }
+  std::uint32_t modificationCount() const { return Modifications; }
 
   TXMLNode* FirstNode = nullptr;
   TXMLNode* LastNode = nullptr;
@@ -76,9 +76,18 @@ class TNodeList : public TObject {
   TXMLDocument* Document;
 
  private:
+  friend class TContainerNodes;
   friend class TNamedNodeMap;
   friend class TXMLElement;
   void unlink(TXMLNode* node);
+  // Records in node that it is linked here; for a list that is not its
+  // owner's own, the node's name carries the list (which may raise
+  // std::bad_alloc, before anything changed).
+  void attach(TXMLNode* node);
+  // Whether this list is its owner node's own (its heldNodes()).
+  bool ownersOwn() const;
+  // Links node between previous and following, already attached.
+  void splice(TXMLNode* node, TXMLNode* previous, TXMLNode* following);
   // Gives a node just linked, and its subtree, the list's document.
   void adopt(TXMLNode* node) const;
   void link(TXMLNode* node, TXMLNode* previous, TXMLNode* following);
@@ -87,7 +96,12 @@ class TNodeList : public TObject {
   TXMLNode* releaseChain();
 
   TXMLNode* Holder;
-  std::uint64_t Modifications = 0;
+  // Counts modulo 2^32: an index would take a list for unchanged only after
+  // exactly 2^32 changes between two looks.
+  std::uint32_t Modifications = 0;
+  // Set for the lists that containers hold: known to be their owner's own
+  // without asking the owner.
+  bool OwnedByContainer = false;
 };
 
 }  // namespace XMLParser

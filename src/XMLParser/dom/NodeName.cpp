@@ -9,6 +9,11 @@ TNodeName::TShared* TNodeName::Make(std::string&& text) {
   return text.empty() ? nullptr : new TShared(std::move(text));
 }
 
+TNodeName::~TNodeName() {
+  Release(text());
+  delete carrier();
+}
+
 const std::string& TNodeName::Empty() noexcept {
   static const std::string empty;
   return empty;
@@ -16,7 +21,7 @@ const std::string& TNodeName::Empty() noexcept {
 
 TNodeName& TNodeName::operator=(const TNodeName& name) {
   if (name.str() != str()) {
-    Replace(Acquire(name.Shared));
+    Replace(Acquire(name.text()));
     Counted.fetch_add(1, std::memory_order_relaxed);
   }
   return *this;
@@ -39,8 +44,22 @@ TNodeName& TNodeName::Rename(std::string_view name) {
 }
 
 void TNodeName::Replace(TShared* shared) noexcept {
-  Release(Shared);
-  Shared = shared;
+  Release(text());
+  setText(shared);
+}
+
+void TNodeName::carryList(TNodeList* list) {
+  if (TCarrier* held = carrier()) {
+    if (list != nullptr) {
+      held->List = list;
+      return;
+    }
+    Bits = Bare(held->Text);
+    delete held;
+  } else if (list != nullptr) {
+    auto* made = new TCarrier{text(), list};
+    Bits = reinterpret_cast<std::uintptr_t>(made) | 1;
+  }
 }
 
 std::ostream& operator<<(std::ostream& out, const TNodeName& name) { return out << name.str(); }

@@ -10,23 +10,29 @@
 
 namespace XMLParser {
 
+class TNodeList;
+
 // A node's name: read like a const std::string, and one pointer wide. Nodes
 // that bear the same name can share one immutable text (the parser gives
 // all its elements of one name the same), so a name costs a node no
 // allocation of its own. Assigning a new value counts as a rename, so that
 // the indexes which find declarations by name see a rename made through the
 // field as one made through setName; eraseFront does not count.
+//
+// Beside the text, a name can carry the list its node is linked in, for the
+// few nodes whose list is not their parent's own: the node then needs no
+// field of its own for it. Copies and assignments never carry it over.
 class TNodeName {
  public:
   TNodeName() noexcept = default;
-  explicit TNodeName(const std::string& name) : Shared(Make(std::string(name))) {}
-  explicit TNodeName(std::string&& name) : Shared(Make(std::move(name))) {}
-  explicit TNodeName(std::string_view name) : Shared(Make(std::string(name))) {}
+  explicit TNodeName(const std::string& name) : Bits(Bare(Make(std::string(name)))) {}
+  explicit TNodeName(std::string&& name) : Bits(Bare(Make(std::move(name)))) {}
+  explicit TNodeName(std::string_view name) : Bits(Bare(Make(std::string(name)))) {}
   explicit TNodeName(const char* name) : TNodeName(std::string_view(name)) {}
   // Copies share the text.
-  TNodeName(const TNodeName& name) noexcept : Shared(Acquire(name.Shared)) {}
-  TNodeName(TNodeName&& name) noexcept : Shared(name.Shared) { name.Shared = nullptr; }
-  ~TNodeName() { Release(Shared); }
+  TNodeName(const TNodeName& name) noexcept : Bits(Bare(Acquire(name.text()))) {}
+  TNodeName(TNodeName&& name) noexcept : Bits(Bare(name.text())) { name.setText(nullptr); }
+  ~TNodeName();
 
   TNodeName& operator=(const TNodeName& name);
   TNodeName& operator=(const std::string& name) { return Rename(name); }
@@ -34,12 +40,15 @@ class TNodeName {
   TNodeName& operator=(std::string_view name) { return Rename(name); }
   TNodeName& operator=(const char* name) { return Rename(std::string_view(name)); }
 
-  const std::string& str() const noexcept { return Shared != nullptr ? Shared->Text : Empty(); }
+  const std::string& str() const noexcept {
+    const TShared* shared = text();
+    return shared != nullptr ? shared->Text : Empty();
+  }
   operator const std::string&() const noexcept { return str(); }
   operator std::string_view() const noexcept { return str(); }
 
   // The read-only part of the std::string interface that callers use.
-  bool empty() const noexcept { return Shared == nullptr || Shared->Text.empty(); }
+  bool empty() const noexcept { return text() == nullptr; }
   std::size_t size() const noexcept { return str().size(); }
   std::size_t length() const noexcept { return str().size(); }
   const char* data() const noexcept { return str().data(); }
@@ -64,6 +73,8 @@ class TNodeName {
 
  private:
   friend class TNameCache;
+  friend class TXMLNode;
+  friend class TNodeList;
   struct TAdopt {};
   // The shared text with its count of holders.
   struct TShared {
@@ -73,7 +84,35 @@ class TNodeName {
   };
 
   // A name that takes over a holding of shared already counted for it.
-  TNodeName(TAdopt, TShared* shared) noexcept : Shared(shared) {}
+  TNodeName(TAdopt, TShared* shared) noexcept : Bits(Bare(shared)) {}
+
+  // The text and the list, when the name carries a list.
+  struct TCarrier {
+    TShared* Text;
+    TNodeList* List;
+  };
+  static std::uintptr_t Bare(TShared* shared) noexcept { return reinterpret_cast<std::uintptr_t>(shared); }
+  TCarrier* carrier() const noexcept {
+    return (Bits & 1) != 0 ? reinterpret_cast<TCarrier*>(Bits - 1) : nullptr;
+  }
+  TShared* text() const noexcept {
+    const TCarrier* held = carrier();
+    return held != nullptr ? held->Text : reinterpret_cast<TShared*>(Bits);
+  }
+  void setText(TShared* shared) noexcept {
+    if (TCarrier* held = carrier()) {
+      held->Text = shared;
+    } else {
+      Bits = Bare(shared);
+    }
+  }
+  // The list carried, or nil.
+  TNodeList* carriedList() const noexcept {
+    const TCarrier* held = carrier();
+    return held != nullptr ? held->List : nullptr;
+  }
+  // Carries list (nil: none). May raise std::bad_alloc, with nothing changed.
+  void carryList(TNodeList* list);
 
   static TShared* Make(std::string&& text);
   static TShared* Acquire(TShared* shared) noexcept {
@@ -89,7 +128,8 @@ class TNodeName {
   // the current text.
   void Replace(TShared* shared) noexcept;
 
-  TShared* Shared = nullptr;
+  // A TShared* (nil for the empty name), or a TCarrier* with the low bit set.
+  std::uintptr_t Bits = 0;
 
   static inline std::atomic<std::uint64_t> Counted{0};
 };

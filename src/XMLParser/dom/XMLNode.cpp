@@ -112,6 +112,17 @@ TXMLNode::~TXMLNode() {
 
 void TXMLNode::setName(const std::string& name) { Name = hasCheckedName() ? checkedName(name) : name; }
 
+const TNodeList* TXMLNode::linkedList() const {
+  switch (Linkage) {
+    case TLinkage::ParentsOwn:
+      return ParentNode->heldNodes();
+    case TLinkage::Carried:
+      return Name.carriedList();
+    default:
+      return nullptr;
+  }
+}
+
 TXMLNode* TXMLNode::previous() { return PreviousNode; }
 
 TXMLNode* TXMLNode::next() { return NextNode; }

@@ -75,9 +75,9 @@ class TXMLNode : public TObject {
   // Whether a node of child's type may stand in this node's content.
   bool childTypeAllowed(const TXMLNode* child) const;
   // Whether the node is linked in a list, with or without an owner node.
-  bool isLinked() const { return List != nullptr; }
+  bool isLinked() const { return Linkage != TLinkage::Unlinked; }
   // The list the node is linked in, or nil.
-  const TNodeList* linkedList() const { return List; }
+  const TNodeList* linkedList() const;
   // The list of nodes the node holds (containers, fragments, document types,
   // content models, attribute-list declarations, enumerations); nil for
   // every other node.
@@ -110,15 +110,18 @@ class TXMLNode : public TObject {
   // with CheckedName).
   virtual bool hasCheckedName() const { return false; }
 
- private:
-  friend class TNodeList;
-  // The list the node is linked in; lets the list operations refuse nodes of
-  // other lists before any link changes.
-  TNodeList* List = nullptr;
-
  public:
   // Last, so that the small fields of subclasses share its padding.
   std::uint8_t NodeType;
+
+ private:
+  friend class TNodeList;
+  // Where the node is linked: it lets the list operations refuse nodes of
+  // other lists before any link changes. Nearly every node stands in its
+  // parent's own list (heldNodes()); the list of any other node is carried
+  // by its name.
+  enum class TLinkage : std::uint8_t { Unlinked, ParentsOwn, Carried };
+  TLinkage Linkage = TLinkage::Unlinked;
 };
 
 }  // namespace XMLParser

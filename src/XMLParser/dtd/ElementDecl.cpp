@@ -66,6 +66,7 @@ void TContentModel::takeOver(TContentModel& parsed) {
   Elements.swap(parsed.Elements);
   MixedNames.swap(parsed.MixedNames);
   Elements->setHolder(this);
+  parsed.Elements->setHolder(&parsed);
 }
 
 void TContentModel::AddElement(const std::string& name, std::uint8_t occurrence) {
