@@ -2,7 +2,6 @@
 
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/XMLNode.h"
-#include "XMLParser/validation/SameNameExactly.h"
 
 namespace XMLParser {
 
@@ -25,18 +24,6 @@ TIDIndex::TIDIndex(const TNodeList* ids) : Slots(TableSize(ids)) {
     if (!slot.Value) slot = TSlot{&node->Value, hash, 0};
     ++slot.Count;
   }
-}
-
-std::size_t TIDIndex::SlotOf(const std::string& value, std::size_t hash) const {
-  const std::size_t mask = Slots.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const TSlot& slot = Slots[i];
-    if (!slot.Value || (slot.Hash == hash && SameNameExactly(*slot.Value, value))) return i;
-  }
-}
-
-int TIDIndex::Count(const std::string& value) const {
-  return Slots[SlotOf(value, NameBytesHash(value))].Count;
 }
 
 }  // namespace XMLParser

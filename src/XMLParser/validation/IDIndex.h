@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "XMLParser/validation/SameNameExactly.h"
+
 namespace XMLParser {
 
 class TNodeList;
@@ -18,7 +20,8 @@ class TIDIndex {
   // ids may be nil (no ID attributes).
   explicit TIDIndex(const TNodeList* ids);
 
-  int Count(const std::string& value) const;
+  // Inline, as SlotOf: asked once or more per ID or IDREF attribute.
+  int Count(const std::string& value) const { return Slots[SlotOf(value, NameBytesHash(value))].Count; }
   bool Contains(const std::string& value) const { return Count(value) > 0; }
 
  private:
@@ -28,7 +31,13 @@ class TIDIndex {
     int Count = 0;
   };
   // Index of the slot holding value, or of the free slot where it belongs.
-  std::size_t SlotOf(const std::string& value, std::size_t hash) const;
+  std::size_t SlotOf(const std::string& value, std::size_t hash) const {
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const TSlot& slot = Slots[i];
+      if (!slot.Value || (slot.Hash == hash && SameNameExactly(*slot.Value, value))) return i;
+    }
+  }
 
   std::vector<TSlot> Slots;  // size a power of two, at most half full
 };

@@ -79,8 +79,8 @@ const TAttListIndex& TValidationContext::AttListIndex(const TAttListDecl& decl) 
   return Cached(AttLists, &decl, [&] { return TAttListIndex(decl); });
 }
 
-const TIDIndex& TValidationContext::IDs() {
-  if (!IDValues) IDValues.emplace(Doc ? Doc->IDAttributes : nullptr);
+const TIDIndex& TValidationContext::BuildIDs() {
+  IDValues.emplace(Doc ? Doc->IDAttributes : nullptr);
   return *IDValues;
 }
 
@@ -95,7 +95,7 @@ const TExactNames& TValidationContext::UnparsedEntities() {
   return *UnparsedNames;
 }
 
-const TExactNames& TValidationContext::EnumerationValues(const TEnumeration* enumeration) {
+const TExactNames& TValidationContext::FindEnumerationValues(const TEnumeration* enumeration) {
   return Cached(Enumerations, enumeration,
                 [&] { return NamesOfType(enumeration ? enumeration->GetElements() : nullptr, ANY_NODE); });
 }

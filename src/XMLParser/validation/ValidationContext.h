@@ -86,11 +86,18 @@ class TValidationContext {
 
   const TAttListIndex& AttListIndex(const TAttListDecl& decl);
   // Built from the document's IDAttributes; no list counts as an empty one.
-  const TIDIndex& IDs();
+  const TIDIndex& IDs() { return IDValues ? *IDValues : BuildIDs(); }
   const TExactNames& Notations();
   const TExactNames& UnparsedEntities();
   // Values of an enumeration (nil: none).
-  const TExactNames& EnumerationValues(const TEnumeration* enumeration);
+  // The enumeration asked last is answered without a look-up.
+  const TExactNames& EnumerationValues(const TEnumeration* enumeration) {
+    if (!LastValues || enumeration != LastEnumeration) {
+      LastEnumeration = enumeration;
+      LastValues = &FindEnumerationValues(enumeration);
+    }
+    return *LastValues;
+  }
   const TFoldedNames& ModelNames(const TContentModel& model);
   const TCompiledModel& CompiledModel(const TContentModel& model);
   // The document's standalone attribute when the document is declared
@@ -121,6 +128,8 @@ class TValidationContext {
  private:
   const TXMLAttr* AskIDAttribute(const TXMLNode& node, bool ownDeclarations) const;
   TXMLNode* FindStandaloneDeclaration();
+  const TIDIndex& BuildIDs();
+  const TExactNames& FindEnumerationValues(const TEnumeration* enumeration);
   const TElementDeclarations& DeclarationsOfText(const std::string& elementName) {
     const TElementDeclarations* known = Elements.Find(elementName);
     return known ? *known : LookUpDeclarations(elementName);
@@ -152,6 +161,8 @@ class TValidationContext {
   std::optional<TExactNames> NotationNames;
   std::optional<TExactNames> UnparsedNames;
   std::unordered_map<const TEnumeration*, TExactNames> Enumerations;
+  const TEnumeration* LastEnumeration = nullptr;
+  const TExactNames* LastValues = nullptr;
   std::unordered_map<const TContentModel*, TFoldedNames> Models;
   std::unordered_map<const TContentModel*, TCompiledModel> Layouts;
   std::unordered_map<const TAttDef*, std::string> Defaults;
