@@ -13,7 +13,7 @@ namespace XMLParser {
 template <typename Lexer>
 bool TLexAnalyzer::ParseAttributeOf(Lexer& lexer) {
   if (lexer.CurrentToken->Token != tkName) return false;
-  TSTEntry name;
+  TSTEntry& name = lexer.AttributeName;
   name.Copy(*lexer.CurrentToken);
   if (!lexer.LexAttributeValue()) {
     lexer.LexAn();

@@ -112,7 +112,9 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   [[noreturn]] void MismatchError() const;
   // The end of every Match after the next token was read: when replacement
   // text is used up, back to the text around it.
-  void ReturnFromReplacementText();
+  void ReturnFromReplacementText() {
+    if (CurrentToken->Token == tkEndOfInput && CurrentBuffer != MainBuffer) ReturnFromReplacementTexts();
+  }
   // For the DTD lexers, after a token was cut: whether it stands for no
   // token of its own, so that the next one must be cut. That is so at the
   // end of a replacement text (reading goes on in the text around it) and,
@@ -214,11 +216,16 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   bool MatchesToken(int token) const { return CurrentToken->Token == token; }
   bool MatchesText(const std::string& text) const;
   bool ConsumeOrResolve(bool fits);
+  // ReturnFromReplacementText once a replacement text is used up.
+  void ReturnFromReplacementTexts();
   // CrossesEntityBoundary for the end of input or a '%'.
   bool CrossesAtEndOrReference();
   void LexPIDataToken();
 
   bool TargetRead = false;
+  // The name of the attribute being parsed, kept from its token until the
+  // attribute is emitted (one record for every attribute).
+  TSTEntry AttributeName;
 };
 
 }  // namespace XMLParser

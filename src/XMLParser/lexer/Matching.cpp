@@ -11,7 +11,7 @@ bool TLexAnalyzer::MatchesText(const std::string& text) const {
   return SameText(CurrentToken->LexemString(), text);
 }
 
-void TLexAnalyzer::ReturnFromReplacementText() {
+void TLexAnalyzer::ReturnFromReplacementTexts() {
   while (CurrentToken->Token == tkEndOfInput && CurrentBuffer != MainBuffer) {
     CloseParameterEntity();
     SkipEmpty();

@@ -16,21 +16,20 @@ inline int CountBits(unsigned bits) {
 }
 }  // namespace detail
 
-// The first Stop byte or end mark at or after from, in a block of an input
+// The first stop byte or end mark at or after from, in a block of an input
 // buffer (every block ends in an end mark), adding the line feeds before it
 // to lines. Reads 16 cells at a time where the processor can: the buffer
 // keeps TInputBuffer::ReadAhead readable cells after its last block for it.
 // Inlined, so that the count stays in a register.
-template <char Stop>
-[[gnu::always_inline]] inline const char* ScanToStop(const char* from, int& lines) {
+[[gnu::always_inline]] inline const char* ScanToStop(const char* from, char stop, int& lines) {
 #if defined(__SSE2__)
-  const __m128i stop = _mm_set1_epi8(Stop);
+  const __m128i stopCells = _mm_set1_epi8(stop);
   const __m128i end = _mm_set1_epi8(EndMark);
   const __m128i lineFeed = _mm_set1_epi8('\n');
   for (;;) {
     const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const auto stops = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(cells, stop), _mm_cmpeq_epi8(cells, end))));
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(cells, stopCells), _mm_cmpeq_epi8(cells, end))));
     auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(cells, lineFeed)));
     if (stops != 0) {
       const auto at = static_cast<unsigned>(__builtin_ctz(stops));
@@ -41,7 +40,7 @@ template <char Stop>
     from += 16;
   }
 #else
-  while (*from != Stop && *from != EndMark) {
+  while (*from != stop && *from != EndMark) {
     lines += *from == '\n';
     ++from;
   }

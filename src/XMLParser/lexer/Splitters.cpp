@@ -241,7 +241,7 @@ bool TLexAnalyzer::LexAttributeValue() {
   const char quote = *at;
   if (quote != '"' && quote != '\'') return false;
   const char* start = at + 1;
-  const char* end = quote == '"' ? ScanToStop<'"'>(start, lines) : ScanToStop<'\''>(start, lines);
+  const char* end = ScanToStop(start, quote, lines);
   if (*end != quote) return false;
   TTokenText& cut = SymbolTable->NewCut();
   cut.Refer(start, static_cast<std::size_t>(end - start));
@@ -269,7 +269,7 @@ TTokenText& TLexAnalyzer::CutLiteral() {
   const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;
   TTokenText& cut = SymbolTable->NewCut();
   const char* start = CurrentBuffer->NextChars();
-  const char* end = quote == '"' ? ScanToStop<'"'>(start, LineNumber) : ScanToStop<'\''>(start, LineNumber);
+  const char* end = ScanToStop(start, quote, LineNumber);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length));
   if (*end == quote) {
@@ -295,7 +295,7 @@ TTokenText& TLexAnalyzer::CutCharData() {
   // CurrentChar is the character just read, so the text starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
-  const char* end = ScanToStop<'<'>(start + 1, LineNumber);
+  const char* end = ScanToStop(start + 1, '<', LineNumber);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length) - 1);
   if (*end == '<') {
