@@ -99,24 +99,28 @@ bool ValidatePrologue(TXMLDocument& document, TErrorsList& errors) {
   return true;
 }
 
-// The document's ID attributes are collected for the time the document
-// element is validated, and released afterwards even when that raises. The
-// walk that collects them binds the tree for the checks too; a document
-// element of a class of its own runs its own Validate instead.
+// The walk that collects the document's ID attributes binds the tree for
+// the checks too. A document element of the element class itself is checked
+// with that binding, and nothing but these checks runs meanwhile, so the ID
+// attributes are read where they stand. One of a class of its own runs its
+// own Validate, which may read the document's IDAttributes: a list of copies
+// of them is put there for the time it runs, and released afterwards even
+// when that raises.
 void ValidateDocumentElement(TXMLDocument& document, TXMLElement& root) {
   TValidationContext context(root);
   const TBoundTree tree(root, true, context);
+  if (typeid(root) == typeid(TXMLElement)) {
+    context.UseIDAttributes(tree.IDAttributes());
+    if (context.Active()) UntilStopped([&] { ValidateBoundTree(tree, context); });
+    return;
+  }
   const std::unique_ptr<TNodeList> ids(CopyIDAttributes(tree, root));
   struct TReleaseIDs {
     TXMLDocument& Document;
     ~TReleaseIDs() { Document.IDAttributes = nullptr; }
   } release{document};
   document.IDAttributes = ids.get();
-  if (typeid(root) != typeid(TXMLElement)) {
-    root.Validate();
-  } else if (context.Active()) {
-    UntilStopped([&] { ValidateBoundTree(tree, context); });
-  }
+  root.Validate();
 }
 
 }  // namespace

@@ -85,8 +85,11 @@ class TValidationContext {
   }
 
   const TAttListIndex& AttListIndex(const TAttListDecl& decl);
-  // Built from the document's IDAttributes; no list counts as an empty one.
+  // Built from the document's IDAttributes (no list counts as an empty one),
+  // unless the run was given the ID attributes (UseIDAttributes).
   const TIDIndex& IDs() { return IDValues ? *IDValues : BuildIDs(); }
+  // The document's ID attributes, in document order, for IDs to answer from.
+  void UseIDAttributes(const std::vector<const TXMLAttr*>& ids) { IDValues.emplace(ids); }
   const TExactNames& Notations();
   const TExactNames& UnparsedEntities();
   // Values of an enumeration (nil: none).
