@@ -99,3 +99,19 @@ TEST(ParsedReferences, EachParseLooksTheDeclarationsUpAgain) {
                EXMLParserError);
   EXPECT_EQ(TextOf(Parse(parser, "<r>&quot;</r>")->getDocumentElement()), "\"");
 }
+
+// The declared type of an attribute is found by the names of both the
+// element and the attribute, however often either repeats.
+TEST(ParsedReferences, EachElementTypeGivesItsAttributesTheirOwnTypes) {
+  TXMLParser parser(nullptr);
+  const auto document =
+      Parse(parser,
+            "<!DOCTYPE r [<!ATTLIST a t NMTOKENS #IMPLIED u CDATA #IMPLIED>"
+            "<!ATTLIST b t CDATA #IMPLIED u NMTOKENS #IMPLIED>]>"
+            "<r><a t=' x  y ' u=' x  y '/><b t=' x  y ' u=' x  y '/><a t=' p ' u=' p '/></r>");
+  std::string values;
+  for (TXMLElement* element = document->getDocumentElement()->getFirstChild(); element != nullptr;
+       element = element->nextSibling())
+    values += element->getAttribute("t") + "|" + element->getAttribute("u") + "|";
+  EXPECT_EQ(values, "x y| x  y | x  y |x y|p| p |");
+}

@@ -1,6 +1,7 @@
 #include "XMLParser/parser/AttributeIndex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -20,7 +21,6 @@ namespace XMLParser {
 void TAttributeIndex::Reset() {
   Container = nullptr;
   Count = 0;
-  Listed = false;
   if (Indexed == 0) return;
   std::fill(Slots.begin(), Slots.end(), nullptr);
   Indexed = 0;
@@ -60,7 +60,7 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
 // The tokenized normalization reads the value as it was lexed, not as the
 // attribute's CDATA normalization left it.
 void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& definition,
-                                         std::string_view value) const {
+                                         std::string_view value) {
   std::string asCData;
   if (definition.IsExternallyDeclared()) {
     asCData = std::move(attribute->Value);
@@ -70,7 +70,7 @@ void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& def
   }
   // The attribute's own look-up of its type would find this definition
   // again when the declarations are those of its document.
-  if (OwnDeclarations) {
+  if (DeclarationsOwnedByDocument()) {
     attribute->NormalizeAs(definition.AttType);
   } else {
     attribute->Normalize();
@@ -79,15 +79,38 @@ void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& def
                                                 attribute->Value != asCData);
 }
 
-const TAttDef* TAttributeIndex::TokenizedDefinition(const std::string& name) {
+void TAttributeIndex::SetDeclarations(TDocumentType* declarations) {
+  Declarations = declarations;
+  Definitions.fill(TDefinitionEntry());
+  ComparedDocument = nullptr;
+}
+
+const TAttDef* TAttributeIndex::TokenizedDefinition(const TNodeName& name) {
   if (Declarations == nullptr) return nullptr;
-  if (!Listed) {
-    List = Declarations->getAttListDecl(Container->Name);
-    OwnDeclarations = List != nullptr && Declarations == Container->getOwnerDocument()->getDocumentType();
-    Listed = true;
-  }
-  const TAttDef* def = List != nullptr ? List->GetAtt(name) : nullptr;
+  const char* const element = Container->Name.data();
+  const char* const attribute = name.data();
+  const std::size_t slot = ((reinterpret_cast<std::uintptr_t>(element) >> 4) ^
+                            (reinterpret_cast<std::uintptr_t>(attribute) >> 3)) %
+                           Definitions.size();
+  TDefinitionEntry& entry = Definitions[slot];
+  if (entry.Element.data() != element || entry.Attribute.data() != attribute)
+    entry = TDefinitionEntry{Container->Name, name, LookUpTokenized(name)};
+  return entry.Tokenized;
+}
+
+const TAttDef* TAttributeIndex::LookUpTokenized(const TNodeName& name) const {
+  const TAttListDecl* list = Declarations->getAttListDecl(Container->Name);
+  const TAttDef* def = list != nullptr ? list->GetAtt(name) : nullptr;
   return def != nullptr && def->AttType != atCDATA ? def : nullptr;
+}
+
+bool TAttributeIndex::DeclarationsOwnedByDocument() {
+  const TXMLDocument* document = Container->getOwnerDocument();
+  if (document != ComparedDocument) {
+    OwnDeclarations = Declarations == document->getDocumentType();
+    ComparedDocument = document;
+  }
+  return OwnDeclarations;
 }
 
 TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "XMLParser/dom/NodeName.h"
 
 namespace XMLParser {
 
 class TContainer;
 class TAttDef;
-class TAttListDecl;
 class TDocumentType;
 class TXMLAttr;
 class TXMLDocument;
@@ -23,10 +25,7 @@ class TAttributeIndex {
   // Forget the container (a new start tag begins).
   void Reset();
   // The declarations that give new attributes their types (nil: none).
-  void SetDeclarations(TDocumentType* declarations) {
-    Declarations = declarations;
-    Listed = false;
-  }
+  void SetDeclarations(TDocumentType* declarations);
   // lexedName: the name was read by the lexer, so it is an XML name. A new
   // attribute whose declared type is tokenized gets that normalization.
   // refuseRepeats: a name the tag already set raises EXMLParserError instead
@@ -43,17 +42,26 @@ class TAttributeIndex {
   TXMLAttr*& SlotOf(const std::string& name);
   void Insert(TXMLAttr* attribute);
   // The definition that gives the attribute a tokenized type, or nil.
-  const TAttDef* TokenizedDefinition(const std::string& name);
+  const TAttDef* TokenizedDefinition(const TNodeName& name);
+  const TAttDef* LookUpTokenized(const TNodeName& name) const;
+  // Whether the declarations are those of the container's document.
+  bool DeclarationsOwnedByDocument();
   // Gives a new attribute the normalization of its tokenized type.
-  void NormalizeTokenized(TXMLAttr* attribute, const TAttDef& definition, std::string_view value) const;
+  void NormalizeTokenized(TXMLAttr* attribute, const TAttDef& definition, std::string_view value);
 
   TDocumentType* Declarations = nullptr;
   TContainer* Container = nullptr;
-  // The container's attribute-list declaration, looked up at the first
-  // attribute of the tag (Listed), and whether the declarations are those of
-  // its document.
-  bool Listed = false;
-  const TAttListDecl* List = nullptr;
+  // The definitions found, by the texts of the element's and the
+  // attribute's names: the parser's names of one text share it, and most
+  // tags repeat a few names. The entries keep the texts alive, so the same
+  // address stands for the same text. Emptied with the declarations.
+  struct TDefinitionEntry {
+    TNodeName Element, Attribute;
+    const TAttDef* Tokenized = nullptr;
+  };
+  std::array<TDefinitionEntry, 64> Definitions;
+  // The document whose document type the declarations were compared with.
+  const TXMLDocument* ComparedDocument = nullptr;
   bool OwnDeclarations = false;
   int Count = 0;
   int Indexed = 0;
