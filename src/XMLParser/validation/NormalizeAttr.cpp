@@ -74,14 +74,17 @@ void TXMLAttr::NormalizeAs(std::uint8_t attType) {
 
 bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
   TLazyNormalizationScope scope(*this, value.size());
+  const std::size_t firstStop = FirstStop(value, CDataAttributeRules);
+  if (firstStop == value.size()) return false;
   TSingleCharacterReader singleCharacters(OwnerDocument);
-  return NormalizeInto(
-      value, CDataAttributeRules,
+  NormalizeFrom(
+      value, firstStop, CDataAttributeRules,
       [&](const TReferenceText& reference, std::string& appended) {
         scope.Enter();
         AppendReference(reference, singleCharacters, appended);
       },
       result);
+  return true;
 }
 
 void TXMLAttr::AppendReference(const TReferenceText& reference, TSingleCharacterReader& singleCharacters,

@@ -116,11 +116,20 @@ bool NeedsNormalizing(std::string_view value, const TValueRules& rules) {
   return NextStop(value, 0, rules) != value.size();
 }
 
-// Runs of ordinary characters are copied in one piece.
+std::size_t FirstStop(std::string_view value, const TValueRules& rules) { return NextStop(value, 0, rules); }
+
 bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
                    std::string& result) {
-  std::size_t stop = NextStop(value, 0, rules);
+  const std::size_t stop = NextStop(value, 0, rules);
   if (stop == value.size()) return false;
+  NormalizeFrom(value, stop, rules, onReference, result);
+  return true;
+}
+
+// Runs of ordinary characters are copied in one piece.
+void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRules& rules,
+                   TReferenceHandler onReference, std::string& result) {
+  std::size_t stop = firstStop;
   result.reserve(result.size() + value.size());
   std::size_t copied = 0;
   while (stop < value.size()) {
@@ -147,7 +156,6 @@ bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceH
     stop = NextStop(value, copied, rules);
   }
   result.append(value.data() + copied, value.size() - copied);
-  return true;
 }
 
 // The result replaces the value only when the whole pass succeeded.

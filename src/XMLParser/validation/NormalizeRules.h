@@ -112,10 +112,17 @@ class TReferenceHandler {
 
 // Whether the rules change anything in value.
 bool NeedsNormalizing(std::string_view value, const TValueRules& rules);
+// The position of the first character the rules do not copy as it stands,
+// the size of the value when there is none.
+std::size_t FirstStop(std::string_view value, const TValueRules& rules);
 // One left-to-right pass over value that appends its normalization to
 // result; false, with result as it was, when the rules change nothing.
 bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
                    std::string& result);
+// The same from the first stop on, which the caller has found (a position
+// before the end).
+void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRules& rules,
+                   TReferenceHandler onReference, std::string& result);
 // One left-to-right pass over value; each reference is handed to
 // onReference, which appends what it stands for to result. A value that
 // needs no change is returned as it is, without being copied.

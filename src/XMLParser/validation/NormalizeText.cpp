@@ -81,10 +81,12 @@ void TXMLText::SetNormalizedData(std::string_view data) {
 
 bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
   TLazyNormalizationScope scope(*this, data.size());
+  const std::size_t firstStop = FirstStop(data, CharacterDataRules);
+  if (firstStop == data.size()) return false;
   TSingleCharacterReader singleCharacters(OwnerDocument);
   TFragmentDocument fragment;
-  return NormalizeInto(
-      data, CharacterDataRules,
+  NormalizeFrom(
+      data, firstStop, CharacterDataRules,
       [&](const TReferenceText& reference, std::string& result) {
         scope.Enter();
         if (singleCharacters.Append(reference, false, result)) return;
@@ -108,6 +110,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
         });
       },
       normalized);
+  return true;
 }
 
 // White space becomes spaces and references are expanded; an undeclared one
