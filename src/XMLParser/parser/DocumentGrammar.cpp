@@ -110,7 +110,8 @@ void TXMLParser::ParseInternalSubset() { LendAnalyzerState<TDTDParser>(*this); }
 
 void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
-  MatchToken(tkStartTagOpen);
+  if (CurrentToken->Token != tkStartTagOpen) GrammarMismatch();
+  LexStartTagName();
   MatchToken(tkName);
   AddElement(PreviousToken->LexemView(), true);
   ParseStartTagAttributes();

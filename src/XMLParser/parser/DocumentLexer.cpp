@@ -57,6 +57,20 @@ void TXMLParser::LexAn() {
   }
 }
 
+void TXMLParser::LexStartTagName() {
+  const char c = *CurrentBuffer->NextChars();
+  if (CurrentToken->Token != tkStartTagOpen || !HasClass(c, CharClass::NameStart)) {
+    LexAn();
+    return;
+  }
+  // What LexAn reads there: after "<" no text and no processing
+  // instruction's data can follow.
+  AdvanceTokens();
+  CurrentBuffer->Skip(1);
+  CurrentChar = c;
+  SetCutToken(tkName, CutName());
+}
+
 void TXMLParser::LexEndTagClose() {
   if (CurrentToken->Token != tkEndTagOpen || *CurrentBuffer->NextChars() != '>') {
     LexAn();

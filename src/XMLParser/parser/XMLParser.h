@@ -106,6 +106,8 @@ class TXMLParser : public TLexAnalyzer {
   // LexAn after a token that ends markup or opens a comment or CDATA
   // section, where text may follow.
   void LexAfterMarkup(char c, int previous);
+  // LexAn after "<", where the element's name mostly follows at once.
+  void LexStartTagName();
   // LexAn after "</" and the name, where ">" mostly follows at once.
   void LexEndTagClose();
   [[noreturn]] void GrammarMismatch() const;
