@@ -6,6 +6,7 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/DOMImplementation.h"
 #include "XMLParser/dom/Document.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
@@ -51,6 +52,8 @@ TEST(NodeList, TypedLookupsStepBySameTypeCode) {
   EXPECT_EQ(list.getChild("e1", ELEMENT_NODE), e1);
 }
 
+// The lists count their changes, so that the tests see which operations
+// change links.
 class NodeLists : public ::testing::Test {
  protected:
   NodeLists() {
@@ -72,8 +75,8 @@ class NodeLists : public ::testing::Test {
   TXMLDocument document;
   TXMLNode owner1{"owner1", 24, nullptr};
   TXMLNode owner2{"owner2", 24, nullptr};
-  TNodeList first{nullptr, &owner1};
-  TNodeList second{nullptr, &owner2};
+  TCountedNodeList first{nullptr, &owner1};
+  TCountedNodeList second{nullptr, &owner2};
   TNodeList ownerless{nullptr};
   std::unique_ptr<TXMLNode> loose{plain("free")};
   std::unique_ptr<TXMLNode> stray{plain("stray")};

@@ -21,9 +21,7 @@ class TXMLPI;
 // list changeable through a const container.
 class TContainerNodes {
  public:
-  TContainerNodes(TXMLDocument* document, TXMLNode* owner) : List(document, owner) {
-    List.OwnedByContainer = true;
-  }
+  TContainerNodes(TXMLDocument* document, TXMLNode* owner) : List(document, owner) {}
   TContainerNodes(const TContainerNodes&) = delete;
   TContainerNodes& operator=(const TContainerNodes&) = delete;
 
@@ -33,7 +31,16 @@ class TContainerNodes {
   TNodeList& operator*() const { return List; }
 
  private:
-  mutable TNodeList List;
+  // Known to be its owner's own list without asking the owner.
+  class TOwnList final : public TNodeList {
+   public:
+    using TNodeList::TNodeList;
+
+   protected:
+    bool noteChange() override { return true; }
+  };
+
+  mutable TOwnList List;
 };
 
 // A node that holds other nodes: attributes, comments, processing

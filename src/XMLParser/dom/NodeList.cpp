@@ -115,7 +115,8 @@ void TNodeList::appendChild(TXMLNode* node) {
 }
 
 void TNodeList::appendNew(TXMLNode* node) {
-  link(node, LastNode, nullptr);
+  attach(node, noteChange());
+  splice(node, LastNode, nullptr);
   node->OwnerDocument = Document;
 }
 
@@ -143,7 +144,7 @@ TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
   refuseOwnDescendant(newNode, *this, "replaceChild");
   TXMLNode* previous = oldNode->PreviousNode;
   TXMLNode* following = oldNode->NextNode;
-  attach(newNode);
+  attach(newNode, noteChange());
   unlink(oldNode);
   splice(newNode, previous, following);
   adopt(newNode);
@@ -185,9 +186,10 @@ void TNodeList::setHolder(TXMLNode* holder) {
   Holder = holder;
   if (OwnerNode == nullptr) return;
   OwnerNode = holder;
+  const bool own = ownersOwn();
   for (TXMLNode* node = FirstNode; node != nullptr; node = node->NextNode) {
     node->ParentNode = holder;
-    attach(node);
+    attach(node, own);
   }
 }
 
@@ -197,23 +199,22 @@ TXMLNode* TNodeList::releaseChain() {
   TXMLNode* chain = FirstNode;
   FirstNode = nullptr;
   LastNode = nullptr;
-  ++Modifications;
+  noteChange();
   return chain;
 }
 
-bool TNodeList::ownersOwn() const {
-  return OwnedByContainer || (OwnerNode != nullptr && OwnerNode->heldNodes() == this);
-}
+bool TNodeList::ownersOwn() const { return OwnerNode != nullptr && OwnerNode->heldNodes() == this; }
 
-void TNodeList::attach(TXMLNode* node) {
-  const bool own = ownersOwn();
-  node->Name.carryList(own ? nullptr : this);
-  node->Linkage = own ? TXMLNode::TLinkage::ParentsOwn : TXMLNode::TLinkage::Carried;
+bool TNodeList::noteChange() { return ownersOwn(); }
+
+void TNodeList::attach(TXMLNode* node, bool ownersOwn) {
+  node->Name.carryList(ownersOwn ? nullptr : this);
+  node->Linkage = ownersOwn ? TXMLNode::TLinkage::ParentsOwn : TXMLNode::TLinkage::Carried;
 }
 
 // Links node between previous and following (either nil at an end).
 void TNodeList::link(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
-  attach(node);
+  attach(node, noteChange());
   splice(node, previous, following);
 }
 
@@ -223,7 +224,6 @@ void TNodeList::splice(TXMLNode* node, TXMLNode* previous, TXMLNode* following) 
   (previous != nullptr ? previous->NextNode : FirstNode) = node;
   (following != nullptr ? following->PreviousNode : LastNode) = node;
   node->ParentNode = OwnerNode;
-  ++Modifications;
 }
 
 // A subtree whose top already has the document is taken to be its
@@ -234,6 +234,7 @@ void TNodeList::adopt(TXMLNode* node) const {
 }
 
 void TNodeList::unlink(TXMLNode* node) {
+  noteChange();
   (node->NextNode != nullptr ? node->NextNode->PreviousNode : LastNode) = node->PreviousNode;
   (node->PreviousNode != nullptr ? node->PreviousNode->NextNode : FirstNode) = node->NextNode;
   node->NextNode = nullptr;
@@ -241,7 +242,6 @@ void TNodeList::unlink(TXMLNode* node) {
   node->ParentNode = nullptr;
   node->Name.carryList(nullptr);
   node->Linkage = TXMLNode::TLinkage::Unlinked;
-  ++Modifications;
 }
 
 }  // namespace XMLParser

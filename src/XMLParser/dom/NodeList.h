@@ -66,24 +66,26 @@ class TNodeList : public TObject {
   // Makes holder the list's holder (and owner when it has one): for a list
   // that changes hands, whose nodes then get the new owner as parent.
   void setHolder(TXMLNode* holder);
-  // Grows with every change of the list's links; owners that keep an index
-  // over the list compare it to tell whether the index is still current.
-  std::uint32_t modificationCount() const { return Modifications; }
 
   TXMLNode* FirstNode = nullptr;
   TXMLNode* LastNode = nullptr;
   TXMLNode* OwnerNode;
   TXMLDocument* Document;
 
+ protected:
+  // Called before every change of the list's links (subclasses count the
+  // changes); answers whether the list is its owner node's own list (its
+  // heldNodes()), whose nodes need not carry it.
+  virtual bool noteChange();
+
  private:
-  friend class TContainerNodes;
   friend class TNamedNodeMap;
   friend class TXMLElement;
   void unlink(TXMLNode* node);
   // Records in node that it is linked here; for a list that is not its
   // owner's own, the node's name carries the list (which may raise
   // std::bad_alloc, before anything changed).
-  void attach(TXMLNode* node);
+  void attach(TXMLNode* node, bool ownersOwn);
   // Whether this list is its owner node's own (its heldNodes()).
   bool ownersOwn() const;
   // Links node between previous and following, already attached.
@@ -96,12 +98,6 @@ class TNodeList : public TObject {
   TXMLNode* releaseChain();
 
   TXMLNode* Holder;
-  // Counts modulo 2^32: an index would take a list for unchanged only after
-  // exactly 2^32 changes between two looks.
-  std::uint32_t Modifications = 0;
-  // Set for the lists that containers hold: known to be their owner's own
-  // without asking the owner.
-  bool OwnedByContainer = false;
 };
 
 }  // namespace XMLParser

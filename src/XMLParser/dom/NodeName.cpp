@@ -9,7 +9,7 @@ TNodeName::TShared* TNodeName::Make(std::string&& text) {
   return text.empty() ? nullptr : new TShared(std::move(text));
 }
 
-TNodeName::~TNodeName() {
+void TNodeName::Destroy() noexcept {
   Release(text());
   delete carrier();
 }
@@ -48,7 +48,7 @@ void TNodeName::Replace(TShared* shared) noexcept {
   setText(shared);
 }
 
-void TNodeName::carryList(TNodeList* list) {
+void TNodeName::CarryListSlowly(TNodeList* list) {
   if (TCarrier* held = carrier()) {
     if (list != nullptr) {
       held->List = list;

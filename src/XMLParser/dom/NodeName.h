@@ -32,7 +32,9 @@ class TNodeName {
   // Copies share the text.
   TNodeName(const TNodeName& name) noexcept : Bits(Bare(Acquire(name.text()))) {}
   TNodeName(TNodeName&& name) noexcept : Bits(Bare(name.text())) { name.setText(nullptr); }
-  ~TNodeName();
+  ~TNodeName() {
+    if (Bits != 0) Destroy();
+  }
 
   TNodeName& operator=(const TNodeName& name);
   TNodeName& operator=(const std::string& name) { return Rename(name); }
@@ -112,7 +114,11 @@ class TNodeName {
     return held != nullptr ? held->List : nullptr;
   }
   // Carries list (nil: none). May raise std::bad_alloc, with nothing changed.
-  void carryList(TNodeList* list);
+  void carryList(TNodeList* list) {
+    if (list != nullptr || (Bits & 1) != 0) CarryListSlowly(list);
+  }
+  void CarryListSlowly(TNodeList* list);
+  void Destroy() noexcept;
 
   static TShared* Make(std::string&& text);
   static TShared* Acquire(TShared* shared) noexcept {

@@ -13,7 +13,7 @@ namespace XMLParser {
 
 TAttListDecl::TAttListDecl(const std::string& name, TXMLDocument* document)
     : TXMLNode(CheckedName{}, name, ATT_LIST_DECL_NODE, document),
-      AttDefs(std::make_unique<TNodeList>(document, nullptr, this)),
+      AttDefs(std::make_unique<TCountedNodeList>(document, nullptr, this)),
       Index(std::make_unique<TDeclarationIndex>(AttDefs.get())) {}
 
 TAttListDecl::~TAttListDecl() = default;

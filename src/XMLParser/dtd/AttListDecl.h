@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
@@ -30,7 +30,7 @@ class TAttListDecl : public TXMLNode {
 
   TNodeList* heldNodes() const override { return AttDefs.get(); }
 
-  std::unique_ptr<TNodeList> AttDefs;
+  std::unique_ptr<TCountedNodeList> AttDefs;
 
  protected:
   bool hasCheckedName() const override { return true; }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
@@ -40,7 +40,7 @@ class TContentModel : public TXMLNode {
 
   TNodeList* heldNodes() const override { return Elements.get(); }
 
-  std::unique_ptr<TNodeList> Elements;
+  std::unique_ptr<TCountedNodeList> Elements;
   std::uint8_t ContentType;
   char Delimiter = ',';
 

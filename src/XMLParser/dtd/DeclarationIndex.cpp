@@ -1,12 +1,12 @@
 #include "XMLParser/dtd/DeclarationIndex.h"
 
-#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
 
-TDeclarationIndex::TDeclarationIndex(TNodeList* list) : List(list) { rebuild(); }
+TDeclarationIndex::TDeclarationIndex(TCountedNodeList* list) : List(list) { rebuild(); }
 
 // Readers that find the index current read it without the lock: nothing
 // changes it then, since only a change of the list or a rename (which no

@@ -12,7 +12,7 @@
 
 namespace XMLParser {
 
-class TNodeList;
+class TCountedNodeList;
 
 // Finds the first node of a type and name (ASCII case ignored) in a node
 // list, as TNodeList::getChild does, in constant time. Appends made through
@@ -24,7 +24,7 @@ class TNodeList;
 // index.
 class TDeclarationIndex {
  public:
-  explicit TDeclarationIndex(TNodeList* list);
+  explicit TDeclarationIndex(TCountedNodeList* list);
 
   TXMLNode* find(std::uint8_t type, const std::string& name);
   // find, as a T (nil when the node found is not one).
@@ -43,7 +43,7 @@ class TDeclarationIndex {
   void record(TXMLNode* node);
   TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
 
-  TNodeList* List;
+  TCountedNodeList* List;
   std::unordered_map<std::uint8_t, TNameMap> Entries;
   std::atomic<std::uint64_t> SeenModifications{0};
   std::atomic<std::uint64_t> SeenRenames{0};

@@ -20,7 +20,7 @@ namespace XMLParser {
 
 TDocumentType::TDocumentType(const std::string& name, TXMLDocument* document)
     : TExternalNode(CheckedName{}, name, DOCUMENT_TYPE_NODE, document),
-      ContentList(std::make_unique<TNodeList>(document, this)),
+      ContentList(std::make_unique<TCountedNodeList>(document, this)),
       Index(std::make_unique<TDeclarationIndex>(ContentList.get())) {}
 
 TDocumentType::~TDocumentType() = default;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dtd/ExternalNode.h"
 
 namespace XMLParser {
@@ -69,7 +69,7 @@ class TDocumentType : public TExternalNode {
 
   TNodeList* heldNodes() const override { return ContentList.get(); }
 
-  std::unique_ptr<TNodeList> ContentList;
+  std::unique_ptr<TCountedNodeList> ContentList;
 
   // What normalizing this document's values has read so far, and what the
   // expansion of entities in them has cost; the expansion limit is measured

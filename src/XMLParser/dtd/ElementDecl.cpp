@@ -45,7 +45,7 @@ bool AnyOccurrence(const TXMLNode* node, std::uint8_t first, std::uint8_t second
 
 TContentModel::TContentModel(std::uint8_t contentType)
     : TXMLNode("", CONTENT_MODEL_NODE, nullptr),
-      Elements(std::make_unique<TNodeList>(nullptr, this)),
+      Elements(std::make_unique<TCountedNodeList>(nullptr, this)),
       ContentType(contentType) {}
 
 TContentModel::TContentModel(const std::string& text) : TContentModel(std::uint8_t{0}) {
