@@ -186,6 +186,34 @@ TEST_F(NodeLists, ContainsOnlyItsOwnNodes) {
   EXPECT_FALSE(first.contains(nullptr));
 }
 
+// A list that an element owns without holding it (a search result) and the
+// element's own list give their nodes the same parent; each still knows
+// only its own nodes, through renames and moves between the two.
+TEST(NodeListMembership, TheOwnListAndAnotherListOfOneOwnerTellTheirNodesApart) {
+  TXMLDocument document;
+  TXMLElement parent("p", &document);
+  TNodeList results(&document, &parent);
+  auto* a = new TXMLElement("a", &document);
+  parent.Nodes->appendChild(a);
+  auto* b = new TXMLElement("b", &document);
+  results.appendChild(b);
+  EXPECT_EQ(b->ParentNode, &parent);
+  EXPECT_TRUE(parent.Nodes->contains(a));
+  EXPECT_FALSE(parent.Nodes->contains(b));
+  EXPECT_TRUE(results.contains(b));
+  EXPECT_FALSE(results.contains(a));
+  b->Name = "renamed";
+  const TNodeName copied = b->Name;
+  EXPECT_EQ(b->linkedList(), &results);
+  EXPECT_EQ(copied, "renamed");
+  parent.Nodes->appendChild(results.removeChild(b));
+  results.appendChild(parent.Nodes->removeChild(a));
+  EXPECT_EQ(b->linkedList(), parent.Nodes.get());
+  EXPECT_EQ(a->linkedList(), &results);
+  ExpectConsistent(*parent.Nodes);
+  ExpectConsistent(results);
+}
+
 TEST_F(NodeLists, EveryLinkChangeCountsAsAModification) {
   const std::function<void()> changes[] = {
       [&] { first.appendChild(plain("a")); },
