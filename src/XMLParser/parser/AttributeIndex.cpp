@@ -33,11 +33,13 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
     Container = container;
   }
   TXMLAttr* existing = nullptr;
+  TXMLAttr** emptySlot = nullptr;
   if (++Count <= LinearLimit) {
     existing = container->getAttributeNode(name);
   } else {
     if (Indexed == 0) IndexExisting();
-    existing = SlotOf(name);
+    emptySlot = &SlotOf(name);
+    existing = *emptySlot;
   }
   if (existing != nullptr && refuseRepeats)
     throw EXMLParserError(Format("Attribute \"%s\" appears more than once in the start tag.", name));
@@ -52,7 +54,7 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   const TAttDef* tokenized = TokenizedDefinition(attribute->Name);
   TXMLAttr* linked = attribute.release();
   container->Nodes->appendNew(linked);
-  if (Count > LinearLimit) Insert(linked);
+  if (Count > LinearLimit) Insert(linked, emptySlot);
   // Only now, with its parent, does the attribute know its type.
   if (tokenized != nullptr) NormalizeTokenized(linked, *tokenized, value);
 }
@@ -120,15 +122,17 @@ TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {
   return Slots[slot];
 }
 
-void TAttributeIndex::Insert(TXMLAttr* attribute) {
+void TAttributeIndex::Insert(TXMLAttr* attribute, TXMLAttr** emptySlot) {
   if (2 * (Indexed + 1) > static_cast<int>(Slots.size())) {
     std::vector<TXMLAttr*> old(2 * Slots.size(), nullptr);
     old.swap(Slots);
     for (TXMLAttr* kept : old) {
       if (kept != nullptr) SlotOf(kept->Name) = kept;
     }
+    emptySlot = nullptr;
   }
-  SlotOf(attribute->Name) = attribute;
+  if (emptySlot == nullptr) emptySlot = &SlotOf(attribute->Name);
+  *emptySlot = attribute;
   ++Indexed;
 }
 

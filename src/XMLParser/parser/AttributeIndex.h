@@ -40,7 +40,9 @@ class TAttributeIndex {
   // The slot that holds the attribute of that name, or the empty slot where
   // it belongs.
   TXMLAttr*& SlotOf(const std::string& name);
-  void Insert(TXMLAttr* attribute);
+  // emptySlot: where a search for the attribute's name ended, if the table
+  // has not changed since (nil: searched for here).
+  void Insert(TXMLAttr* attribute, TXMLAttr** emptySlot = nullptr);
   // The definition that gives the attribute a tokenized type, or nil.
   const TAttDef* TokenizedDefinition(const TNodeName& name);
   const TAttDef* LookUpTokenized(const TNodeName& name) const;

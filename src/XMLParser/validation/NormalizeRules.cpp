@@ -67,21 +67,13 @@ std::size_t ReferenceEnd(std::string_view value, std::size_t stop) {
   return value.find(';', near);
 }
 
-bool EndsCharacterReferenceBody(char c) {
-  switch (c) {
-    case '&':
-    case '%':
-    case '<':
-    case '>':
-    case ' ':
-    case '\t':
-    case '\r':
-    case '\n':
-      return true;
-    default:
-      return false;
-  }
+// The characters that end what a character reference's number is read from.
+constexpr std::array<bool, 256> MakeCharacterReferenceEnds() {
+  std::array<bool, 256> ends{};
+  for (const char c : {'&', '%', '<', '>', ' ', '\t', '\r', '\n'}) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
 }
+constexpr std::array<bool, 256> CharacterReferenceEnds = MakeCharacterReferenceEnds();
 
 // Whether what stands between a sign and the next ';' makes a reference:
 // a name, or for '&' a '#' and a number, which the character-reference rules
@@ -89,7 +81,8 @@ bool EndsCharacterReferenceBody(char c) {
 bool IsReferenceBody(char sign, std::string_view body) {
   if (body.empty()) return false;
   if (sign == '&' && body[0] == '#') {
-    return std::none_of(body.begin(), body.end(), EndsCharacterReferenceBody);
+    return std::none_of(body.begin(), body.end(),
+                        [](char c) { return CharacterReferenceEnds[static_cast<unsigned char>(c)]; });
   }
   return HasClass(body[0], CharClass::NameStart) &&
          std::all_of(body.begin() + 1, body.end(), [](char c) { return HasClass(c, CharClass::Name); });
