@@ -83,6 +83,37 @@ TEST(ParsedValuesTest, OnlyDeclaredTokenizedAttributesAreNormalizedAsTokens) {
   EXPECT_EQ(root->getAttribute("u"), " x  y ");
 }
 
+// The parser gives the nodes of one name one shared text. Renamed after the
+// parse through the Name field, an element or attribute is checked by its
+// new name, and the nodes still bearing the old one as before; attributes
+// out of their declared order are found all the same.
+TEST(ParsedNamesTest, RenamesAfterTheParseAreCheckedByTheNewName) {
+  TXMLParser parser(nullptr);
+  const TValidated validated = ParseAndValidate(
+      "<!DOCTYPE r [<!ELEMENT r (a, b)*><!ELEMENT a EMPTY><!ELEMENT b EMPTY>"
+      "<!ATTLIST a x CDATA #REQUIRED y ID #IMPLIED>]>"
+      "<r><a x='1' y='i1'/><b/><a y='i2' x='2'/><b/></r>",
+      parser);
+  EXPECT_EQ(validated.Messages, std::vector<std::string>{});
+
+  TXMLElement* root = validated.Document->getDocumentElement();
+  auto* first = static_cast<TXMLElement*>(root->Nodes->getRoot(ELEMENT_NODE));
+  TXMLNode* second = first->nextSibling()->nextSibling();
+  first->Nodes->getRoot(ATTRIBUTE_NODE)->Name = "z";
+  second->Name = "b";
+  TXMLDocument* document = validated.Document.get();
+  EXPECT_FALSE(parser.Validate(document));
+  TStringList messages;
+  parser.Errors->CreateMessagesList(&messages);
+  EXPECT_EQ(XMLParserTest::StringsOf(messages),
+            (std::vector<std::string>{
+                "[Element \"r\"]: Content of the element does not match its declaration.",
+                "[Element: \"a\" Attribute: \"x\"]: Element does not contain #REQUIRED attribute.",
+                "[Element: \"a\" Attribute: \"z\"]: Attribute is not declared.",
+                "[Element: \"b\" Attribute: \"y\"]: Attribute is not declared.",
+                "[Element: \"b\" Attribute: \"x\"]: Attribute is not declared."}));
+}
+
 // A document declared standalone must not owe its attribute values to
 // external declarations: neither a value their normalization changes nor a
 // default it leaves to them. Internal declarations may do both.

@@ -92,8 +92,8 @@ class TValidationContext {
   void UseIDAttributes(const std::vector<const TXMLAttr*>& ids) { IDValues.emplace(ids); }
   const TExactNames& Notations();
   const TExactNames& UnparsedEntities();
-  // Values of an enumeration (nil: none).
-  // The enumeration asked last is answered without a look-up.
+  // Values of an enumeration (nil: none); the enumeration asked last is
+  // answered without a look-up.
   const TExactNames& EnumerationValues(const TEnumeration* enumeration) {
     if (!LastValues || enumeration != LastEnumeration) {
       LastEnumeration = enumeration;
@@ -112,10 +112,10 @@ class TValidationContext {
   // Attributes of element whose declared type is ID (TXMLAttr::GetAttrType).
   int IDAttributeCount(const TContainer& element);
   // node as an attribute when its declared type (TXMLAttr::GetAttrType) is
-  // ID, else nil; answered through the tables of this run. element: the
-  // container node belongs to, boundDef: the definition its binding gave it
-  // (nil: none).
-  // Inline: asked once per attribute of the document.
+  // ID, else nil; answered through the tables of this run, inline since it
+  // is asked once per attribute of the document. element: the container
+  // node belongs to, boundDef: the definition its binding gave it (nil:
+  // none).
   const TXMLAttr* AsIDAttribute(const TXMLNode& node, const TXMLNode& element,
                                 const TAttDef* boundDef) const {
     const bool ownDeclarations = node.ParentNode == &element && node.OwnerDocument == Doc && DocumentsOwnType;
