@@ -28,7 +28,7 @@ TEST(NodeName, CopiesShareTheTextAndSurviveTheOriginal) {
   EXPECT_EQ(copy, "shared");
 }
 
-TEST(NodeName, AssigningANewTextIsARenameAndEraseFrontIsNot) {
+TEST(NodeName, AssigningANewTextIsARenameEraseFrontAndShareAreNot) {
   TNodeName name("x1");
   const std::uint64_t before = TNodeName::Renames();
   name = "x1";
@@ -40,6 +40,10 @@ TEST(NodeName, AssigningANewTextIsARenameAndEraseFrontIsNot) {
   name = std::string("#x41");
   name.eraseFront(2);
   EXPECT_EQ(name, "41");
+  EXPECT_EQ(TNodeName::Renames(), before + 2);
+  TNodeName kept;
+  kept.share(other);
+  EXPECT_EQ(kept.data(), other.data());
   EXPECT_EQ(TNodeName::Renames(), before + 2);
 }
 

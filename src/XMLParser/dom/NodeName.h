@@ -66,6 +66,12 @@ class TNodeName {
   std::size_t find(char c, std::size_t position = 0) const noexcept { return str().find(c, position); }
   int compare(const std::string& other) const noexcept { return str().compare(other); }
 
+  // Takes name's text without counting a rename: for names kept as values
+  // (caches of the names seen), never for a node's own Name.
+  void share(const TNodeName& name) noexcept {
+    if (name.text() != text()) Replace(Acquire(name.text()));
+  }
+
   // Removes the first count characters. Like an edit of a string's
   // characters in place, it does not count as a rename.
   void eraseFront(std::size_t count) { Replace(Make(str().substr(count))); }

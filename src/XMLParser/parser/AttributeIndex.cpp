@@ -95,8 +95,14 @@ const TAttDef* TAttributeIndex::TokenizedDefinition(const TNodeName& name) {
                             (reinterpret_cast<std::uintptr_t>(attribute) >> 3)) %
                            Definitions.size();
   TDefinitionEntry& entry = Definitions[slot];
-  if (entry.Element.data() != element || entry.Attribute.data() != attribute)
-    entry = TDefinitionEntry{Container->Name, name, LookUpTokenized(name)};
+  if (entry.Element.data() != element || entry.Attribute.data() != attribute) {
+    // Shared, not assigned: an assignment would count as a rename and make
+    // every declaration index look stale.
+    const TAttDef* tokenized = LookUpTokenized(name);
+    entry.Element.share(Container->Name);
+    entry.Attribute.share(name);
+    entry.Tokenized = tokenized;
+  }
   return entry.Tokenized;
 }
 
