@@ -235,9 +235,12 @@ bool TLexAnalyzer::LexAttributeValue() {
   if (TargetRead) return false;
   TInputBuffer& input = *CurrentBuffer;
   int lines = 0;
-  const char* at = SkipWhite(input.NextChars(), lines);
+  // Mostly "=" follows the name, and the quote the "=", at once.
+  const char* at = input.NextChars();
+  if (*at != '=') at = SkipWhite(at, lines);
   if (*at != '=') return false;
-  at = SkipWhite(at + 1, lines);
+  ++at;
+  if (*at != '"' && *at != '\'') at = SkipWhite(at, lines);
   const char quote = *at;
   if (quote != '"' && quote != '\'') return false;
   const char* start = at + 1;
