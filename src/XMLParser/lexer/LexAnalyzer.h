@@ -98,7 +98,14 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
  protected:
   // The delimiter splitters' token codes ('?' and ']' for those characters
   // alone).
-  int STagToken();
+  int STagToken() {
+    // Start and end tags without a look back.
+    const char next = *CurrentBuffer->NextChars();
+    if (HasClass(next, CharClass::NameStart)) return tkStartTagOpen;
+    if (next != '/') return OtherSTagToken();
+    CurrentBuffer->Skip(1);
+    return tkEndTagOpen;
+  }
   int ETagToken();
   int PredefinedToken();
   // Gives an error raised without a line (by normalization, entity expansion
@@ -205,6 +212,9 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // Reads count characters into chars.
   void ReadChars(char* chars, int count);
   int SplitDeclarationOpen();
+  // STagToken for what is no start or end tag (or stands at a block
+  // boundary).
+  int OtherSTagToken();
   // Whether "->" follows the '-' just read; reads nothing.
   bool CommentEndFollows();
   // Appends to text the characters before the next stop character (which

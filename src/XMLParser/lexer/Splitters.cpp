@@ -60,14 +60,7 @@ void TLexAnalyzer::AppendNameChars(std::string& text) {
   }
 }
 
-int TLexAnalyzer::STagToken() {
-  // Start and end tags without a look back.
-  const char next = *CurrentBuffer->NextChars();
-  if (HasClass(next, CharClass::NameStart)) return tkStartTagOpen;
-  if (next == '/') {
-    CurrentBuffer->Skip(1);
-    return tkEndTagOpen;
-  }
+int TLexAnalyzer::OtherSTagToken() {
   const char c1 = CurrentBuffer->GetChar();
   if (c1 == '!') return SplitDeclarationOpen();
   if (c1 == '/') return tkEndTagOpen;

@@ -35,17 +35,18 @@ bool OpensText(int token) {
 
 }  // namespace
 
-// Names, "<" and ">" are most of the tokens, and are read first.
+// "<", names and ">" are most of the tokens, and are read first; "<" is
+// markup wherever no comment or CDATA text follows.
 void TXMLParser::LexAn() {
   AdvanceTokens();
   if (LexPIData()) return;
   const int previous = PreviousToken->Token;
   const char c = SkipWhiteSpace();
   CurrentChar = c;
-  if (OpensText(previous)) {
-    LexAfterMarkup(c, previous);
-  } else if (c == '<') {
+  if (c == '<' && previous != tkCDataStart && previous != tkCommentStart) {
     SetDelimiterToken(STagToken());
+  } else if (OpensText(previous)) {
+    LexAfterMarkup(c, previous);
   } else if (HasClass(c, CharClass::NameStart)) {
     SetCutToken(tkName, CutName());
     NoteTargetRead(previous);
@@ -89,8 +90,6 @@ void TXMLParser::LexAfterMarkup(char c, int previous) {
     SetTextToken(tkText, SplitCDSec());
   } else if (previous == tkCommentStart) {
     SetTextToken(tkText, SplitComment());
-  } else if (c == '<') {
-    SetDelimiterToken(STagToken());
   } else if (HasClass(c, CharClass::CharData) && EndsMarkup(previous)) {
     SetCutToken(tkText, CutCharData());
   } else {

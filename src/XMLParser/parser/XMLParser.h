@@ -104,7 +104,7 @@ class TXMLParser : public TLexAnalyzer {
   void MatchToken(int token);
   void MatchText(const std::string& text);
   // LexAn after a token that ends markup or opens a comment or CDATA
-  // section, where text may follow.
+  // section, where text may follow, for anything but a "<" after markup.
   void LexAfterMarkup(char c, int previous);
   // LexAn after "<", where the element's name mostly follows at once.
   void LexStartTagName();
