@@ -142,3 +142,22 @@ TEST(HexStrToInt, ReadsWithWrappingArithmetic) {
   };
   for (const Case& c : cases) EXPECT_EQ(HexStrToInt(c.text), c.expected) << c.text;
 }
+
+// The predefined names are recognised without regard to ASCII case, and
+// nothing else is: not a byte that differs from a letter in its top bit, nor
+// one that differs in another bit than the case bit.
+TEST(PredefinedEntities, NamesAndTheirCharacters) {
+  const struct {
+    const char* name;
+    char character;  // 0: no predefined entity
+  } cases[] = {{"amp", '&'}, {"AMP", '&'},   {"aPoS", '\''}, {"quot", '"'}, {"QUOT", '"'}, {"lt", '<'},
+               {"Lt", '<'},  {"gT", '>'},    {"am", 0},      {"ampx", 0},   {"\xC1MP", 0}, {"@MP", 0},
+               {"l\x14", 0}, {"quo\x14", 0}, {"", 0},        {"lte", 0}};
+  for (const auto& c : cases) {
+    char character = 0;
+    EXPECT_EQ(PredefinedEntityCharacter(c.name, character), c.character != 0) << c.name;
+    if (c.character != 0) {
+      EXPECT_EQ(character, c.character) << c.name;
+    }
+  }
+}

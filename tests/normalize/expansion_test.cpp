@@ -110,6 +110,22 @@ TEST(EntityExpansion, AFailedExpansionLeavesTheBudgetForLaterOnes) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(attributeValue(d, "&lol4;").size(), 30000u) << i;
 }
 
+// What a value that succeeds expands stays charged: values that each
+// expand within the limit reach it together.
+TEST(EntityExpansion, SucceededExpansionsAddUp) {
+  for (const bool inText : {false, true}) {
+    DocumentWithDTD d;
+    declareLaughs(d, 4, "lol");
+    int succeeded = 0;
+    try {
+      for (; succeeded < 60; ++succeeded) inText ? textValue(d, "&lol4;") : attributeValue(d, "&lol4;");
+    } catch (const EXMLParserError&) {
+    }
+    EXPECT_GT(succeeded, 5) << inText;
+    EXPECT_LT(succeeded, 60) << inText;
+  }
+}
+
 TEST(EntityExpansion, ProportionateExpansionIsUnaffected) {
   DocumentWithDTD d;
   d.general("chunk", repeated("x", 4096));

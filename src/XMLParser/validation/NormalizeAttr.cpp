@@ -70,6 +70,7 @@ void TXMLAttr::NormalizeAs(std::uint8_t attType) {
   // Spaces that references stood for count like the others.
   CollapseSpaces(result);
   Value = std::move(result);
+  scope.Commit();
 }
 
 bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
@@ -84,6 +85,7 @@ bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
         AppendReference(reference, singleCharacters, appended);
       },
       result);
+  scope.Commit();
   return true;
 }
 

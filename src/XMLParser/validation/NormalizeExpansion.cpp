@@ -82,6 +82,7 @@ TNormalizationScope::TNormalizationScope(TCountedInput, TDocumentType::TExpansio
     Context.Account = &Context.DetachedAccount;
     Context.Account->Input += valueSize;
   }
+  Context.CommitsExplicitly = true;
   ExpandedBefore = Context.Account->Expanded;
   Current = &Context;
 }
@@ -103,14 +104,20 @@ TDocumentType::TExpansionAccount* TNormalizationScope::CountInput(const TXMLNode
 TNormalizationScope::~TNormalizationScope() {
   if (!Outermost) return;
   const bool charged = Context.UncaughtAtFirstCharge >= 0;
-  if (charged && std::uncaught_exceptions() > Context.UncaughtAtFirstCharge)
-    Context.Account->Expanded = ExpandedBefore;
+  const bool failed = Context.CommitsExplicitly ? !Context.Committed
+                                                : std::uncaught_exceptions() > Context.UncaughtAtFirstCharge;
+  if (charged && failed) Context.Account->Expanded = ExpandedBefore;
   Current = nullptr;
+}
+
+void TNormalizationScope::Commit() {
+  if (Outermost) Context.Committed = true;
 }
 
 void TNormalizationScope::Charge(std::size_t bytes) {
   if (Current == nullptr) return;
-  if (Current->UncaughtAtFirstCharge < 0) Current->UncaughtAtFirstCharge = std::uncaught_exceptions();
+  if (Current->UncaughtAtFirstCharge < 0)
+    Current->UncaughtAtFirstCharge = Current->CommitsExplicitly ? 0 : std::uncaught_exceptions();
   TDocumentType::TExpansionAccount& account = *Current->Account;
   account.Expanded += bytes;
   if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account), Innermost()));

@@ -26,6 +26,10 @@ struct TExpansionContext {
   // while an exception unwinds. Only a charged expansion has anything to give
   // back when it fails.
   int UncaughtAtFirstCharge = -1;
+  // An expansion told its success by TNormalizationScope::Commit instead:
+  // it fails unless committed.
+  bool CommitsExplicitly = false;
+  bool Committed = false;
 };
 
 // Held by every normalization: the outermost one on a thread starts the
@@ -49,6 +53,10 @@ class TNormalizationScope {
   TNormalizationScope(TCountedInput, TDocumentType::TExpansionAccount* account, std::size_t valueSize);
   ~TNormalizationScope();
   TNormalizationScope(const TNormalizationScope&) = delete;
+  // Marks the normalization of a TCountedInput scope done: what it charged
+  // stays charged. Such a scope is told its success so, not by the
+  // exceptions in flight, which costs a call of the runtime per value.
+  void Commit();
   TNormalizationScope& operator=(const TNormalizationScope&) = delete;
 
   // Charges bytes of expansion work; raises EXMLParserError beyond the limit.
@@ -77,6 +85,10 @@ class TLazyNormalizationScope {
   // Called before each reference is expanded.
   void Enter() {
     if (!Scope) Scope.emplace(TNormalizationScope::TCountedInput{}, Account, ValueSize);
+  }
+  // Called when the value is normalized.
+  void Commit() {
+    if (Scope) Scope->Commit();
   }
 
  private:

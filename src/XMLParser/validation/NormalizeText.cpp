@@ -110,6 +110,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
         });
       },
       normalized);
+  scope.Commit();
   return true;
 }
 
@@ -126,6 +127,7 @@ void TXMLNode::Normalize() {
       AppendResolved(ref, reference, result);
     });
   });
+  scope.Commit();
 }
 
 }  // namespace XMLParser
