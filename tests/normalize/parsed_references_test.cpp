@@ -1,6 +1,7 @@
 #include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -114,4 +115,16 @@ TEST(ParsedReferences, EachElementTypeGivesItsAttributesTheirOwnTypes) {
        element = element->nextSibling())
     values += element->getAttribute("t") + "|" + element->getAttribute("u") + "|";
   EXPECT_EQ(values, "x y| x  y | x  y |x y|p| p |");
+}
+
+// The names the parse keeps to find definitions by are no renames, which
+// would make every declaration index rebuild at its next look-up.
+TEST(ParsedReferences, AParseCountsNoRenames) {
+  TXMLParser parser(nullptr);
+  const std::string text =
+      "<!DOCTYPE r [<!ATTLIST a t NMTOKENS #IMPLIED><!ATTLIST b t ID #IMPLIED>]>"
+      "<r><a t=' x '/><b t='i1'/><a t='y'/></r>";
+  const std::uint64_t before = TNodeName::Renames();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Parse(parser, text)->getDocumentElement()->getAttribute("t"), "");
+  EXPECT_EQ(TNodeName::Renames(), before);
 }

@@ -83,7 +83,13 @@ void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& def
 
 void TAttributeIndex::SetDeclarations(TDocumentType* declarations) {
   Declarations = declarations;
-  Definitions.fill(TDefinitionEntry());
+  // Emptied by sharing, which counts no rename, as the entries are filled.
+  const TNodeName none;
+  for (TDefinitionEntry& entry : Definitions) {
+    entry.Element.share(none);
+    entry.Attribute.share(none);
+    entry.Tokenized = nullptr;
+  }
   ComparedDocument = nullptr;
 }
 
