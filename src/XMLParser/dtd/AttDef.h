@@ -17,6 +17,9 @@ class TAttDef : public TXMLNode {
   TAttDef(const std::string& name, std::uint8_t attType, const std::string& defaultValue,
           std::uint8_t defaultKind);
   explicit TAttDef(const std::string& name);
+  // A definition already of the document its attribute list belongs to,
+  // sharing the text of name.
+  TAttDef(const TNodeName& name, TXMLDocument* document);
   ~TAttDef() override;
 
   TAttDef* cloneNode() const override;

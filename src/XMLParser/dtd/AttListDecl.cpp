@@ -12,6 +12,9 @@
 namespace XMLParser {
 
 TAttListDecl::TAttListDecl(const std::string& name, TXMLDocument* document)
+    : TAttListDecl(TNodeName(name), document) {}
+
+TAttListDecl::TAttListDecl(const TNodeName& name, TXMLDocument* document)
     : TXMLNode(CheckedName{}, name, ATT_LIST_DECL_NODE, document),
       AttDefs(std::make_unique<TCountedNodeList>(document, nullptr, this)),
       Index(std::make_unique<TDeclarationIndex>(AttDefs.get())) {}
@@ -38,6 +41,9 @@ TAttDef::TAttDef(const std::string& name, std::uint8_t attType, const std::strin
       DefaultKind(defaultKind) {}
 
 TAttDef::TAttDef(const std::string& name) : TAttDef(name, 0, "", 0) {}
+
+TAttDef::TAttDef(const TNodeName& name, TXMLDocument* document)
+    : TXMLNode(CheckedName{}, name, ATT_DEF_NODE, document) {}
 
 TAttDef::~TAttDef() = default;
 

@@ -16,6 +16,8 @@ class TXMLElement;
 class TAttListDecl : public TXMLNode {
  public:
   TAttListDecl(const std::string& name, TXMLDocument* document);
+  // The same, sharing the text of name.
+  TAttListDecl(const TNodeName& name, TXMLDocument* document);
   ~TAttListDecl() override;
 
   // False (and nothing added) when a definition of that name exists.

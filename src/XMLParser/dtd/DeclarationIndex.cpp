@@ -17,6 +17,7 @@ TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
     const std::lock_guard<std::mutex> guard(Lock);
     if (!isCurrent()) rebuild();
   }
+  if (!Mapped) return List->getChild(name, type);
   TXMLNode* node = lookup(type, name);
   if (node != nullptr && (node->NodeType != type || !SameText(node->Name, name)))
     return List->getChild(name, type);
@@ -28,7 +29,11 @@ void TDeclarationIndex::append(TXMLNode* node) {
   const bool wasCurrent = isCurrent();
   List->appendChild(node);
   if (!wasCurrent) return;
-  record(node);
+  if (Mapped) {
+    record(node);
+  } else if (++Size > ScanLimit) {
+    mapAll();
+  }
   SeenModifications.store(List->modificationCount(), std::memory_order_release);
 }
 
@@ -41,20 +46,40 @@ bool TDeclarationIndex::isCurrent() const {
 // the whole index built.
 void TDeclarationIndex::rebuild() {
   const std::uint64_t renames = TNodeName::Renames();
+  Size = 0;
+  for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) ++Size;
+  Mapped = false;
   Entries.clear();
-  for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) record(node);
+  if (Size > ScanLimit) mapAll();
   SeenRenames.store(renames, std::memory_order_release);
   SeenModifications.store(List->modificationCount(), std::memory_order_release);
 }
 
+void TDeclarationIndex::mapAll() {
+  Mapped = true;
+  for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) record(node);
+}
+
 // The earliest node of a type and name stays: later ones are never found.
-void TDeclarationIndex::record(TXMLNode* node) { Entries[node->NodeType].emplace(node->Name, node); }
+void TDeclarationIndex::record(TXMLNode* node) {
+  // The copy shares the node's text: the key is the entry's own.
+  namesOf(node->NodeType)->try_emplace(node->Name.str(), node);
+}
+
+TDeclarationIndex::TNameMap* TDeclarationIndex::namesOf(std::uint8_t type) {
+  for (TTypeMap& entry : Entries) {
+    if (entry.Type == type) return &entry.Names;
+  }
+  return &Entries.emplace_back(TTypeMap{type, {}}).Names;
+}
 
 TXMLNode* TDeclarationIndex::lookup(std::uint8_t type, const std::string& name) const {
-  const auto names = Entries.find(type);
-  if (names == Entries.end()) return nullptr;
-  const auto entry = names->second.find(name);
-  return entry == names->second.end() ? nullptr : entry->second;
+  for (const TTypeMap& entry : Entries) {
+    if (entry.Type != type) continue;
+    const auto found = entry.Names.find(name);
+    return found == entry.Names.end() ? nullptr : found->second.Node;
+  }
+  return nullptr;
 }
 
 }  // namespace XMLParser

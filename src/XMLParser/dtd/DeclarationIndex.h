@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/XMLNode.h"
@@ -21,7 +23,8 @@ class TCountedNodeList;
 // node's Name) by the count of renames; either is answered by one rebuild at
 // the next look-up. Look-ups may run on several threads at once: the
 // rebuild they may do is made under a lock, and none reads a half-built
-// index.
+// index. A short list (most attribute lists) is scanned instead: its maps
+// would cost more to build than they save.
 class TDeclarationIndex {
  public:
   explicit TDeclarationIndex(TCountedNodeList* list);
@@ -36,15 +39,33 @@ class TDeclarationIndex {
   void append(TXMLNode* node);
 
  private:
-  using TNameMap = std::unordered_map<std::string, TXMLNode*, CaseInsensitiveHash, CaseInsensitiveEqual>;
+  // An entry holds the text of its node's name, so that its key stays valid
+  // until the next rebuild whatever becomes of the node.
+  struct TEntry {
+    explicit TEntry(TXMLNode* node) : Text(node->Name), Node(node) {}
+    TNodeName Text;
+    TXMLNode* Node;
+  };
+  using TNameMap = std::unordered_map<std::string_view, TEntry, CaseInsensitiveHash, CaseInsensitiveEqual>;
+  struct TTypeMap {
+    std::uint8_t Type;
+    TNameMap Names;
+  };
+  static constexpr std::size_t ScanLimit = 8;
 
   bool isCurrent() const;
   void rebuild();
+  void mapAll();
   void record(TXMLNode* node);
+  TNameMap* namesOf(std::uint8_t type);
   TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
 
   TCountedNodeList* List;
-  std::unordered_map<std::uint8_t, TNameMap> Entries;
+  // One map per node type (a handful of types at most), built only once the
+  // list is longer than ScanLimit.
+  std::vector<TTypeMap> Entries;
+  std::size_t Size = 0;
+  bool Mapped = false;
   std::atomic<std::uint64_t> SeenModifications{0};
   std::atomic<std::uint64_t> SeenRenames{0};
   std::mutex Lock;

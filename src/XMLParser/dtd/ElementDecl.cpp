@@ -19,6 +19,9 @@ namespace XMLParser {
 TElementDecl::TElementDecl(const std::string& name, TXMLDocument* document)
     : TXMLNode(CheckedName{}, name, ELEMENT_DECL_NODE, document) {}
 
+TElementDecl::TElementDecl(const TNodeName& name, TXMLDocument* document)
+    : TXMLNode(CheckedName{}, name, ELEMENT_DECL_NODE, document) {}
+
 TElementDecl::TElementDecl(const std::string& name, std::uint8_t contentType, TXMLDocument* document)
     : TElementDecl(name, document) {
   ContentModel = std::make_unique<TContentModel>(contentType);

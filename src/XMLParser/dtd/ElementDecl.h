@@ -15,6 +15,8 @@ class TXMLElement;
 class TElementDecl : public TXMLNode {
  public:
   TElementDecl(const std::string& name, TXMLDocument* document);
+  // The same, sharing the text of name.
+  TElementDecl(const TNodeName& name, TXMLDocument* document);
   TElementDecl(const std::string& name, std::uint8_t contentType, TXMLDocument* document);
   ~TElementDecl() override;
 

@@ -125,7 +125,7 @@ std::string ExtractFileDir(const std::string& fileName) {
 }
 
 // FNV-1a over the lower-cased bytes, so that names equal under SameText hash alike.
-std::size_t CaseInsensitiveHash::operator()(const std::string& s) const noexcept {
+std::size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
   std::uint64_t hash = 14695981039346656037ull;
   for (char c : s) {
     hash ^= static_cast<unsigned char>(LowCase(c));

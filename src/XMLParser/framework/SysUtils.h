@@ -70,10 +70,12 @@ std::string ExtractFileDir(const std::string& fileName);
 // Hash and equality that ignore the case of ASCII letters, for look-up tables
 // keyed by names compared that way.
 struct CaseInsensitiveHash {
-  std::size_t operator()(const std::string& s) const noexcept;
+  std::size_t operator()(std::string_view s) const noexcept;
 };
 struct CaseInsensitiveEqual {
-  bool operator()(const std::string& a, const std::string& b) const noexcept { return SameText(a, b); }
+  bool operator()(std::string_view a, std::string_view b) const noexcept {
+    return a.size() == b.size() && SameTextChars(a.data(), b.data(), a.size());
+  }
 };
 
 }  // namespace XMLParser

@@ -64,14 +64,14 @@ void TDTDParser::Emit(int code, const std::string& text) {
       return EmitPEReference(text);
     case evElementDecl:
       if (text.empty()) return Pop();
-      return AddAndPush(&TDocumentType::setElementDecl, text);
+      return AddAndPush(&TDocumentType::setElementDecl, Names.Get(text));
     case evAttDef:
       return EmitAttDef(text);
     case evEntityDecl:
       return EmitEntityDecl(text, false);
     case evNotationDecl:
       if (text.empty()) return Pop();
-      return AddAndPush(&TDocumentType::SetNotationDecl, text);
+      return AddAndPush(&TDocumentType::SetNotationDecl, Names.Get(text));
     case evAttListDecl:
       return EmitAttListDecl(text);
     case evEntityDeclEnd:
@@ -119,7 +119,7 @@ void TDTDParser::Pop() { OpenNodes->drop(); }
 
 // Element declarations and notations are kept in order, duplicates too.
 template <typename TDecl>
-void TDTDParser::AddAndPush(void (TDocumentType::*add)(TDecl*), const std::string& name) {
+void TDTDParser::AddAndPush(void (TDocumentType::*add)(TDecl*), const TNodeName& name) {
   TDocumentType* documentType = DocType();
   OpenNodes->push(HandOver(std::make_unique<TDecl>(name, Document), add, documentType));
 }
@@ -128,8 +128,8 @@ void TDTDParser::EmitAttListDecl(const std::string& elementName) {
   TDocumentType* documentType = DocType();
   TAttListDecl* list = documentType->getAttListDecl(elementName);
   if (list == nullptr) {
-    list = HandOver(std::make_unique<TAttListDecl>(elementName, Document), &TDocumentType::setAttListDecl,
-                    documentType);
+    list = HandOver(std::make_unique<TAttListDecl>(Names.Get(elementName), Document),
+                    &TDocumentType::setAttListDecl, documentType);
   }
   OpenNodes->push(list);
 }
@@ -142,7 +142,7 @@ void TDTDParser::EmitAttDef(const std::string& name) {
     OpenNodes->push(nullptr);
     return;
   }
-  auto def = std::make_unique<TAttDef>(name);
+  auto def = std::make_unique<TAttDef>(Names.Get(name), Document);
   def->SetExternallyDeclared(Entities->ReadsReferencesEverywhere() || Entities->Depth() > 0);
   OpenNodes->push(HandOver(std::move(def), &TAttListDecl::AddAtt, list));
 }

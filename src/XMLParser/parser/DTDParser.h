@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "XMLParser/dom/NameCache.h"
 #include "XMLParser/lexer/AnalyzerState.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
 
@@ -71,7 +72,7 @@ class TDTDParser : public TLexAnalyzer {
   TXMLNode* Head() const;
   void Pop();
   template <typename TDecl>
-  void AddAndPush(void (TDocumentType::*add)(TDecl*), const std::string& name);
+  void AddAndPush(void (TDocumentType::*add)(TDecl*), const TNodeName& name);
   void EmitAttListDecl(const std::string& elementName);
   void EmitAttDef(const std::string& name);
   void EmitAttDefault(const std::string& keyword, const std::string& literal);
@@ -84,6 +85,9 @@ class TDTDParser : public TLexAnalyzer {
   void EmitPEReference(const std::string& name);
 
   TDocumentType* Target = nullptr;
+  // Declarations of one element (its type, its attribute list, the particles
+  // naming it) and attributes of one name share one text.
+  TNameCache Names;
 };
 
 }  // namespace XMLParser
