@@ -80,10 +80,27 @@ struct Declared : DocumentWithDTD {
 
 TEST(NormalizeText, WhiteSpaceAndReferences) {
   const Case cases[] = {
-      {"a\r\nb", "a b"},        {"a\n\rb", "a  b"},  {"a\tb", "a b"},    {"a  b", "a  b"},
-      {"a\rb", "a b"},          {"&e;", "[e]"},      {"x&E;y", "x[e]y"}, {"&none;", "&none;"},
-      {"&#65;&#x41;", "AA"},    {"&lt;&amp;", "<&"}, {"&empty;|", "|"},  {"%pe;", "%pe;"},
-      {"a & b; c", "a & b; c"}, {"&;", "&;"},
+      {"a\r\nb", "a b"},
+      {"a\n\rb", "a  b"},
+      {"a\tb", "a b"},
+      {"a  b", "a  b"},
+      {"a\rb", "a b"},
+      {"&e;", "[e]"},
+      {"x&E;y", "x[e]y"},
+      {"&none;", "&none;"},
+      {"&#65;&#x41;", "AA"},
+      {"&lt;&amp;", "<&"},
+      {"&empty;|", "|"},
+      {"%pe;", "%pe;"},
+      {"a & b; c", "a & b; c"},
+      {"&;", "&;"},
+      // A sign that begins no reference stands for itself, whatever stops
+      // the reading of the name or number; the ';' after it ends nothing.
+      {"&e f;", "&e f;"},
+      {"&# 65;", "&# 65;"},
+      {"&a&e;", "&a[e]"},
+      {"&1e;&E;", "&1e;[e]"},
+      {"&e.x-1;", "&e.x-1;"},
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.text(c.raw), c.normalized) << c.raw;

@@ -1,7 +1,5 @@
 #include "XMLParser/validation/NormalizeRules.h"
 
-#include <algorithm>
-
 #include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
@@ -56,17 +54,6 @@ std::size_t NextStop(std::string_view value, std::size_t from, const TValueRules
   return from;
 }
 
-// The position of the first ';' after the sign at stop, npos when there is
-// none. References are short: the first characters are looked at in place,
-// and only then the rest is searched.
-std::size_t ReferenceEnd(std::string_view value, std::size_t stop) {
-  const std::size_t near = std::min(value.size(), stop + 32);
-  for (std::size_t at = stop + 1; at < near; ++at) {
-    if (value[at] == ';') return at;
-  }
-  return value.find(';', near);
-}
-
 // The characters that end what a character reference's number is read from.
 constexpr std::array<bool, 256> MakeCharacterReferenceEnds() {
   std::array<bool, 256> ends{};
@@ -75,17 +62,30 @@ constexpr std::array<bool, 256> MakeCharacterReferenceEnds() {
 }
 constexpr std::array<bool, 256> CharacterReferenceEnds = MakeCharacterReferenceEnds();
 
-// Whether what stands between a sign and the next ';' makes a reference:
-// a name, or for '&' a '#' and a number, which the character-reference rules
-// then read (they accept more forms than digits alone).
-bool IsReferenceBody(char sign, std::string_view body) {
-  if (body.empty()) return false;
-  if (sign == '&' && body[0] == '#') {
-    return std::none_of(body.begin(), body.end(),
-                        [](char c) { return CharacterReferenceEnds[static_cast<unsigned char>(c)]; });
+// The first ';' after a sign, and whether what stands between them makes a
+// reference: a name, or for '&' a '#' and a number, which the
+// character-reference rules then read (they accept more forms than digits
+// alone).
+struct TReferenceEnd {
+  std::size_t Semicolon;  // npos when none follows
+  bool IsReference;
+};
+
+// What follows the sign at stop, read in one pass while it can make a
+// reference; only past a character that cannot is the ';' searched for.
+TReferenceEnd ReadReferenceEnd(std::string_view value, std::size_t stop) {
+  const std::size_t start = stop + 1;
+  std::size_t at = start;
+  if (value[stop] == '&' && at < value.size() && value[at] == '#') {
+    while (at < value.size() && value[at] != ';' &&
+           !CharacterReferenceEnds[static_cast<unsigned char>(value[at])])
+      ++at;
+  } else if (at < value.size() && HasClass(value[at], CharClass::NameStart)) {
+    ++at;
+    while (at < value.size() && HasClass(value[at], CharClass::Name)) ++at;
   }
-  return HasClass(body[0], CharClass::NameStart) &&
-         std::all_of(body.begin() + 1, body.end(), [](char c) { return HasClass(c, CharClass::Name); });
+  if (at < value.size() && value[at] == ';') return {at, at > start};
+  return {value.find(';', at), false};
 }
 
 const char* const AttributeUnterminated = "Illegal character in the attribute value '&&'.";
@@ -135,12 +135,11 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
     } else {
       // A sign that begins no reference stands for itself; the references
       // after it are read as any others.
-      const std::size_t end = ReferenceEnd(value, stop);
-      if (end == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
-      const std::string_view body = value.substr(stop + 1, end - stop - 1);
-      if (IsReferenceBody(c, body)) {
-        onReference(TReferenceText{c, body}, result);
-        stop = end;
+      const TReferenceEnd end = ReadReferenceEnd(value, stop);
+      if (end.Semicolon == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
+      if (end.IsReference) {
+        onReference(TReferenceText{c, value.substr(stop + 1, end.Semicolon - stop - 1)}, result);
+        stop = end.Semicolon;
       } else {
         result += c;
       }
