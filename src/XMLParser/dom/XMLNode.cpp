@@ -78,6 +78,9 @@ TXMLNode::TXMLNode(const std::string& name, std::uint8_t type, TXMLDocument* doc
 TXMLNode::TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document)
     : Name(std::move(name)), OwnerDocument(document), NodeType(type) {}
 
+TXMLNode::TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* document)
+    : Name(name), OwnerDocument(document), NodeType(type) {}
+
 TXMLNode::TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
     : Name(document != nullptr ? document->LexedNames.Get(name) : TNodeName(name)),
       OwnerDocument(document),

@@ -17,20 +17,20 @@ TAttListDecl::TAttListDecl(const std::string& name, TXMLDocument* document)
 TAttListDecl::TAttListDecl(const TNodeName& name, TXMLDocument* document)
     : TXMLNode(CheckedName{}, name, ATT_LIST_DECL_NODE, document),
       AttDefs(std::make_unique<TCountedNodeList>(document, nullptr, this)),
-      Index(std::make_unique<TDeclarationIndex>(AttDefs.get())) {}
+      Index(AttDefs.get()) {}
 
 TAttListDecl::~TAttListDecl() = default;
 
 // The list has no owner node, so the declaration is set as the parent by hand.
 bool TAttListDecl::AddAtt(TAttDef* def) {
-  if (Index->find(ATT_DEF_NODE, def->Name) != nullptr) return false;
-  Index->append(def);
+  if (Index.find(ATT_DEF_NODE, def->Name) != nullptr) return false;
+  Index.append(def);
   def->ParentNode = this;
   return true;
 }
 
 TAttDef* TAttListDecl::GetAtt(const std::string& name) const {
-  return Index->findAs<TAttDef>(ATT_DEF_NODE, name);
+  return Index.findAs<TAttDef>(ATT_DEF_NODE, name);
 }
 
 TAttDef::TAttDef(const std::string& name, std::uint8_t attType, const std::string& defaultValue,
@@ -71,7 +71,9 @@ TEnumeration::TEnumeration(TNodeList* list)
 
 TEnumeration::~TEnumeration() = default;
 
-void TEnumeration::AddElement(const std::string& value) {
+void TEnumeration::AddElement(const std::string& value) { AddElement(TNodeName(value)); }
+
+void TEnumeration::AddElement(const TNodeName& value) {
   HandOver(std::make_unique<TXMLNode>(value, ENUMERATION_VALUE_NODE, nullptr), &TNodeList::appendChild,
            Elements);
 }

@@ -5,11 +5,11 @@
 
 #include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/dtd/DeclarationIndex.h"
 
 namespace XMLParser {
 
 class TAttDef;
-class TDeclarationIndex;
 class TXMLElement;
 
 // The attribute definitions declared for one element type.
@@ -39,7 +39,7 @@ class TAttListDecl : public TXMLNode {
 
  private:
   // Keeps GetAtt and AddAtt constant-time for long attribute lists.
-  std::unique_ptr<TDeclarationIndex> Index;
+  mutable TDeclarationIndex Index;
 };
 
 }  // namespace XMLParser

@@ -18,6 +18,8 @@ class TEnumeration : public TXMLNode {
   ~TEnumeration() override;
 
   void AddElement(const std::string& value);
+  // The same, sharing the text of value.
+  void AddElement(const TNodeName& value);
   void AddElement(TXMLNode* node);
   TNodeList* GetElements() const { return Elements.get(); }
 

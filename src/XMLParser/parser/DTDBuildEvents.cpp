@@ -3,6 +3,7 @@
 // top of the open-node stack. A nil entry on the stack stands for a
 // duplicate whose rest is ignored.
 #include <memory>
+#include <string_view>
 
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Document.h"
@@ -26,7 +27,7 @@ namespace XMLParser {
 namespace {
 
 struct TKeywordCode {
-  const char* Keyword;
+  std::string_view Keyword;
   std::uint8_t Code;
 };
 
@@ -48,7 +49,8 @@ constexpr TKeywordCode DefaultKinds[] = {
 template <std::size_t N>
 std::uint8_t CodeOf(const TKeywordCode (&table)[N], const std::string& text) {
   for (const TKeywordCode& entry : table) {
-    if (SameText(text, entry.Keyword)) return entry.Code;
+    if (text.size() == entry.Keyword.size() && SameTextChars(text.data(), entry.Keyword.data(), text.size()))
+      return entry.Code;
   }
   return 0;
 }
@@ -167,7 +169,7 @@ void TDTDParser::EmitAttType(const std::string& text) {
 }
 
 void TDTDParser::EmitEnumValue(const std::string& value) {
-  if (auto* def = OpenNodes->getHeadAs<TAttDef>()) def->Enumeration->AddElement(value);
+  if (auto* def = OpenNodes->getHeadAs<TAttDef>()) def->Enumeration->AddElement(Names.Get(value));
 }
 
 // A refused duplicate is freed at once; nil on the stack makes the rest of
