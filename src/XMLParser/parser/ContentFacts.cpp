@@ -2,20 +2,11 @@
 
 namespace XMLParser {
 
-namespace {
-
-thread_local TContentFacts* Held = nullptr;
-
-}  // namespace
-
-TContentFacts* ContentFactsOf(const TXMLDocument* document) {
-  return Held != nullptr && document != nullptr && Held->Document == document ? Held : nullptr;
-}
-
-TContentFactsScope::TContentFactsScope(TContentFacts& facts) : Facts(facts), Outer(Held) {}
+TContentFactsScope::TContentFactsScope(TContentFacts& facts)
+    : Facts(facts), Outer(detail::HeldContentFacts) {}
 
 TContentFactsScope::~TContentFactsScope() {
-  Held = Outer;
+  detail::HeldContentFacts = Outer;
   Facts = TContentFacts();
 }
 
@@ -24,7 +15,7 @@ void TContentFactsScope::Hold(TContentFacts& facts, const TXMLDocument* document
   facts = TContentFacts();
   facts.Document = document;
   facts.DocumentType = documentType;
-  Held = &facts;
+  detail::HeldContentFacts = &facts;
 }
 
 }  // namespace XMLParser

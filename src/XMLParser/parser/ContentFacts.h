@@ -26,9 +26,17 @@ struct TContentFacts {
   std::array<unsigned char, 5> PredefinedDeclared{};
 };
 
+namespace detail {
+// The facts of the innermost parse on this thread that holds any.
+inline thread_local TContentFacts* HeldContentFacts = nullptr;
+}  // namespace detail
+
 // The facts held for the content of document, nil when its content is not
 // being read on this thread.
-TContentFacts* ContentFactsOf(const TXMLDocument* document);
+inline TContentFacts* ContentFactsOf(const TXMLDocument* document) {
+  TContentFacts* held = detail::HeldContentFacts;
+  return held != nullptr && document != nullptr && held->Document == document ? held : nullptr;
+}
 
 // Held by a parse on its thread: the facts it fills at the start of the
 // document element are found by ContentFactsOf until the parse ends, also
