@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "XMLParser/dom/NodeName.h"
+#include "XMLParser/framework/NodeBlocks.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
@@ -33,6 +36,18 @@ class TXMLNode : public TObject {
   ~TXMLNode() override;
   TXMLNode(const TXMLNode&) = delete;
   TXMLNode& operator=(const TXMLNode&) = delete;
+
+  // Nodes are cut from blocks (see NodeBlocks.h); each is still deleted on
+  // its own.
+  static void* operator new(std::size_t size) { return AllocateFromBlock(size); }
+  static void operator delete(void* node, std::size_t size) noexcept { ReleaseToBlock(node, size); }
+  // A class of more than the usual alignment gets its nodes from operator new.
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* node, std::size_t /*size*/, std::align_val_t alignment) noexcept {
+    ::operator delete(node, alignment);
+  }
 
   std::string getName() const { return Name.str(); }
   // Raises EDOMException code 5 for a name that is no XML name, on the

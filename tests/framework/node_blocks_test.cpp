@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "XMLParser/framework/NodeBlocks.h"
+
+using namespace XMLParser;
+
+namespace {
+
+// Fills each object with its own byte, so that overlapping objects show.
+std::vector<void*> cutMany(std::size_t count, std::size_t size) {
+  std::vector<void*> objects;
+  for (std::size_t i = 0; i < count; ++i) {
+    objects.push_back(AllocateFromBlock(size));
+    std::memset(objects.back(), static_cast<int>(i & 0xFF), size);
+  }
+  return objects;
+}
+
+bool intact(const std::vector<void*>& objects, std::size_t size) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const auto* bytes = static_cast<const unsigned char*>(objects[i]);
+    for (std::size_t b = 0; b < size; ++b)
+      if (bytes[b] != (i & 0xFF)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Enough objects for many blocks, of a node's size and of a size too large
+// for a block; released in another order than they were cut.
+TEST(NodeBlocks, ObjectsDoNotOverlapAndAreReleasedInAnyOrder) {
+  for (const std::size_t size : {std::size_t{88}, std::size_t{136}, std::size_t{4000}}) {
+    std::vector<void*> objects = cutMany(5000, size);
+    EXPECT_TRUE(intact(objects, size)) << size;
+    for (std::size_t i = 0; i < objects.size(); i += 2) ReleaseToBlock(objects[i], size);
+    for (std::size_t i = 1; i < objects.size(); i += 2) ReleaseToBlock(objects[i], size);
+  }
+}
+
+TEST(NodeBlocks, SizesOfSixteenAreAlignedToSixteen) {
+  std::vector<void*> eights;
+  std::vector<void*> sixteens;
+  for (int i = 0; i < 100; ++i) {
+    eights.push_back(AllocateFromBlock(88));
+    sixteens.push_back(AllocateFromBlock(96));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(eights.back()) % 8, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sixteens.back()) % 16, 0u);
+  }
+  for (void* object : eights) ReleaseToBlock(object, 88);
+  for (void* object : sixteens) ReleaseToBlock(object, 96);
+}
+
+// The thread that cut the objects ends before they are released, on
+// another thread.
+TEST(NodeBlocks, ObjectsOutliveTheirThreadAndAreReleasedOnAnother) {
+  std::vector<void*> objects;
+  std::thread cutter([&] { objects = cutMany(3000, 96); });
+  cutter.join();
+  EXPECT_TRUE(intact(objects, 96));
+  std::thread releaser([&] {
+    for (void* object : objects) ReleaseToBlock(object, 96);
+  });
+  releaser.join();
+  std::vector<void*> again = cutMany(3000, 96);
+  EXPECT_TRUE(intact(again, 96));
+  for (void* object : again) ReleaseToBlock(object, 96);
+}
