@@ -37,6 +37,10 @@ void TDeclarationIndex::append(TXMLNode* node) {
   SeenModifications.store(List->modificationCount(), std::memory_order_release);
 }
 
+std::size_t TDeclarationIndex::hashOf(std::uint8_t type, std::string_view name) {
+  return CaseInsensitiveHash{}(name) ^ (std::size_t{type} * 0x9E3779B97F4A7C15u);
+}
+
 bool TDeclarationIndex::isCurrent() const {
   return SeenModifications.load(std::memory_order_acquire) == List->modificationCount() &&
          SeenRenames.load(std::memory_order_acquire) == TNodeName::Renames();
@@ -49,7 +53,8 @@ void TDeclarationIndex::rebuild() {
   Size = 0;
   for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) ++Size;
   Mapped = false;
-  Entries.clear();
+  Slots.clear();
+  Texts.clear();
   if (Size > ScanLimit) mapAll();
   SeenRenames.store(renames, std::memory_order_release);
   SeenModifications.store(List->modificationCount(), std::memory_order_release);
@@ -62,24 +67,41 @@ void TDeclarationIndex::mapAll() {
 
 // The earliest node of a type and name stays: later ones are never found.
 void TDeclarationIndex::record(TXMLNode* node) {
-  // The copy shares the node's text: the key is the entry's own.
-  namesOf(node->NodeType)->try_emplace(node->Name.str(), node);
+  if ((Texts.size() + 1) * 3 > Slots.size() * 2) grow();
+  const std::string_view name = node->Name.str();
+  const std::size_t hash = hashOf(node->NodeType, name);
+  TSlot& slot = Slots[slotOf(node->NodeType, name, hash)];
+  if (slot.Node != nullptr) return;
+  // The copy shares the node's text: the key is the copy's.
+  Texts.push_back(node->Name);
+  slot = TSlot{hash, name, node, node->NodeType};
 }
 
-TDeclarationIndex::TNameMap* TDeclarationIndex::namesOf(std::uint8_t type) {
-  for (TTypeMap& entry : Entries) {
-    if (entry.Type == type) return &entry.Names;
+// Doubles the table (each key is there once, so the order of reinsertion
+// does not matter).
+void TDeclarationIndex::grow() {
+  std::vector<TSlot> old(Slots.empty() ? 32 : Slots.size() * 2);
+  old.swap(Slots);
+  const std::size_t mask = Slots.size() - 1;
+  for (TSlot& slot : old) {
+    if (slot.Node == nullptr) continue;
+    std::size_t at = slot.Hash & mask;
+    while (Slots[at].Node != nullptr) at = (at + 1) & mask;
+    Slots[at] = slot;
   }
-  return &Entries.emplace_back(TTypeMap{type, {}}).Names;
+}
+
+std::size_t TDeclarationIndex::slotOf(std::uint8_t type, std::string_view name, std::size_t hash) const {
+  const std::size_t mask = Slots.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TSlot& slot = Slots[at];
+    if (slot.Node == nullptr) return at;
+    if (slot.Hash == hash && slot.Type == type && CaseInsensitiveEqual{}(slot.Key, name)) return at;
+  }
 }
 
 TXMLNode* TDeclarationIndex::lookup(std::uint8_t type, const std::string& name) const {
-  for (const TTypeMap& entry : Entries) {
-    if (entry.Type != type) continue;
-    const auto found = entry.Names.find(name);
-    return found == entry.Names.end() ? nullptr : found->second.Node;
-  }
-  return nullptr;
+  return Slots[slotOf(type, name, hashOf(type, name))].Node;
 }
 
 }  // namespace XMLParser

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/XMLNode.h"
-#include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
 
@@ -23,8 +22,8 @@ class TCountedNodeList;
 // node's Name) by the count of renames; either is answered by one rebuild at
 // the next look-up. Look-ups may run on several threads at once: the
 // rebuild they may do is made under a lock, and none reads a half-built
-// index. A short list (most attribute lists) is scanned instead: its maps
-// would cost more to build than they save.
+// index. A short list (most attribute lists) is scanned instead: its table
+// would cost more to build than it saves.
 class TDeclarationIndex {
  public:
   explicit TDeclarationIndex(TCountedNodeList* list);
@@ -39,31 +38,33 @@ class TDeclarationIndex {
   void append(TXMLNode* node);
 
  private:
-  // An entry holds the text of its node's name, so that its key stays valid
-  // until the next rebuild whatever becomes of the node.
-  struct TEntry {
-    explicit TEntry(TXMLNode* node) : Text(node->Name), Node(node) {}
-    TNodeName Text;
-    TXMLNode* Node;
-  };
-  using TNameMap = std::unordered_map<std::string_view, TEntry, CaseInsensitiveHash, CaseInsensitiveEqual>;
-  struct TTypeMap {
-    std::uint8_t Type;
-    TNameMap Names;
+  // A slot of the open-addressed table (empty while Node is nil). Its key
+  // is a text held in Texts, so that it stays valid until the next rebuild
+  // whatever becomes of the node.
+  struct TSlot {
+    std::size_t Hash = 0;
+    std::string_view Key;
+    TXMLNode* Node = nullptr;
+    std::uint8_t Type = 0;
   };
   static constexpr std::size_t ScanLimit = 8;
 
+  static std::size_t hashOf(std::uint8_t type, std::string_view name);
   bool isCurrent() const;
   void rebuild();
   void mapAll();
   void record(TXMLNode* node);
-  TNameMap* namesOf(std::uint8_t type);
+  void grow();
+  // The slot of that type and name, or the empty slot where it would go.
+  std::size_t slotOf(std::uint8_t type, std::string_view name, std::size_t hash) const;
   TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
 
   TCountedNodeList* List;
-  // One map per node type (a handful of types at most), built only once the
-  // list is longer than ScanLimit.
-  std::vector<TTypeMap> Entries;
+  // Built only once the list is longer than ScanLimit; a power of two in
+  // size, at most two thirds full.
+  std::vector<TSlot> Slots;
+  // The names of the nodes recorded, shared with them (in recording order).
+  std::vector<TNodeName> Texts;
   std::size_t Size = 0;
   bool Mapped = false;
   std::atomic<std::uint64_t> SeenModifications{0};
