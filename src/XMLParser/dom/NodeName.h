@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "XMLParser/framework/NodeBlocks.h"
+
 namespace XMLParser {
 
 class TNodeList;
@@ -96,6 +98,9 @@ class TNodeName {
 
   // The text and the list, when the name carries a list.
   struct TCarrier {
+    // Cut from the node blocks, like the nodes that carry them.
+    static void* operator new(std::size_t size) { return AllocateFromBlock(size); }
+    static void operator delete(void* carrier, std::size_t size) noexcept { ReleaseToBlock(carrier, size); }
     TShared* Text;
     TNodeList* List;
   };
