@@ -325,6 +325,33 @@ TEST(ParserTest, ParsesAgainWithTheSameParser) {
   delete document;
 }
 
+// A document names the parser that last parsed or validated it, and only
+// while that parser lives: what the library reads through Parser afterwards
+// (the encoding of character references, the file-not-found event) must not
+// reach a destroyed parser.
+TEST(ParserTest, ADocumentOutlivesItsParsers) {
+  std::unique_ptr<TXMLDocument> document;
+  {
+    TXMLParser parser(nullptr);
+    TStringStream stream("<!DOCTYPE a [<!ELEMENT a EMPTY>]><a/>");
+    TXMLDocument* parsed = nullptr;
+    parser.Parse(&stream, parsed);
+    document.reset(parsed);
+  }
+  EXPECT_EQ(nullptr, document->Parser);
+  std::unique_ptr<TXMLAttr> attr(document->createAttribute("x", "&#233;"));
+  EXPECT_EQ("\xC3\xA9", attr->Value);
+
+  auto first = std::make_unique<TXMLParser>(nullptr);
+  TXMLParser second(nullptr);
+  TXMLDocument* doc = document.get();
+  EXPECT_TRUE(first->Validate(doc));
+  EXPECT_TRUE(second.Validate(doc));
+  first.reset();  // no longer the document's parser
+  EXPECT_EQ(&second, document->Parser);
+  document.reset();  // before its parser: the parser's end must not reach it
+}
+
 TEST(ParserTest, TreeErrorsAreRaisedAfreshAndClearTheDocument) {
   TXMLParser parser(nullptr);
   TStringStream stream("<a><b/><?xMl?></a>");  // the target "xml" is reserved in any case

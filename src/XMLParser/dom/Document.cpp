@@ -24,7 +24,23 @@ TXMLDocument::TXMLDocument()
 }
 
 // The nodes go first, then the implementation object.
-TXMLDocument::~TXMLDocument() { Nodes->Clear(); }
+TXMLDocument::~TXMLDocument() {
+  if (Binding != nullptr) Binding->DocumentUnbound(this);
+  Nodes->Clear();
+}
+
+void TXMLDocument::BindParser(TXMLParser* parser, TParserBinding* binding) {
+  if (Binding != binding) {
+    if (Binding != nullptr) Binding->DocumentUnbound(this);
+    Binding = binding;
+  }
+  Parser = parser;
+}
+
+void TXMLDocument::ParserDestroyed(const TXMLParser* parser) noexcept {
+  if (Parser == parser) Parser = nullptr;
+  Binding = nullptr;
+}
 
 // The list object stays the same, so pointers to it held by callers remain
 // valid; Parser, IDAttributes, Implementation and WriteMode are kept.

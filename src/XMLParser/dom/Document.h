@@ -6,6 +6,7 @@
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/DOMImplementation.h"
 #include "XMLParser/dom/NameCache.h"
+#include "XMLParser/dom/ParserBinding.h"
 #include "XMLParser/dom/WriteMode.h"
 
 namespace XMLParser {
@@ -73,8 +74,15 @@ class TXMLDocument : public TContainer {
   void Write(TStream* stream);
 
   // The parser that parsed or validated the document (not owned), which
-  // validation and entity look-ups use.
+  // validation and entity look-ups use. Nil again once that parser is
+  // destroyed: a document may outlive its parser.
   TXMLParser* Parser = nullptr;
+  // Sets Parser to parser, whose binding is told when the document is
+  // destroyed or bound to another parser.
+  void BindParser(TXMLParser* parser, TParserBinding* binding);
+  // For a bound parser that is being destroyed: Parser becomes nil where it
+  // still names that parser.
+  void ParserDestroyed(const TXMLParser* parser) noexcept;
   // Not owned: validation sets it to its list of the ID attributes for the
   // time the document element is validated.
   TNodeList* IDAttributes = nullptr;
@@ -88,6 +96,8 @@ class TXMLDocument : public TContainer {
 
   // The names of the nodes built with lexed names (the parser's), shared.
   TNameCache LexedNames;
+  // The parser this document was last bound to, until either is destroyed.
+  TParserBinding* Binding = nullptr;
   bool StandaloneDeclared = false;
 };
 

@@ -58,19 +58,12 @@ bool TGEntityReference::Retrieve() {
   return RetrieveDeclared(*this);
 }
 
-// The parser lives only for this call, so the document it leaves (also after
-// a failure) must not keep pointing at it.
+// The parser lives only for this call: the document it leaves (also after
+// a failure) no longer names it once it is gone.
 void TGEntityReference::ParseReference(TXMLDocument*& document) {
-  struct TUnbindParser {
-    TXMLDocument*& Document;
-    ~TUnbindParser() {
-      if (Document != nullptr) Document->Parser = nullptr;
-    }
-  };
   delete document;
   document = nullptr;
   document = new TXMLDocument();
-  TUnbindParser unbind{document};
   TXMLParser parser(nullptr);
   parser.SetParserMode('e');
   // The content is held to the rules the document that refers to it is read by.

@@ -42,7 +42,7 @@ bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
     doc->Clear();
   }
   Document = doc;
-  doc->Parser = this;
+  BoundDocuments.Bind(doc);
   // A syntax or tree error leaves the caller an empty document and a fresh
   // exception with the same contents; other exceptions pass unchanged.
   try {

@@ -8,6 +8,7 @@
 
 #include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/parser/BoundDocuments.h"
 #include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/ErrorsList.h"
 
@@ -138,6 +139,8 @@ class TXMLParser : public TLexAnalyzer {
   void SetExternalLiteral(int code, const std::string& literal);
   void EndDocumentType();
 
+  // The documents whose Parser this is: nil again when it is destroyed.
+  TBoundDocuments BoundDocuments{this};
   int ElementDepth = 0;
   // A system literal of the document type was read, its DTD not yet.
   bool ExternalDTDPending = false;

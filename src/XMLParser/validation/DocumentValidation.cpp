@@ -130,7 +130,7 @@ bool TXMLParser::Validate(TXMLDocument*& doc) {
     Errors->AddError("[XML]: The document is empty.", nullptr);
     return false;
   }
-  doc->Parser = this;
+  BoundDocuments.Bind(doc);
   Errors->Clear();
   if (!ValidatePrologue(*doc, *Errors)) return false;
   doc->getDocumentType()->Validate();
