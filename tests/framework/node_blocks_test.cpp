@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,7 @@ bool intact(const std::vector<void*>& objects, std::size_t size) {
 // Enough objects for many blocks, of a node's size and of a size too large
 // for a block; released in another order than they were cut.
 TEST(NodeBlocks, ObjectsDoNotOverlapAndAreReleasedInAnyOrder) {
+  const TBlockCutting cutting;
   for (const std::size_t size : {std::size_t{88}, std::size_t{136}, std::size_t{4000}}) {
     std::vector<void*> objects = cutMany(5000, size);
     EXPECT_TRUE(intact(objects, size)) << size;
@@ -43,10 +45,12 @@ TEST(NodeBlocks, ObjectsDoNotOverlapAndAreReleasedInAnyOrder) {
   }
 }
 
+// In a cutting scope and outside one.
 TEST(NodeBlocks, SizesOfSixteenAreAlignedToSixteen) {
   std::vector<void*> eights;
   std::vector<void*> sixteens;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 200; ++i) {
+    std::unique_ptr<TBlockCutting> cutting(i < 100 ? new TBlockCutting : nullptr);
     eights.push_back(AllocateFromBlock(88));
     sixteens.push_back(AllocateFromBlock(96));
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(eights.back()) % 8, 0u);
@@ -60,14 +64,32 @@ TEST(NodeBlocks, SizesOfSixteenAreAlignedToSixteen) {
 // another thread.
 TEST(NodeBlocks, ObjectsOutliveTheirThreadAndAreReleasedOnAnother) {
   std::vector<void*> objects;
-  std::thread cutter([&] { objects = cutMany(3000, 96); });
+  std::thread cutter([&] {
+    const TBlockCutting cutting;
+    objects = cutMany(3000, 96);
+  });
   cutter.join();
   EXPECT_TRUE(intact(objects, 96));
   std::thread releaser([&] {
     for (void* object : objects) ReleaseToBlock(object, 96);
   });
   releaser.join();
+  const TBlockCutting cutting;
   std::vector<void*> again = cutMany(3000, 96);
   EXPECT_TRUE(intact(again, 96));
   for (void* object : again) ReleaseToBlock(object, 96);
+}
+
+// Objects made one at a time, outside a cutting scope, and objects cut from
+// blocks are released alike, in or out of a scope.
+TEST(NodeBlocks, ObjectsMadeInAndOutOfACuttingScopeAreReleasedAlike) {
+  std::vector<void*> alone = cutMany(1000, 88);
+  std::vector<void*> cut;
+  {
+    const TBlockCutting cutting;
+    cut = cutMany(1000, 88);
+    for (void* object : alone) ReleaseToBlock(object, 88);
+  }
+  EXPECT_TRUE(intact(cut, 88));
+  for (void* object : cut) ReleaseToBlock(object, 88);
 }

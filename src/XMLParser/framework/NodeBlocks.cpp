@@ -101,22 +101,38 @@ class TCutter {
 };
 
 thread_local TCutter Cutter;
+thread_local int CuttingScopes = 0;
+
+// An object made outside a cutting scope: its own allocation, with room
+// before it for a nil block address and for a 16-byte alignment.
+constexpr std::size_t AloneHeader = 16;
+
+void* allocateAlone(std::size_t size) {
+  void* object = static_cast<char*>(::operator new(size + AloneHeader)) + AloneHeader;
+  blockOf(object) = nullptr;
+  return object;
+}
 
 }  // namespace
 
 void* AllocateFromBlock(std::size_t size) {
   size = rounded(size);
   if (!CutFromBlocks || size > LargestCut) return ::operator new(size);
-  return Cutter.cut(size);
+  return CuttingScopes > 0 ? Cutter.cut(size) : allocateAlone(size);
 }
 
 void ReleaseToBlock(void* object, std::size_t size) noexcept {
   if (object == nullptr) return;
   if (!CutFromBlocks || rounded(size) > LargestCut) {
     ::operator delete(object);
-    return;
+  } else if (TBlock* block = blockOf(object)) {
+    release(block, 1);
+  } else {
+    ::operator delete(static_cast<char*>(object) - AloneHeader);
   }
-  release(blockOf(object), 1);
 }
+
+TBlockCutting::TBlockCutting() { ++CuttingScopes; }
+TBlockCutting::~TBlockCutting() { --CuttingScopes; }
 
 }  // namespace XMLParser

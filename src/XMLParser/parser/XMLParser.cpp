@@ -2,6 +2,7 @@
 
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/framework/NodeBlocks.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/LexerScopes.h"
@@ -46,6 +47,8 @@ bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
   // A syntax or tree error leaves the caller an empty document and a fresh
   // exception with the same contents; other exceptions pass unchanged.
   try {
+    // The tree is built at once: its nodes are cut from blocks.
+    const TBlockCutting cutting;
     RunGrammar(stream);
   } catch (EXMLParserError& error) {
     // Entity content is replacement text: the parse that reads the
