@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "XMLParser/dom/XMLNode.h"
-#include "XMLParser/framework/NodeBlocks.h"
 #include "XMLParser/framework/Object.h"
 
 namespace XMLParser {
@@ -25,9 +23,6 @@ class TNodeList : public TObject {
   ~TNodeList() override;
   TNodeList(const TNodeList&) = delete;
   TNodeList& operator=(const TNodeList&) = delete;
-  // Cut from the node blocks, like the nodes that hold the lists.
-  static void* operator new(std::size_t size) { return AllocateFromBlock(size); }
-  static void operator delete(void* list, std::size_t size) noexcept { ReleaseToBlock(list, size); }
 
   TXMLNode* getFirst() const { return FirstNode; }
   TXMLNode* getLast() const { return LastNode; }
