@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ParseText.h"
+
 namespace XMLParserTest {
 
 using namespace XMLParser;
@@ -32,16 +34,8 @@ std::unique_ptr<TXMLDocument> ReadDTD(const std::string& text) {
 }
 
 std::unique_ptr<TXMLDocument> ParseDocument(const std::string& internalSubset) {
-  TStringStream stream("<!DOCTYPE r [" + internalSubset + "]><r/>");
   TXMLParser parser(nullptr);
-  TXMLDocument* document = nullptr;
-  try {
-    parser.Parse(&stream, document);
-  } catch (...) {
-    delete document;
-    throw;
-  }
-  return std::unique_ptr<TXMLDocument>(document);
+  return ParseOwned(parser, "<!DOCTYPE r [" + internalSubset + "]><r/>");
 }
 
 namespace {

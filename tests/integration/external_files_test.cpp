@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ParseText.h"
 #include "support/TestFiles.h"
 
 using namespace XMLParser;
@@ -34,17 +35,7 @@ struct RecordedParse {
     Parser.OnFileNotFound = [this](TObject*, const std::string& name) { Missing.push_back(name); };
   }
 
-  void parse(const std::string& text) {
-    TStringStream stream(text);
-    TXMLDocument* doc = nullptr;
-    try {
-      Parser.Parse(&stream, doc);
-    } catch (...) {
-      delete doc;
-      throw;
-    }
-    Document.reset(doc);
-  }
+  void parse(const std::string& text) { Document = XMLParserTest::ParseOwned(Parser, text); }
 
   std::string entityValue(const std::string& name) const {
     return Document->getDocumentType()->GetEntityDecl(name)->Value;

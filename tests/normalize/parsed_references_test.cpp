@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "support/ParseText.h"
+
 using namespace XMLParser;
+
+using XMLParserTest::ParseOwned;
 
 namespace {
 
@@ -14,18 +18,6 @@ namespace {
 struct TOutcome {
   std::string Text, Attribute, Error;
 };
-
-std::unique_ptr<TXMLDocument> Parse(TXMLParser& parser, const std::string& text) {
-  TStringStream stream(text);
-  TXMLDocument* document = nullptr;
-  try {
-    parser.Parse(&stream, document);
-  } catch (...) {
-    delete document;
-    throw;
-  }
-  return std::unique_ptr<TXMLDocument>(document);
-}
 
 std::string TextOf(const TXMLElement* element) {
   const TXMLText* text = element->getFirstCharData();
@@ -37,7 +29,7 @@ TOutcome ReadByTheParse(const std::string& prolog, const std::string& raw) {
   TOutcome outcome;
   TXMLParser parser(nullptr);
   try {
-    const auto document = Parse(parser, prolog + "<r a=\"" + raw + "\">" + raw + "</r>");
+    const auto document = ParseOwned(parser, prolog + "<r a=\"" + raw + "\">" + raw + "</r>");
     outcome.Text = TextOf(document->getDocumentElement());
     outcome.Attribute = document->getDocumentElement()->getAttribute("a");
   } catch (const EXMLParserError& error) {
@@ -51,7 +43,7 @@ TOutcome ReadByTheParse(const std::string& prolog, const std::string& raw) {
 TOutcome ReadAfterTheParse(const std::string& prolog, const std::string& raw) {
   TOutcome outcome;
   TXMLParser parser(nullptr);
-  const auto document = Parse(parser, prolog + "<r/>");
+  const auto document = ParseOwned(parser, prolog + "<r/>");
   TXMLElement* root = document->getDocumentElement();
   try {
     root->setAttribute("a", raw);
@@ -94,11 +86,11 @@ TEST(ParsedReferences, ValuesReadByTheParseAgreeWithValuesGivenAfterIt) {
 // the declaration reads the predefined name afresh.
 TEST(ParsedReferences, EachParseLooksTheDeclarationsUpAgain) {
   TXMLParser parser(nullptr);
-  EXPECT_THROW(Parse(parser,
-                     "<!DOCTYPE r [<!NOTATION n SYSTEM 'n'><!ENTITY quot SYSTEM 'x' NDATA n>]>"
-                     "<r>&quot;</r>"),
+  EXPECT_THROW(ParseOwned(parser,
+                          "<!DOCTYPE r [<!NOTATION n SYSTEM 'n'><!ENTITY quot SYSTEM 'x' NDATA n>]>"
+                          "<r>&quot;</r>"),
                EXMLParserError);
-  EXPECT_EQ(TextOf(Parse(parser, "<r>&quot;</r>")->getDocumentElement()), "\"");
+  EXPECT_EQ(TextOf(ParseOwned(parser, "<r>&quot;</r>")->getDocumentElement()), "\"");
 }
 
 // The declared type of an attribute is found by the names of both the
@@ -106,10 +98,10 @@ TEST(ParsedReferences, EachParseLooksTheDeclarationsUpAgain) {
 TEST(ParsedReferences, EachElementTypeGivesItsAttributesTheirOwnTypes) {
   TXMLParser parser(nullptr);
   const auto document =
-      Parse(parser,
-            "<!DOCTYPE r [<!ATTLIST a t NMTOKENS #IMPLIED u CDATA #IMPLIED>"
-            "<!ATTLIST b t CDATA #IMPLIED u NMTOKENS #IMPLIED>]>"
-            "<r><a t=' x  y ' u=' x  y '/><b t=' x  y ' u=' x  y '/><a t=' p ' u=' p '/></r>");
+      ParseOwned(parser,
+                 "<!DOCTYPE r [<!ATTLIST a t NMTOKENS #IMPLIED u CDATA #IMPLIED>"
+                 "<!ATTLIST b t CDATA #IMPLIED u NMTOKENS #IMPLIED>]>"
+                 "<r><a t=' x  y ' u=' x  y '/><b t=' x  y ' u=' x  y '/><a t=' p ' u=' p '/></r>");
   std::string values;
   for (TXMLElement* element = document->getDocumentElement()->getFirstChild(); element != nullptr;
        element = element->nextSibling())
@@ -125,6 +117,7 @@ TEST(ParsedReferences, AParseCountsNoRenames) {
       "<!DOCTYPE r [<!ATTLIST a t NMTOKENS #IMPLIED><!ATTLIST b t ID #IMPLIED>]>"
       "<r><a t=' x '/><b t='i1'/><a t='y'/></r>";
   const std::uint64_t before = TNodeName::Renames();
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Parse(parser, text)->getDocumentElement()->getAttribute("t"), "");
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(ParseOwned(parser, text)->getDocumentElement()->getAttribute("t"), "");
   EXPECT_EQ(TNodeName::Renames(), before);
 }
