@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/framework/ByteScan.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/EntityInputs.h"
-#include "XMLParser/lexer/RunScan.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/lexer/XMLStack.h"
@@ -81,6 +81,22 @@ void TLexAnalyzer::PlaceError(EXMLParserError& error) const {
   error.LineNumber = LineNumber;
   error.FileName = FileName;
 }
+
+namespace {
+
+// Every byte below 32 is a candidate; tab, line feed and carriage return
+// among them are XML characters.
+constexpr TByteSet<true, 0> ControlCandidates{std::array<char, 0>{}};
+
+// The first byte of [at, end) that is no XML character for being a control
+// code, or end when there is none.
+const char* FindControl(const char* at, const char* end) {
+  while ((at = ControlCandidates.findFirst(at, end)) != end && (*at == '\t' || *at == '\n' || *at == '\r'))
+    ++at;
+  return at;
+}
+
+}  // namespace
 
 void TLexAnalyzer::RefuseControlCharacters(std::string_view text) const {
   if (!StandardSyntax()) return;

@@ -48,32 +48,4 @@ inline int CountBits(unsigned bits) {
 #endif
 }
 
-// The first byte of [at, end) below 32 but tab, line feed and carriage
-// return (no XML character), or end when there is none; 16 bytes at a time
-// where the processor can.
-inline const char* FindControl(const char* at, const char* end) {
-#if defined(__SSE2__)
-  const __m128i highestControl = _mm_set1_epi8(31);
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i lineFeed = _mm_set1_epi8('\n');
-  const __m128i carriageReturn = _mm_set1_epi8('\r');
-  while (end - at >= 16) {
-    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Unsigned cells <= 31 exactly where min(cells, 31) equals cells.
-    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(cells, highestControl), cells);
-    const __m128i allowed =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(cells, tab), _mm_cmpeq_epi8(cells, lineFeed)),
-                     _mm_cmpeq_epi8(cells, carriageReturn));
-    const int found = _mm_movemask_epi8(_mm_andnot_si128(allowed, controls));
-    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
-    at += 16;
-  }
-#endif
-  for (; at < end; ++at) {
-    const auto code = static_cast<unsigned char>(*at);
-    if (code < 32 && code != '\t' && code != '\n' && code != '\r') return at;
-  }
-  return end;
-}
-
 }  // namespace XMLParser
