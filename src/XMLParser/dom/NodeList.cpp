@@ -114,12 +114,6 @@ void TNodeList::appendChild(TXMLNode* node) {
   adopt(node);
 }
 
-void TNodeList::appendNew(TXMLNode* node) {
-  attach(node, noteChange());
-  splice(node, LastNode, nullptr);
-  node->OwnerDocument = Document;
-}
-
 void TNodeList::insertBefore(TXMLNode* node, TXMLNode* ref) {
   if (!goesBesideRef(*this, node, ref, "insertBefore")) return;
   link(node, ref->PreviousNode, ref);
@@ -216,14 +210,6 @@ void TNodeList::attach(TXMLNode* node, bool ownersOwn) {
 void TNodeList::link(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
   attach(node, noteChange());
   splice(node, previous, following);
-}
-
-void TNodeList::splice(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
-  node->PreviousNode = previous;
-  node->NextNode = following;
-  (previous != nullptr ? previous->NextNode : FirstNode) = node;
-  (following != nullptr ? following->PreviousNode : LastNode) = node;
-  node->ParentNode = OwnerNode;
 }
 
 // A subtree whose top already has the document is taken to be its

@@ -47,8 +47,18 @@ class TNodeList : public TObject {
   // another document joins this list's document with its whole subtree.
   void appendChild(TXMLNode* node);
   // appendChild for a node just made, which no list holds and which holds
-  // no nodes: none of the refusals can apply, so none is tested.
-  void appendNew(TXMLNode* node);
+  // no nodes: none of the refusals can apply, so none is tested. Inline, as
+  // the parser appends every node it makes this way.
+  void appendNew(TXMLNode* node) {
+    if (noteChange()) {
+      // A new node's name carries no list, and an own list needs none.
+      node->Linkage = TXMLNode::TLinkage::ParentsOwn;
+    } else {
+      attach(node, false);
+    }
+    splice(node, LastNode, nullptr);
+    node->OwnerDocument = Document;
+  }
   void insertBefore(TXMLNode* node, TXMLNode* ref);
   void insertAfter(TXMLNode* node, TXMLNode* ref);
   TXMLNode* replaceChild(TXMLNode* newNode, TXMLNode* oldNode);
@@ -88,8 +98,15 @@ class TNodeList : public TObject {
   void attach(TXMLNode* node, bool ownersOwn);
   // Whether this list is its owner node's own (its heldNodes()).
   bool ownersOwn() const;
-  // Links node between previous and following, already attached.
-  void splice(TXMLNode* node, TXMLNode* previous, TXMLNode* following);
+  // Links node between previous and following (either nil at an end),
+  // already attached.
+  void splice(TXMLNode* node, TXMLNode* previous, TXMLNode* following) {
+    node->PreviousNode = previous;
+    node->NextNode = following;
+    (previous != nullptr ? previous->NextNode : FirstNode) = node;
+    (following != nullptr ? following->PreviousNode : LastNode) = node;
+    node->ParentNode = OwnerNode;
+  }
   // Gives a node just linked, and its subtree, the list's document.
   void adopt(TXMLNode* node) const;
   void link(TXMLNode* node, TXMLNode* previous, TXMLNode* following);

@@ -51,6 +51,10 @@ std::string typeName(std::uint8_t type) {
   }
 }
 
+// A lexed name outside any document, which has no names to share. Out of
+// line, so that the constructor of the lexed nodes stays small.
+[[gnu::noinline]] TNodeName nameOfItsOwn(std::string_view name) { return TNodeName(name); }
+
 bool isContentType(std::uint8_t type) {
   switch (type) {
     case ELEMENT_NODE:
@@ -82,7 +86,7 @@ TXMLNode::TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* docum
     : Name(name), OwnerDocument(document), NodeType(type) {}
 
 TXMLNode::TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
-    : Name(document != nullptr ? document->LexedNames.Get(name) : TNodeName(name)),
+    : Name(document != nullptr ? document->LexedNames.Get(name) : nameOfItsOwn(name)),
       OwnerDocument(document),
       NodeType(type) {}
 

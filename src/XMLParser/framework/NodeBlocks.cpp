@@ -48,60 +48,66 @@ void release(TBlock* block, std::int64_t count) noexcept {
   }
 }
 
-// The block a thread cuts from. The objects it cut are counted here and
-// added to the block's count when the thread moves on.
-class TCutter {
- public:
-  TCutter() = default;
-  TCutter(const TCutter&) = delete;
-  TCutter& operator=(const TCutter&) = delete;
-  ~TCutter() { retire(); }
-
-  void* cut(std::size_t size) {
-    char* at = placeFor(size);
-    if (at > End || static_cast<std::size_t>(End - at) < size) {
-      refill();
-      at = placeFor(size);
-    }
-    Next = at + size;
-    ++Cut;
-    blockOf(at) = Block;
-    return at;
-  }
-
- private:
-  // After room for the block's address, at a pointer's alignment; an object
-  // whose size is a multiple of 16 may need 16 and gets it.
-  char* placeFor(std::size_t size) const {
-    char* at = Next + sizeof(TBlock*);
-    return at + ((size & 15) == 0 ? (reinterpret_cast<std::uintptr_t>(at) & 8) : 0);
-  }
-
-  void refill() {
-    void* memory = std::malloc(BlockSize);
-    if (memory == nullptr) throw std::bad_alloc();
-    retire();
-    Block = new (memory) TBlock;
-    Next = static_cast<char*>(memory) + sizeof(TBlock);
-    End = static_cast<char*>(memory) + BlockSize;
-  }
-
-  void retire() noexcept {
-    if (Block == nullptr) return;
-    release(Block, CuttingHold - Cut);
-    Block = nullptr;
-    Next = End = nullptr;
-    Cut = 0;
-  }
-
-  TBlock* Block = nullptr;
-  char* Next = nullptr;
-  char* End = nullptr;
-  std::int64_t Cut = 0;
+// Where a thread cuts: its block, the next free byte, and how many objects
+// it cut from the block, to be added to the block's count when the thread
+// moves on. Trivially destructible, so that reaching it costs no check of
+// its construction; the retirer below gives its block back at thread exit.
+struct TCursor {
+  char* Next;
+  char* End;
+  TBlock* Block;
+  std::int64_t Cut;
+  // How many cutting scopes are open on the thread.
+  int Scopes;
 };
 
-thread_local TCutter Cutter;
-thread_local int CuttingScopes = 0;
+thread_local TCursor Cursor{};
+
+void retire(TCursor& cursor) noexcept {
+  if (cursor.Block == nullptr) return;
+  release(cursor.Block, CuttingHold - cursor.Cut);
+  cursor.Block = nullptr;
+  cursor.Next = cursor.End = nullptr;
+  cursor.Cut = 0;
+}
+
+// Retires the thread's block when the thread ends. Reached only when a block
+// is taken, which is what registers its destruction.
+struct TRetirer {
+  TRetirer() = default;
+  TRetirer(const TRetirer&) = delete;
+  TRetirer& operator=(const TRetirer&) = delete;
+  ~TRetirer() { retire(Cursor); }
+  void arm() noexcept {}
+};
+
+thread_local TRetirer Retirer;
+
+// After room for the block's address, at a pointer's alignment; an object
+// whose size is a multiple of 16 may need 16 and gets it.
+std::uintptr_t placeFor(const char* next, std::size_t size) {
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(next) + sizeof(TBlock*);
+  return (size & 15) == 0 ? at + (at & 8) : at;
+}
+
+void* cutAt(TCursor& cursor, std::uintptr_t at, std::size_t size) {
+  char* object = reinterpret_cast<char*>(at);
+  cursor.Next = object + size;
+  ++cursor.Cut;
+  blockOf(object) = cursor.Block;
+  return object;
+}
+
+void* cutFromNewBlock(TCursor& cursor, std::size_t size) {
+  void* memory = std::malloc(BlockSize);
+  if (memory == nullptr) throw std::bad_alloc();
+  Retirer.arm();
+  retire(cursor);
+  cursor.Block = new (memory) TBlock;
+  cursor.Next = static_cast<char*>(memory) + sizeof(TBlock);
+  cursor.End = static_cast<char*>(memory) + BlockSize;
+  return cutAt(cursor, placeFor(cursor.Next, size), size);
+}
 
 // An object made outside a cutting scope: its own allocation, with room
 // before it for a nil block address and for a 16-byte alignment.
@@ -113,12 +119,24 @@ void* allocateAlone(std::size_t size) {
   return object;
 }
 
+// Everything but a cut from the current block (size rounded), out of
+// line.
+[[gnu::noinline]] void* allocateSlowly(std::size_t size) {
+  if (!CutFromBlocks || size > LargestCut) return ::operator new(size);
+  TCursor& cursor = Cursor;
+  return cursor.Scopes > 0 ? cutFromNewBlock(cursor, size) : allocateAlone(size);
+}
+
 }  // namespace
 
 void* AllocateFromBlock(std::size_t size) {
   size = rounded(size);
-  if (!CutFromBlocks || size > LargestCut) return ::operator new(size);
-  return CuttingScopes > 0 ? Cutter.cut(size) : allocateAlone(size);
+  TCursor& cursor = Cursor;
+  if (CutFromBlocks && size <= LargestCut && cursor.Scopes > 0) {
+    const std::uintptr_t at = placeFor(cursor.Next, size);
+    if (at + size <= reinterpret_cast<std::uintptr_t>(cursor.End)) return cutAt(cursor, at, size);
+  }
+  return allocateSlowly(size);
 }
 
 void ReleaseToBlock(void* object, std::size_t size) noexcept {
@@ -132,7 +150,7 @@ void ReleaseToBlock(void* object, std::size_t size) noexcept {
   }
 }
 
-TBlockCutting::TBlockCutting() { ++CuttingScopes; }
-TBlockCutting::~TBlockCutting() { --CuttingScopes; }
+TBlockCutting::TBlockCutting() { ++Cursor.Scopes; }
+TBlockCutting::~TBlockCutting() { --Cursor.Scopes; }
 
 }  // namespace XMLParser
