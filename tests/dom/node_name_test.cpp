@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NameCache.h"
 #include "XMLParser/dom/NodeName.h"
+#include "XMLParser/framework/SysUtils.h"
 
 using namespace XMLParser;
 
@@ -63,6 +65,19 @@ TEST(NameCache, SameTextsShareDifferentTextsDoNot) {
   EXPECT_EQ(cache.Get("aba"), "aba");
   EXPECT_EQ(cache.Get("abb"), "abb");
   EXPECT_EQ(cache.Get("name.with.many-bytez"), "name.with.many-bytez");
+}
+
+// The hash comes with the name, from the text made and from the text kept.
+TEST(NameCache, GivesTheCaseInsensitiveHashOfTheText) {
+  TNameCache cache;
+  for (const std::string text : {"a", "Item", "name.with.many-bytes", ""}) {
+    const auto expected = static_cast<std::uint32_t>(CaseInsensitiveHash{}(text));
+    for (int pass = 0; pass < 2; ++pass) {
+      std::uint32_t hash = 0;
+      EXPECT_EQ(cache.Get(text, hash), text);
+      EXPECT_EQ(expected, hash) << text << " pass " << pass;
+    }
+  }
 }
 
 TEST(NameCache, NamesOutliveTheCache) {

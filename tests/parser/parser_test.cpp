@@ -313,6 +313,27 @@ TEST(ParserTest, ManyAttributesGiveTheResultOfSetAttribute) {
   EXPECT_EQ("v\tw", ParseText("<a n7='1' N7='v\tw'/>").Document->getDocumentElement()->getAttribute("n7"));
 }
 
+// Each start tag has attributes of its own, also after one with very many;
+// a repeat within the tag is found whatever its case.
+TEST(ParserTest, RepeatedAttributesAreThoseOfTheSameStartTag) {
+  std::string many = "<a";
+  for (int i = 0; i < 300; ++i) many += " n" + std::to_string(i) + "='" + std::to_string(i) + "'";
+  many += "/>";
+  const std::string input = "<r x='1' y='2'>" + many + "<b x='3' y='4'/>\n" + many + "<c n1='5' N1='6'/></r>";
+  EXPECT_EQ("2: Attribute \"N1\" appears more than once in the start tag.", Tree(input, true));
+  const TParsed parsed = ParseText(input);
+  ASSERT_EQ("", parsed.Error);
+  const TXMLElement* root = parsed.Document->getDocumentElement();
+  EXPECT_EQ("1", root->getAttribute("x"));
+  const auto* b = static_cast<const TXMLElement*>(root->Nodes->getFirst()->next(3));
+  EXPECT_EQ("b", b->Name);
+  EXPECT_EQ("3", b->getAttribute("x"));
+  const auto* c = static_cast<const TXMLElement*>(root->Nodes->getLast());
+  EXPECT_EQ("c", c->Name);
+  EXPECT_EQ(1, c->Nodes->length());
+  EXPECT_EQ("n1=6", c->getFirstAttribute()->Name + "=" + c->getFirstAttribute()->Value);
+}
+
 TEST(ParserTest, ParsesAgainWithTheSameParser) {
   TXMLParser parser(nullptr);
   TXMLDocument* document = nullptr;

@@ -83,6 +83,23 @@ TEST(ParsedValuesTest, OnlyDeclaredTokenizedAttributesAreNormalizedAsTokens) {
   EXPECT_EQ(root->getAttribute("u"), " x  y ");
 }
 
+// The parser keeps the definitions it found by the names' texts; past very
+// many pairs of element and attribute names it looks them up again.
+TEST(ParsedValuesTest, TokenizedAttributesAreNormalizedAfterVeryManyNames) {
+  std::string body;
+  for (int i = 0; i < 3000; ++i) body += "<e" + std::to_string(i) + " t=' x  y '/><e t=' x  y '/>";
+  const TValidated validated =
+      ParseAndValidate("<!DOCTYPE r [<!ATTLIST e t NMTOKENS #IMPLIED>]><r>" + body + "</r>");
+  const TXMLElement* root = validated.Document->getDocumentElement();
+  ASSERT_EQ(6000, root->Nodes->length());
+  const auto* first = static_cast<const TXMLElement*>(root->Nodes->getFirst());
+  EXPECT_EQ(first->getAttribute("t"), " x  y ");
+  for (const TXMLNode* node = first->NextNode; node != nullptr; node = node->NextNode->NextNode) {
+    ASSERT_EQ(static_cast<const TXMLElement*>(node)->getAttribute("t"), "x y");
+    if (node->NextNode == nullptr) break;
+  }
+}
+
 // The parser gives the nodes of one name one shared text. Renamed after the
 // parse through the Name field, an element or attribute is checked by its
 // new name, and the nodes still bearing the old one as before; attributes

@@ -21,7 +21,12 @@ TXMLAttr::TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* docume
 
 // Without a parent the attribute is CDATA, as Normalize would find.
 TXMLAttr::TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document)
-    : TXMLNode(LexedName{}, std::string_view(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
+    : TXMLAttr(LexedName{},
+               document != nullptr ? document->lexedNames().Get(name) : TNodeName(std::move(name)), value,
+               document) {}
+
+TXMLAttr::TXMLAttr(LexedName, TNodeName&& name, std::string_view value, TXMLDocument* document)
+    : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
   if (!NormalizeCData(value, Value)) Value = std::string(value);
 }
 

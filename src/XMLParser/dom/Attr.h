@@ -22,6 +22,8 @@ class TXMLAttr : public TXMLNode {
   TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* document, bool standard = false);
   // A name the lexer read, and a value normalized straight into the node.
   TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document);
+  // The same with the name already taken from the document's name cache.
+  TXMLAttr(LexedName, TNodeName&& name, std::string_view value, TXMLDocument* document);
 
   std::string name() const { return Name; }
   std::string value() const { return Value; }

@@ -89,6 +89,8 @@ class TXMLDocument : public TContainer {
   std::unique_ptr<TDOMImplementation> Implementation;
   TWriteMode WriteMode = wmStandard;
   TWriteLayout WriteLayout = wlIndented;
+  // The names of the nodes built with lexed names (the parser's), shared.
+  TNameCache& lexedNames() { return LexedNames; }
 
  private:
   friend class TXMLNode;

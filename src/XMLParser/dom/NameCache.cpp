@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "XMLParser/framework/SysUtils.h"
+
 namespace XMLParser {
 
 namespace {
@@ -50,15 +52,15 @@ TNameCache::~TNameCache() {
   for (std::size_t slot = 0; slot < (std::size_t{2} << SetBits); ++slot) TNodeName::Release(Slots[slot].Text);
 }
 
-bool TNameCache::TSlot::Holds(std::uint64_t head, std::string_view text) const {
-  return Text != nullptr && Head == head && Size == text.size() &&
+// An empty slot has size 0, which no text asked for has.
+inline bool TNameCache::TSlot::Holds(std::uint64_t head, std::string_view text) const {
+  return Head == head && Size == text.size() &&
          (text.size() <= sizeof head || std::string_view(Text->Text) == text);
 }
 
 // Two slots per hash, the one used last first, so that two names of one
 // hash do not take each other's place.
-TNodeName TNameCache::Get(std::string_view text) {
-  if (text.empty()) return TNodeName();
+TNameCache::TSlot& TNameCache::SlotFor(std::string_view text) {
   if (Slots == nullptr) Slots = std::make_unique<TSlot[]>(std::size_t{2} << SetBits);
   const std::uint64_t head = headOf(text);
   const std::uint64_t mixed = (head ^ (tailOf(text) * 31) ^ text.size()) * 0x9E3779B97F4A7C15u;
@@ -67,13 +69,33 @@ TNodeName TNameCache::Get(std::string_view text) {
     if (set[1].Holds(head, text)) {
       std::swap(set[0], set[1]);
     } else {
-      TNodeName::TShared* made = TNodeName::Make(std::string(text));
-      TNodeName::Release(set[1].Text);
-      set[1] = set[0];
-      set[0] = TSlot{head, text.size(), made};
+      Fill(set, head, text);
     }
   }
-  return TNodeName(TNodeName::TAdopt{}, TNodeName::Acquire(set[0].Text));
+  return set[0];
+}
+
+void TNameCache::Fill(TSlot* set, std::uint64_t head, std::string_view text) {
+  TNodeName::TShared* made = TNodeName::Make(std::string(text));
+  TNodeName::Release(set[1].Text);
+  set[1] = set[0];
+  set[0] = TSlot{head, static_cast<std::uint32_t>(text.size()),
+                 static_cast<std::uint32_t>(CaseInsensitiveHash{}(text)), made};
+}
+
+TNodeName TNameCache::Get(std::string_view text) {
+  if (text.empty()) return TNodeName();
+  return TNodeName(TNodeName::TAdopt{}, TNodeName::Acquire(SlotFor(text).Text));
+}
+
+TNodeName TNameCache::Get(std::string_view text, std::uint32_t& foldedHash) {
+  if (text.empty()) {
+    foldedHash = static_cast<std::uint32_t>(CaseInsensitiveHash{}(text));
+    return TNodeName();
+  }
+  const TSlot& slot = SlotFor(text);
+  foldedHash = slot.FoldedHash;
+  return TNodeName(TNodeName::TAdopt{}, TNodeName::Acquire(slot.Text));
 }
 
 }  // namespace XMLParser

@@ -26,6 +26,8 @@ class TXMLNode : public TObject {
   TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document);
   // The same, sharing the text of name.
   TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* document);
+  // The same, taking the name over.
+  TXMLNode(TNodeName&& name, std::uint8_t type, TXMLDocument* document);
 
   // Marks a name that its reader has already read by the XML name rules
   // (the document parser's lexer), so the classes that test their names

@@ -18,43 +18,77 @@
 
 namespace XMLParser {
 
+// After a tag of very many attributes the table is made small again, so
+// that the next tags' entries stay close together.
 void TAttributeIndex::Reset() {
   Container = nullptr;
   Count = 0;
-  if (Indexed == 0) return;
-  std::fill(Slots.begin(), Slots.end(), nullptr);
-  Indexed = 0;
+  if (Slots.size() > InitialSlots) Slots = std::vector<TEntry>(InitialSlots);
+  if (++Stamp == 0) {
+    std::fill(Slots.begin(), Slots.end(), TEntry{});
+    Stamp = 1;
+  }
 }
 
-void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName,
-                          bool refuseRepeats) {
-  if (container != Container) {
-    Reset();
-    Container = container;
+// The hash's high bits are folded in: names that differ in their last
+// characters differ most in those.
+inline TAttributeIndex::TEntry& TAttributeIndex::SlotOf(std::uint32_t key, std::string_view name) {
+  const std::size_t mask = Slots.size() - 1;
+  for (std::size_t slot = (key ^ (key >> 16)) & mask;; slot = (slot + 1) & mask) {
+    TEntry& entry = Slots[slot];
+    if (entry.Stamp != Stamp || (entry.Key == key && CaseInsensitiveEqual{}(entry.Attribute->Name, name)))
+      return entry;
   }
-  TXMLAttr* existing = nullptr;
-  TXMLAttr** emptySlot = nullptr;
-  if (++Count <= LinearLimit) {
-    existing = container->getAttributeNode(name);
-  } else {
-    if (Indexed == 0) IndexExisting();
-    emptySlot = &SlotOf(name);
-    existing = *emptySlot;
-  }
-  if (existing != nullptr && refuseRepeats)
-    throw EXMLParserError(Format("Attribute \"%s\" appears more than once in the start tag.", name));
-  if (existing != nullptr) {
-    existing->Value.assign(value);
-    return;
-  }
+}
+
+inline void TAttributeIndex::Prepare(TContainer* container) {
+  if (container != Container) Begin(container);
+  if (2 * (Count + 1) > Slots.size()) Grow();
+}
+
+void TAttributeIndex::SetLexed(TContainer* container, std::string_view name, std::string_view value,
+                               bool refuseRepeats) {
+  Prepare(container);
   TXMLDocument* document = container->getOwnerDocument();
-  auto attribute = lexedName
-                       ? std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(name), value, document)
-                       : std::make_unique<TXMLAttr>(std::move(name), std::string(value), document);
+  std::uint32_t key = 0;
+  TNodeName cached = document->lexedNames().Get(name, key);
+  TEntry& slot = SlotOf(key, name);
+  if (slot.Stamp == Stamp) {
+    Repeat(*slot.Attribute, name, value, refuseRepeats);
+  } else {
+    Add(slot, key, std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(cached), value, document),
+        value);
+  }
+}
+
+void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value,
+                          bool refuseRepeats) {
+  Prepare(container);
+  const auto key = static_cast<std::uint32_t>(CaseInsensitiveHash{}(name));
+  TEntry& slot = SlotOf(key, name);
+  if (slot.Stamp == Stamp) {
+    Repeat(*slot.Attribute, name, value, refuseRepeats);
+  } else {
+    TXMLDocument* document = container->getOwnerDocument();
+    Add(slot, key, std::make_unique<TXMLAttr>(std::move(name), std::string(value), document), value);
+  }
+}
+
+void TAttributeIndex::Repeat(TXMLAttr& existing, std::string_view name, std::string_view value,
+                             bool refuseRepeats) {
+  if (refuseRepeats)
+    throw EXMLParserError(
+        Format("Attribute \"%s\" appears more than once in the start tag.", std::string(name)));
+  existing.Value.assign(value);
+}
+
+void TAttributeIndex::Add(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>&& attribute,
+                          std::string_view value) {
   const TAttDef* tokenized = TokenizedDefinition(attribute->Name);
   TXMLAttr* linked = attribute.release();
-  container->Nodes->appendNew(linked);
-  if (Count > LinearLimit) Insert(linked, emptySlot);
+  Container->Nodes->appendNew(linked);
+  slot = TEntry{Stamp, key, linked};
+  ++Count;
   // Only now, with its parent, does the attribute know its type.
   if (tokenized != nullptr) NormalizeTokenized(linked, *tokenized, value);
 }
@@ -83,33 +117,62 @@ void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& def
 
 void TAttributeIndex::SetDeclarations(TDocumentType* declarations) {
   Declarations = declarations;
-  // Emptied by sharing, which counts no rename, as the entries are filled.
-  const TNodeName none;
-  for (TDefinitionEntry& entry : Definitions) {
-    entry.Element.share(none);
-    entry.Attribute.share(none);
-    entry.Tokenized = nullptr;
-  }
+  Definitions.clear();
+  DefinitionCount = 0;
   ComparedDocument = nullptr;
 }
 
+namespace {
+
+std::size_t MixAddresses(const char* element, const char* attribute) {
+  const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(element) * 0x9E3779B97F4A7C15u) ^
+                              (reinterpret_cast<std::uintptr_t>(attribute) * 0xC2B2AE3D27D4EB4Fu);
+  return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+}
+
+}  // namespace
+
 const TAttDef* TAttributeIndex::TokenizedDefinition(const TNodeName& name) {
   if (Declarations == nullptr) return nullptr;
-  const char* const element = Container->Name.data();
-  const char* const attribute = name.data();
-  const std::size_t slot = ((reinterpret_cast<std::uintptr_t>(element) >> 4) ^
-                            (reinterpret_cast<std::uintptr_t>(attribute) >> 3)) %
-                           Definitions.size();
-  TDefinitionEntry& entry = Definitions[slot];
-  if (entry.Element.data() != element || entry.Attribute.data() != attribute) {
+  if (2 * (DefinitionCount + 1) > Definitions.size()) GrowDefinitions();
+  TDefinitionEntry& entry = DefinitionSlot(Container->Name, name);
+  if (!entry.Filled) {
     // Shared, not assigned: an assignment would count as a rename and make
     // every declaration index look stale.
-    const TAttDef* tokenized = LookUpTokenized(name);
+    entry.Tokenized = LookUpTokenized(name);
     entry.Element.share(Container->Name);
     entry.Attribute.share(name);
-    entry.Tokenized = tokenized;
+    entry.Filled = true;
+    ++DefinitionCount;
   }
   return entry.Tokenized;
+}
+
+TAttributeIndex::TDefinitionEntry& TAttributeIndex::DefinitionSlot(const TNodeName& element,
+                                                                   const TNodeName& attribute) {
+  const std::size_t mask = Definitions.size() - 1;
+  for (std::size_t slot = MixAddresses(element.data(), attribute.data()) & mask;; slot = (slot + 1) & mask) {
+    TDefinitionEntry& entry = Definitions[slot];
+    if (!entry.Filled ||
+        (entry.Element.data() == element.data() && entry.Attribute.data() == attribute.data()))
+      return entry;
+  }
+}
+
+// Up to MaxDefinitions the table doubles; past them (a document of very
+// many distinct names) it starts again empty.
+void TAttributeIndex::GrowDefinitions() {
+  std::vector<TDefinitionEntry> old(Definitions.empty() || Definitions.size() >= MaxDefinitions
+                                        ? InitialDefinitions
+                                        : 2 * Definitions.size());
+  old.swap(Definitions);
+  DefinitionCount = 0;
+  if (Definitions.size() == InitialDefinitions) return;
+  for (TDefinitionEntry& entry : old) {
+    if (!entry.Filled) continue;
+    DefinitionSlot(entry.Element, entry.Attribute) = std::move(entry);
+    ++DefinitionCount;
+  }
 }
 
 const TAttDef* TAttributeIndex::LookUpTokenized(const TNodeName& name) const {
@@ -127,31 +190,28 @@ bool TAttributeIndex::DeclarationsOwnedByDocument() {
   return OwnDeclarations;
 }
 
-TXMLAttr*& TAttributeIndex::SlotOf(const std::string& name) {
-  const std::size_t mask = Slots.size() - 1;
-  std::size_t slot = CaseInsensitiveHash{}(name)&mask;
-  while (Slots[slot] != nullptr && !SameText(Slots[slot]->Name, name)) slot = (slot + 1) & mask;
-  return Slots[slot];
-}
-
-void TAttributeIndex::Insert(TXMLAttr* attribute, TXMLAttr** emptySlot) {
-  if (2 * (Indexed + 1) > static_cast<int>(Slots.size())) {
-    std::vector<TXMLAttr*> old(2 * Slots.size(), nullptr);
-    old.swap(Slots);
-    for (TXMLAttr* kept : old) {
-      if (kept != nullptr) SlotOf(kept->Name) = kept;
-    }
-    emptySlot = nullptr;
+void TAttributeIndex::Grow() {
+  std::vector<TEntry> old(std::max(InitialSlots, 2 * Slots.size()));
+  old.swap(Slots);
+  for (const TEntry& entry : old) {
+    if (entry.Stamp == Stamp) SlotOf(entry.Key, entry.Attribute->Name) = entry;
   }
-  if (emptySlot == nullptr) emptySlot = &SlotOf(attribute->Name);
-  *emptySlot = attribute;
-  ++Indexed;
 }
 
-void TAttributeIndex::IndexExisting() {
-  if (Slots.empty()) Slots.assign(32, nullptr);
-  for (TXMLNode* node = Container->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
-    if (node->NodeType == ATTRIBUTE_NODE) Insert(static_cast<TXMLAttr*>(node));
+// The container may hold attributes already (the document its version);
+// of two that share a name, the first is found, as getAttributeNode finds it.
+void TAttributeIndex::Begin(TContainer* container) {
+  Reset();
+  Container = container;
+  for (TXMLNode* node = container->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+    auto* attribute = node->NodeType == ATTRIBUTE_NODE ? dynamic_cast<TXMLAttr*>(node) : nullptr;
+    if (attribute == nullptr) continue;
+    const auto key = static_cast<std::uint32_t>(CaseInsensitiveHash{}(attribute->Name));
+    if (2 * (Count + 1) > Slots.size()) Grow();
+    TEntry& slot = SlotOf(key, attribute->Name);
+    if (slot.Stamp == Stamp) continue;
+    slot = TEntry{Stamp, key, attribute};
+    ++Count;
   }
 }
 

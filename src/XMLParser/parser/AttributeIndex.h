@@ -1,6 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,32 +19,47 @@ class TXMLDocument;
 
 // Sets the attributes of one start tag with the result of
 // TContainer::setAttribute (a repeated name, compared without regard to
-// ASCII case, replaces the value unchanged), but without a linear search per
-// attribute once a tag has many: then the tag's attributes are kept in a
-// hash table, keyed by their own names, which is reused from tag to tag.
+// ASCII case, replaces the value unchanged), without a search of the
+// container's list: the tag's attributes stand in a hash table keyed by the
+// case-insensitive hash of their names, which the document's name cache
+// keeps for the lexed names. The table is reused from tag to tag; a stamp
+// per slot tells the current tag's entries from the older ones, so a new tag
+// clears nothing.
 class TAttributeIndex {
  public:
   // Forget the container (a new start tag begins).
   void Reset();
   // The declarations that give new attributes their types (nil: none).
   void SetDeclarations(TDocumentType* declarations);
-  // lexedName: the name was read by the lexer, so it is an XML name. A new
-  // attribute whose declared type is tokenized gets that normalization.
+  // A name the lexer read, so an XML name, taken from the name cache of the
+  // container's document. A new attribute whose declared type is tokenized
+  // gets that normalization.
   // refuseRepeats: a name the tag already set raises EXMLParserError instead
   // of replacing the value.
-  void Set(TContainer* container, std::string&& name, std::string_view value, bool lexedName,
-           bool refuseRepeats = false);
+  void SetLexed(TContainer* container, std::string_view name, std::string_view value, bool refuseRepeats);
+  // The same for a name of another source, tested as an XML name.
+  void Set(TContainer* container, std::string&& name, std::string_view value, bool refuseRepeats);
 
  private:
-  // Up to this many attributes the container's own search is cheaper.
-  static constexpr int LinearLimit = 8;
-  void IndexExisting();
-  // The slot that holds the attribute of that name, or the empty slot where
-  // it belongs.
-  TXMLAttr*& SlotOf(const std::string& name);
-  // emptySlot: where a search for the attribute's name ended, if the table
-  // has not changed since (nil: searched for here).
-  void Insert(TXMLAttr* attribute, TXMLAttr** emptySlot = nullptr);
+  struct TEntry {
+    std::uint32_t Stamp = 0;
+    std::uint32_t Key = 0;
+    TXMLAttr* Attribute = nullptr;
+  };
+  static constexpr std::size_t InitialSlots = 64;
+  // Starts the index for container's tag with the attributes it holds.
+  void Begin(TContainer* container);
+  // Begins the container's tag if it is a new one, and makes room for one
+  // more entry.
+  void Prepare(TContainer* container);
+  // The slot of the tag's attribute of that name, or the free slot where it
+  // belongs.
+  TEntry& SlotOf(std::uint32_t key, std::string_view name);
+  // A name the tag has set already: raises, or gives that attribute the value.
+  static void Repeat(TXMLAttr& existing, std::string_view name, std::string_view value, bool refuseRepeats);
+  // Links a new attribute and enters it in slot.
+  void Add(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>&& attribute, std::string_view value);
+  void Grow();
   // The definition that gives the attribute a tokenized type, or nil.
   const TAttDef* TokenizedDefinition(const TNodeName& name);
   const TAttDef* LookUpTokenized(const TNodeName& name) const;
@@ -56,20 +73,29 @@ class TAttributeIndex {
   // The definitions found, by the texts of the element's and the
   // attribute's names: the parser's names of one text share it, and most
   // tags repeat a few names. The entries keep the texts alive, so the same
-  // address stands for the same text. Emptied with the declarations.
+  // address stands for the same text. Open addressing with linear probing,
+  // at most half full; emptied with the declarations.
   struct TDefinitionEntry {
     TNodeName Element, Attribute;
     const TAttDef* Tokenized = nullptr;
+    bool Filled = false;
   };
-  std::array<TDefinitionEntry, 64> Definitions;
+  static constexpr std::size_t InitialDefinitions = 64;
+  static constexpr std::size_t MaxDefinitions = 4096;
+  TDefinitionEntry& DefinitionSlot(const TNodeName& element, const TNodeName& attribute);
+  void GrowDefinitions();
+  std::vector<TDefinitionEntry> Definitions;
+  std::size_t DefinitionCount = 0;
   // The document whose document type the declarations were compared with.
   const TXMLDocument* ComparedDocument = nullptr;
   bool OwnDeclarations = false;
-  int Count = 0;
-  int Indexed = 0;
+  // The entries of the current tag.
+  std::size_t Count = 0;
+  // The stamp of the current tag's entries; 0 marks a slot never used.
+  std::uint32_t Stamp = 1;
   // Open addressing with linear probing; a power of two in size, at most
-  // half full; nil marks an empty slot.
-  std::vector<TXMLAttr*> Slots;
+  // half full with the current tag's entries.
+  std::vector<TEntry> Slots;
 };
 
 }  // namespace XMLParser

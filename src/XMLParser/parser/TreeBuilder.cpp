@@ -71,7 +71,7 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
   if (code == evAttribute) {
     RefuseControlCharacters(second);
     TContainer* target = AttributeTarget();
-    Attributes->Set(target, std::string(first), second, false, RefusesRepeatedAttributes(target));
+    Attributes->Set(target, std::string(first), second, RefusesRepeatedAttributes(target));
   } else if (code == evPI) {
     RefuseControlCharacters(second);
     TContainer* target = AttributeTarget();
@@ -82,8 +82,7 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
 void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
   RefuseControlCharacters(value.LexemView());
   TContainer* target = AttributeTarget();
-  Attributes->Set(target, std::string(name.LexemView()), value.LexemView(), true,
-                  RefusesRepeatedAttributes(target));
+  Attributes->SetLexed(target, name.LexemView(), value.LexemView(), RefusesRepeatedAttributes(target));
 }
 
 // The XML declaration's values go to the document, which holds a version
