@@ -144,3 +144,45 @@ TEST(EntityExpansion, LargeDocumentsMayExpandInProportion) {
   const std::string raw = repeated("&chunk;", 1024) + repeated(" ", 1 << 20);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(textValue(d, raw).size(), 4096u * 1024u + (1u << 20)) << i;
 }
+
+// The references that stand for one character are charged together, once
+// their value is read; the verdicts are those of charging each in turn,
+// which the other spellings still do: the limit may be reached exactly,
+// the byte beyond it is refused, also before a later fault of the value.
+TEST(EntityExpansion, OneCharacterReferencesReachTheLimitExactly) {
+  int firstBudget = -1;
+  for (const std::string reference : {"&lt;", "&LT;", "&#60;", "&#X3C;"}) {
+    for (const bool inText : {false, true}) {
+      DocumentWithDTD d;
+      d.general("chunk", repeated("x", 4096));
+      d.general("bit", repeated("x", 64));
+      const auto value = [&](const std::string& raw) {
+        return inText ? textValue(d, raw) : attributeValue(d, raw);
+      };
+      // Up to within a few hundred bytes of the limit.
+      for (const std::string entity : {"&chunk;", "&bit;"}) {
+        EXPECT_THROW(for (;;) value(entity), EXMLParserError);
+      }
+      int left = 300;
+      for (; left > 0; --left) {
+        try {
+          EXPECT_EQ(value(repeated(reference, left)), repeated("<", left));
+          break;
+        } catch (const EXMLParserError& error) {
+          EXPECT_EQ(error.Message, "Entity expansion exceeds the limit of 8388608 bytes.") << reference;
+        }
+      }
+      // The same budget is found each time, none of it charged by the
+      // failures.
+      if (firstBudget < 0) firstBudget = left;
+      EXPECT_EQ(left, firstBudget) << reference << inText;
+      EXPECT_GT(left, 0) << reference << inText;
+      EXPECT_LT(left, 300) << reference << inText;
+      EXPECT_EQ(MessageOf<EXMLParserError>([&] { value(reference); }),
+                "Entity expansion exceeds the limit of 8388608 bytes.");
+      EXPECT_EQ(MessageOf<EXMLParserError>([&] { attributeValue(d, reference + "<"); }),
+                "Entity expansion exceeds the limit of 8388608 bytes.");
+      EXPECT_EQ(value("plain"), "plain");
+    }
+  }
+}

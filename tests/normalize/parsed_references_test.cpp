@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "support/ExceptionMessage.h"
 #include "support/ParseText.h"
 
 using namespace XMLParser;
 
+using XMLParserTest::MessageOf;
 using XMLParserTest::ParseOwned;
 
 namespace {
@@ -120,4 +122,66 @@ TEST(ParsedReferences, AParseCountsNoRenames) {
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(ParseOwned(parser, text)->getDocumentElement()->getAttribute("t"), "");
   EXPECT_EQ(TNodeName::Renames(), before);
+}
+
+// The common spellings are read where they stand in the value, the others
+// as before: wherever a reference falls among the blocks the value is
+// scanned in, and whichever spelling it has, it stands for the same bytes.
+TEST(ParsedReferences, EverySpellingReadsTheSameAtEveryPlace) {
+  const struct {
+    const char* Reference;
+    const char* Bytes;
+  } cases[] = {
+      {"&lt;", "<"},
+      {"&LT;", "<"},
+      {"&gt;", ">"},
+      {"&amp;", "&"},
+      {"&quot;", "\""},
+      {"&apos;", "'"},
+      {"&#38;", "&"},
+      {"&#x41;", "A"},
+      {"&#X41;", "A"},
+      {"&#0000065;", "A"},
+      {"&#00000065;", "A"},
+      {"&#233;", "\xC3\xA9"},
+      {"&#xE9;", "\xC3\xA9"},
+      {"&#x4E2D;", "\xE4\xB8\xAD"},
+      {"&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t offset = 0; offset < 40; ++offset) {
+      const std::string before(offset, 'a');
+      const TOutcome outcome = ReadByTheParse("", before + c.Reference + "b" + c.Reference);
+      const std::string expected = before + c.Bytes + "b" + c.Bytes;
+      EXPECT_EQ(outcome.Text, expected) << c.Reference << offset;
+      EXPECT_EQ(outcome.Attribute, expected) << c.Reference << offset;
+      EXPECT_EQ(outcome.Error, "") << c.Reference << offset;
+    }
+  }
+}
+
+// A reference cut off by the end of the value, or naming no character, is
+// refused wherever it stands.
+TEST(ParsedReferences, AReferenceCutOffOrNamingNoCharacterIsRefusedAtEveryPlace) {
+  const struct {
+    const char* Value;
+    const char* Message;
+  } cases[] = {
+      {"&#233", "Illegal character in the text value '&&'."},
+      {"&lt", "Illegal character in the text value '&&'."},
+      {"&#x110000;", "Character reference \"&#x110000;\" does not name an XML character."},
+      {"&#xD800;", "Character reference \"&#xD800;\" does not name an XML character."},
+      {"&#xFFFE;", "Character reference \"&#xFFFE;\" does not name an XML character."},
+      {"&#99999999;", "Character reference \"&#99999999;\" does not name an XML character."},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t offset = 0; offset < 40; ++offset) {
+      TXMLParser parser(nullptr);
+      const auto document = ParseOwned(parser, "<r/>");
+      EXPECT_EQ(MessageOf<EXMLParserError>(
+                    [&] { document->getDocumentElement()->addCharData(std::string(offset, 'a') + c.Value); }),
+                c.Message)
+          << c.Value << offset;
+    }
+  }
 }

@@ -55,44 +55,12 @@ bool IsXMLCharacter(std::uint32_t code) {
 
 bool IsControlCode(std::uint32_t code) { return code < 32 && code != '\t' && code != '\n' && code != '\r'; }
 
-std::size_t Utf8(std::uint32_t code, char (&bytes)[4]) {
-  if (code < 0x80) {
-    bytes[0] = static_cast<char>(code);
-    return 1;
-  }
-  if (code < 0x800) {
-    bytes[0] = static_cast<char>(0xC0 | (code >> 6));
-    bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
-    return 2;
-  }
-  if (code < 0x10000) {
-    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
-    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
-    return 3;
-  }
-  bytes[0] = static_cast<char>(0xF0 | (code >> 18));
-  bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-  bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-  bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
-  return 4;
-}
-
 bool IsLatin1(const std::string& encoding) {
   static const char* const names[] = {"ISO-8859-1", "ISO_8859-1:1987", "ISO_8859-1", "latin1",     "l1",
                                       "iso-ir-100", "IBM819",          "CP819",      "csISOLatin1"};
   for (const char* name : names) {
     if (SameText(encoding, name)) return true;
   }
-  return false;
-}
-
-// Whether the encoding holds the code in one byte.
-bool HoldsInOneByte(const std::string& encoding, std::uint32_t code) {
-  if (code <= 127) return true;
-  if (IsLatin1(encoding)) return code <= 255;
-  // Where windows-1252 and Latin-1 agree.
-  if (SameText(encoding, "windows-1252")) return code >= 160 && code <= 255;
   return false;
 }
 
@@ -122,9 +90,32 @@ std::size_t TCharacterReferenceEncoder::Encode(std::string_view name, char (&byt
   if (!IsXMLCharacter(code) || (IsControlCode(code) && Standard))
     throw EXMLParserError(
         Format("Character reference \"%s\" does not name an XML character.", Written(name)));
-  // Every encoding read holds the codes below 128 as those very bytes, so
-  // the most common references need no look at the document's encoding.
-  if (code < 0x80) return Utf8(code, bytes);
+  const std::size_t count = BytesOf(code, bytes);
+  if (count == 0) {
+    throw EXMLParserError(
+        Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".",
+               Written(name), Facts.Encoding));
+  }
+  return count;
+}
+
+// Every encoding read holds the codes below 128 as those very bytes, so the
+// most common references need no look at the document's encoding.
+std::size_t TCharacterReferenceEncoder::BytesOf(std::uint32_t code, char* out) {
+  if (code < 0x80) {
+    out[0] = static_cast<char>(code);
+    return 1;
+  }
+  if (Reach == TReach::Unknown) Reach = FindReach();
+  if (Reach == TReach::Unicode) return WriteUtf8(code, out);
+  // Where windows-1252 and Latin-1 agree.
+  const bool held = code <= 255 && (Reach == TReach::Latin1 || (Reach == TReach::Windows1252 && code >= 160));
+  if (!held) return 0;
+  out[0] = static_cast<char>(code);
+  return 1;
+}
+
+TCharacterReferenceEncoder::TReach TCharacterReferenceEncoder::FindReach() {
   std::string& encoding = Facts.Encoding;
   if (!Facts.EncodingRead) {
     const TXMLDocument* source = EncodingSource(Document);
@@ -132,14 +123,15 @@ std::size_t TCharacterReferenceEncoder::Encode(std::string_view name, char (&byt
     if (SameText(encoding, "UTF-8")) encoding.clear();
     Facts.EncodingRead = true;
   }
-  if (encoding.empty()) return Utf8(code, bytes);
-  if (!HoldsInOneByte(encoding, code)) {
-    throw EXMLParserError(
-        Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".",
-               Written(name), encoding));
-  }
-  bytes[0] = static_cast<char>(code);
-  return 1;
+  if (encoding.empty()) return TReach::Unicode;
+  if (IsLatin1(encoding)) return TReach::Latin1;
+  return SameText(encoding, "windows-1252") ? TReach::Windows1252 : TReach::Ascii;
+}
+
+TReferenceInPlace TCharacterReferenceEncoder::ReadAbove127(std::uint32_t code, std::size_t length,
+                                                           char* out) {
+  const std::size_t count = IsXMLCharacter(code) ? BytesOf(code, out) : 0;
+  return {count != 0 ? length : 0, count};
 }
 
 std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* d
 // The same into bytes (at most four), without a string; returns how many.
 std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]);
 
+// A reference read where it stands in a value.
+struct TReferenceInPlace {
+  std::size_t Length;  // from the '&' to the ';', 0 when it was not read
+  std::size_t Bytes;   // the bytes written for it
+};
+
 // EncodeCharacterReference for many references of one document: the
 // document's parse mode is read once, and its encoding at most once, kept
 // in facts (which may be the parser's, ContentFacts.h).
@@ -29,11 +36,86 @@ class TCharacterReferenceEncoder {
  public:
   TCharacterReferenceEncoder(const TXMLDocument* document, TContentFacts& facts);
   std::size_t Encode(std::string_view name, char (&bytes)[4]);
+  // The common form of a character reference, at the '&' of "&#" with at
+  // least four characters from at to end: decimal or "x" and hexadecimal
+  // digits, for a character from the space up that the encoding holds. Its
+  // bytes are written to out (room for four); any other reference is left
+  // unread, for Encode to read or refuse.
+  TReferenceInPlace ReadInPlace(const char* at, const char* end, char* out);
 
  private:
+  // ReadInPlace for a code above 127 (the most common ones aside).
+  TReferenceInPlace ReadAbove127(std::uint32_t code, std::size_t length, char* out);
+  // Which codes the document's encoding holds, found at the first code
+  // above 127.
+  enum class TReach : unsigned char { Unknown, Unicode, Latin1, Windows1252, Ascii };
+
+  // The bytes of an XML character, 0 when the encoding cannot hold it.
+  std::size_t BytesOf(std::uint32_t code, char* out);
+  TReach FindReach();
+
   const TXMLDocument* Document;
   TContentFacts& Facts;
   bool Standard;
+  TReach Reach = TReach::Unknown;
 };
+
+// The UTF-8 form of a code below 0x110000; returns its size.
+inline std::size_t WriteUtf8(std::uint32_t code, char* bytes) {
+  if (code < 0x80) {
+    bytes[0] = static_cast<char>(code);
+    return 1;
+  }
+  if (code < 0x800) {
+    bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+    bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  if (code < 0x10000) {
+    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+    return 3;
+  }
+  bytes[0] = static_cast<char>(0xF0 | (code >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+  bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+  return 4;
+}
+
+namespace detail {
+// The value of a hexadecimal digit, 16 for any other character.
+inline std::uint32_t HexDigitValue(char c) {
+  const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
+  if (digit < 10) return digit;
+  const std::uint32_t letter = (static_cast<unsigned char>(c) | 0x20u) - std::uint32_t{'a'};
+  return letter < 6 ? letter + 10 : 16;
+}
+}  // namespace detail
+
+// The digits are read as Encode reads them, seven at most (more are left to
+// it: they may be leading zeros); "X", which the modes read differently, and
+// the codes below the space, which they judge differently, are left to it.
+inline TReferenceInPlace TCharacterReferenceEncoder::ReadInPlace(const char* at, const char* end, char* out) {
+  const bool hexadecimal = at[2] == 'x';
+  const char* const digits = at + 2 + (hexadecimal ? 1 : 0);
+  const char* const last = end - digits > 7 ? digits + 7 : end;
+  const char* digit = digits;
+  std::uint32_t code = 0;
+  if (hexadecimal) {
+    for (std::uint32_t value; digit < last && (value = detail::HexDigitValue(*digit)) < 16; ++digit)
+      code = code << 4 | value;
+  } else {
+    for (std::uint32_t value;
+         digit < last && (value = static_cast<unsigned char>(*digit) - std::uint32_t{'0'}) < 10; ++digit)
+      code = code * 10 + value;
+  }
+  if (digit == digits || digit == end || *digit != ';' || code < ' ') return {0, 0};
+  const auto length = static_cast<std::size_t>(digit + 1 - at);
+  // Below the surrogates every code is an XML character.
+  if (code < 0x80 || (code < 0xD800 && Reach == TReach::Unicode)) return {length, WriteUtf8(code, out)};
+  return ReadAbove127(code, length, out);
+}
 
 }  // namespace XMLParser

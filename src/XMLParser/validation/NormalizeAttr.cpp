@@ -60,13 +60,15 @@ void TXMLAttr::NormalizeAs(std::uint8_t attType) {
   }
   TLazyNormalizationScope scope(*this, Value.size());
   if (IsOwnTokenizedForm(Value)) return;
-  TSingleCharacterReader singleCharacters(OwnerDocument);
+  TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   std::string result = Trim(Value);
-  NormalizeValue(result, TokenizedAttributeRules,
-                 [&](const TReferenceText& reference, std::string& appended) {
-                   scope.Enter();
-                   AppendReference(reference, singleCharacters, appended);
-                 });
+  NormalizeValue(
+      result, TokenizedAttributeRules,
+      [&](const TReferenceText& reference, std::string& appended) {
+        scope.Enter();
+        AppendReference(reference, singleCharacters, appended);
+      },
+      &singleCharacters);
   // Spaces that references stood for count like the others.
   CollapseSpaces(result);
   Value = std::move(result);
@@ -77,14 +79,14 @@ bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
   TLazyNormalizationScope scope(*this, value.size());
   const std::size_t firstStop = FirstStop(value, CDataAttributeRules);
   if (firstStop == value.size()) return false;
-  TSingleCharacterReader singleCharacters(OwnerDocument);
+  TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   NormalizeFrom(
       value, firstStop, CDataAttributeRules,
       [&](const TReferenceText& reference, std::string& appended) {
         scope.Enter();
         AppendReference(reference, singleCharacters, appended);
       },
-      result);
+      result, &singleCharacters);
   scope.Commit();
   return true;
 }

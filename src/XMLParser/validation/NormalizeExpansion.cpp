@@ -123,6 +123,21 @@ void TNormalizationScope::Charge(std::size_t bytes) {
   if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account), Innermost()));
 }
 
+// A scope of its own would count the value as input unless the document's
+// account did, and be the outermost one.
+void TLazyNormalizationScope::ChargeLast(std::size_t bytes) {
+  if (Scope || Current != nullptr) {
+    Enter();
+    TNormalizationScope::Charge(bytes);
+    return;
+  }
+  TDocumentType::TExpansionAccount detached;
+  detached.Input = ValueSize;
+  TDocumentType::TExpansionAccount& account = Account != nullptr ? *Account : detached;
+  if (account.Expanded + bytes > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account), nullptr));
+  account.Expanded += bytes;
+}
+
 // A file is read whole into the entity's value or the DTD parser's input,
 // so its size counts against the limit like an expansion of that size.
 std::uint64_t ExternalFileLimit(const TXMLNode& node) {

@@ -90,6 +90,10 @@ class TLazyNormalizationScope {
   void Commit() {
     if (Scope) Scope->Commit();
   }
+  // Charges bytes of expansion made last in the value, all at once. Without
+  // a scope entered, they are charged and committed as the scope would do,
+  // without setting it up.
+  void ChargeLast(std::size_t bytes);
 
  private:
   TDocumentType::TExpansionAccount* Account;

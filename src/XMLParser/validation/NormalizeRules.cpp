@@ -1,5 +1,7 @@
 #include "XMLParser/validation/NormalizeRules.h"
 
+#include <cstring>
+
 #include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
@@ -119,41 +121,109 @@ bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceH
   return true;
 }
 
-// Runs of ordinary characters are copied in one piece.
+namespace {
+
+// The normalization is written in place into result, sized for the rest of
+// the value: every change but an expanded reference shortens the value, so
+// that what is written never runs ahead of what is read, and each run of
+// ordinary characters is copied as it is found.
+class TNormalizationWriter {
+ public:
+  TNormalizationWriter(std::string_view value, std::size_t from, std::string& result)
+      : End(value.data() + value.size()), Result(result) {
+    Reserve(value.data() + from);
+  }
+  char*& Out() { return At; }
+  // result as far as written, for appending to it.
+  std::string& Written() {
+    Result.resize(static_cast<std::size_t>(At - Result.data()));
+    return Result;
+  }
+  // Room again for the rest of the value, which starts at in.
+  void Reserve(const char* in) {
+    const std::size_t written = Result.size();
+    Result.resize(written + static_cast<std::size_t>(End - in));
+    At = Result.data() + written;
+  }
+
+ private:
+  const char* End;
+  std::string& Result;
+  char* At = nullptr;
+};
+
+// The references read before the fault are charged first, as they would be
+// one by one: an expansion beyond the limit is the error then.
+[[noreturn]] void FailAfterFlush(TSingleCharacterReader* singleCharacters, const char* message) {
+  if (singleCharacters != nullptr) singleCharacters->Flush(false);
+  throw EXMLParserError(message);
+}
+
+// Copies the ordinary characters from in on; returns the next stop, or end.
+const char* CopyRun(const char* in, const char* end, char*& out, const TValueRules& rules) {
+  for (;;) {
+    in = rules.Candidates.copyUntilFirst(in, end, out);
+    if (in == end || rules.Stops[static_cast<unsigned char>(*in)]) return in;
+    *out++ = *in++;  // a control character that is no stop
+  }
+}
+
+}  // namespace
+
 void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRules& rules,
-                   TReferenceHandler onReference, std::string& result) {
-  std::size_t stop = firstStop;
-  result.reserve(result.size() + value.size());
-  std::size_t copied = 0;
-  while (stop < value.size()) {
-    result.append(value.data() + copied, stop - copied);
-    const char c = value[stop];
+                   TReferenceHandler onReference, std::string& result,
+                   TSingleCharacterReader* singleCharacters) {
+  const char* const begin = value.data();
+  const char* const end = begin + value.size();
+  result.append(begin, firstStop);
+  TNormalizationWriter writer(value, firstStop, result);
+  char*& out = writer.Out();
+  const char* in = begin + firstStop;
+  while (in != end) {
+    const char c = *in;
     if (IsWhiteSpace(c)) {
-      if (!Drops(rules.Drop, c, stop > 0 ? value[stop - 1] : '\0')) result += ' ';
+      if (!Drops(rules.Drop, c, in != begin ? in[-1] : '\0')) *out++ = ' ';
+      ++in;
     } else if (c == '<') {
-      throw EXMLParserError(rules.LessThanMessage);
+      FailAfterFlush(singleCharacters, rules.LessThanMessage);
+    } else if (const TReferenceInPlace read = singleCharacters != nullptr && c == '&'
+                                                  ? singleCharacters->ReadInPlace(in, end, out)
+                                                  : TReferenceInPlace{0, 0};
+               read.Length != 0) {
+      in += read.Length;
+      out += read.Bytes;
     } else {
       // A sign that begins no reference stands for itself; the references
       // after it are read as any others.
-      const TReferenceEnd end = ReadReferenceEnd(value, stop);
-      if (end.Semicolon == std::string::npos) throw EXMLParserError(rules.UnterminatedMessage);
-      if (end.IsReference) {
-        onReference(TReferenceText{c, value.substr(stop + 1, end.Semicolon - stop - 1)}, result);
-        stop = end.Semicolon;
+      const std::size_t stop = static_cast<std::size_t>(in - begin);
+      const TReferenceEnd referenceEnd = ReadReferenceEnd(value, stop);
+      if (referenceEnd.Semicolon == std::string::npos)
+        FailAfterFlush(singleCharacters, rules.UnterminatedMessage);
+      if (referenceEnd.IsReference) {
+        if (singleCharacters != nullptr) singleCharacters->Flush(false);
+        onReference(TReferenceText{c, value.substr(stop + 1, referenceEnd.Semicolon - stop - 1)},
+                    writer.Written());
+        in = begin + referenceEnd.Semicolon + 1;
+        writer.Reserve(in);
       } else {
-        result += c;
+        *out++ = c;
+        ++in;
       }
     }
-    copied = stop + 1;
-    stop = NextStop(value, copied, rules);
+    in = CopyRun(in, end, out, rules);
   }
-  result.append(value.data() + copied, value.size() - copied);
+  writer.Written();
+  if (singleCharacters != nullptr) singleCharacters->Flush(true);
 }
 
 // The result replaces the value only when the whole pass succeeded.
-void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference) {
+void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference,
+                    TSingleCharacterReader* singleCharacters) {
+  const std::size_t stop = NextStop(value, 0, rules);
+  if (stop == value.size()) return;
   std::string result;
-  if (NormalizeInto(value, rules, onReference, result)) value.swap(result);
+  NormalizeFrom(value, stop, rules, onReference, result, singleCharacters);
+  value.swap(result);
 }
 
 void RefuseUnparsedInCharacterData(const TCustomReference& ref) {
@@ -187,7 +257,8 @@ std::size_t PredefinedSlot(char character) {
 
 }  // namespace
 
-TSingleCharacterReader::TSingleCharacterReader(TXMLDocument* document) : Document(document) {}
+TSingleCharacterReader::TSingleCharacterReader(TXMLDocument* document, TLazyNormalizationScope& scope)
+    : Document(document), Scope(scope) {}
 
 TContentFacts& TSingleCharacterReader::Facts() {
   if (HeldFacts == nullptr) {
@@ -213,11 +284,75 @@ std::size_t TSingleCharacterReader::Read(const TReferenceText& reference, char (
     return Encoder->Encode(name, bytes);
   }
   if (name.size() > 4 || !PredefinedEntityCharacter(name, bytes[0])) return 0;
-  // The declarations are looked up by name without regard to case, as the
-  // predefined names are recognised.
-  unsigned char& declared = Facts().PredefinedDeclared[PredefinedSlot(bytes[0])];
+  return Undeclared(PredefinedSlot(bytes[0]), name) ? 1 : 0;
+}
+
+// The declarations are looked up by name without regard to case, as the
+// predefined names are recognised.
+bool TSingleCharacterReader::Undeclared(std::size_t slot, std::string_view name) {
+  unsigned char& declared = Facts().PredefinedDeclared[slot];
   if (declared == 0) declared = Declares(name) ? 2 : 1;
-  return declared == 1 ? 1 : 0;
+  return declared == 1;
+}
+
+// The predefined names as written in lower case, which other spellings
+// (read by Read) are not; none of them stands for white space.
+TReferenceInPlace TSingleCharacterReader::ReadInPlace(const char* at, const char* end, char* out) {
+  const std::size_t left = static_cast<std::size_t>(end - at);
+  if (left < 4) return {0, 0};
+  const auto follows = [at, left](const char* rest, std::size_t size) {
+    return left >= size + 2 && std::memcmp(at + 2, rest, size) == 0;
+  };
+  if (at[1] == '#') {
+    if (!Encoder) Encoder.emplace(Document, Facts());
+    const TReferenceInPlace read = Encoder->ReadInPlace(at, end, out);
+    HeldCharge += read.Bytes;
+    return read;
+  }
+  std::size_t size;  // of the name
+  char character;
+  switch (at[1]) {
+    case 'l':
+    case 'g':
+      if (at[2] != 't' || at[3] != ';') return {0, 0};
+      character = at[1] == 'l' ? '<' : '>';
+      size = 2;
+      break;
+    case 'a':
+      if (follows("mp;", 3)) {
+        character = '&', size = 3;
+      } else if (follows("pos;", 4)) {
+        character = '\'', size = 4;
+      } else {
+        return {0, 0};
+      }
+      break;
+    case 'q':
+      if (!follows("uot;", 4)) return {0, 0};
+      character = '"', size = 4;
+      break;
+    default:
+      return {0, 0};
+  }
+  const std::size_t slot = PredefinedSlot(character);
+  if (HeldFacts == nullptr || HeldFacts->PredefinedDeclared[slot] != 1) {
+    if (!Undeclared(slot, std::string_view(at + 1, size))) return {0, 0};
+  }
+  *out = character;
+  ++HeldCharge;
+  return {size + 2, 1};
+}
+
+void TSingleCharacterReader::Flush(bool last) {
+  if (HeldCharge == 0) return;
+  const std::size_t charge = HeldCharge;
+  HeldCharge = 0;
+  if (last) {
+    Scope.ChargeLast(charge);
+  } else {
+    Scope.Enter();
+    TNormalizationScope::Charge(charge);
+  }
 }
 
 bool TSingleCharacterReader::Append(const TReferenceText& reference, bool whiteSpaceAsSpace,

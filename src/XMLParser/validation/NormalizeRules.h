@@ -13,6 +13,8 @@
 
 namespace XMLParser {
 
+class TLazyNormalizationScope;
+class TSingleCharacterReader;
 class TXMLDocument;
 
 // A reference as it stands in a value: its sign ('&' or '%') and the text
@@ -120,13 +122,16 @@ std::size_t FirstStop(std::string_view value, const TValueRules& rules);
 bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
                    std::string& result);
 // The same from the first stop on, which the caller has found (a position
-// before the end).
+// before the end). The references singleCharacters reads in place (when
+// given) are not handed to onReference.
 void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRules& rules,
-                   TReferenceHandler onReference, std::string& result);
+                   TReferenceHandler onReference, std::string& result,
+                   TSingleCharacterReader* singleCharacters = nullptr);
 // One left-to-right pass over value; each reference is handed to
 // onReference, which appends what it stands for to result. A value that
 // needs no change is returned as it is, without being copied.
-void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference);
+void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference,
+                    TSingleCharacterReader* singleCharacters = nullptr);
 
 // Hands use the reference object the text stands for, which lives for that
 // call only: '%' makes a parameter entity reference, "&#" a character
@@ -154,17 +159,25 @@ void AppendExpansion(const std::string& text, std::string& result);
 // or a reference to a predefined entity that no declaration names, stands
 // for one character whatever it is used in. The reference objects would
 // give the same, at a far higher cost. A reader serves the references of
-// one value and looks up what they depend on (the document's encoding and
-// parse mode, the declarations of predefined names) at most once.
+// one value, normalized in scope, and looks up what they depend on (the
+// document's encoding and parse mode, the declarations of predefined names)
+// at most once.
 class TSingleCharacterReader {
  public:
-  explicit TSingleCharacterReader(TXMLDocument* document);
+  TSingleCharacterReader(TXMLDocument* document, TLazyNormalizationScope& scope);
   TSingleCharacterReader(const TSingleCharacterReader&) = delete;
   TSingleCharacterReader& operator=(const TSingleCharacterReader&) = delete;
   // When the reference stands for one character, appends it as an
   // expansion of the reference (a white space character as a space when
   // whiteSpaceAsSpace) and returns true.
   bool Append(const TReferenceText& reference, bool whiteSpaceAsSpace, std::string& result);
+  // The common forms of those references ("&lt;", "&#233;", "&#xE9;"), at
+  // the '&': the character is written to out (room for four), and charged
+  // to the expansion limit at the next Flush. Other forms are left unread.
+  TReferenceInPlace ReadInPlace(const char* at, const char* end, char* out);
+  // Charges what ReadInPlace wrote: before any other reference of the value
+  // is read, and at its end (last).
+  void Flush(bool last);
 
  private:
   // The bytes of the character, 0 when the reference stands for none.
@@ -175,7 +188,13 @@ class TSingleCharacterReader {
   // reads the document's content, else the reader's own.
   TContentFacts& Facts();
 
+  // Whether the predefined entity in the slot (PredefinedSlot) is declared by
+  // no declaration of name.
+  bool Undeclared(std::size_t slot, std::string_view name);
+
   TXMLDocument* Document;
+  TLazyNormalizationScope& Scope;
+  std::size_t HeldCharge = 0;
   TContentFacts* HeldFacts = nullptr;
   std::optional<TContentFacts> OwnFacts;
   std::optional<TCharacterReferenceEncoder> Encoder;

@@ -83,7 +83,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
   TLazyNormalizationScope scope(*this, data.size());
   const std::size_t firstStop = FirstStop(data, CharacterDataRules);
   if (firstStop == data.size()) return false;
-  TSingleCharacterReader singleCharacters(OwnerDocument);
+  TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   TFragmentDocument fragment;
   NormalizeFrom(
       data, firstStop, CharacterDataRules,
@@ -109,7 +109,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
             parent->InsertElementContent(content);
         });
       },
-      normalized);
+      normalized, &singleCharacters);
   scope.Commit();
   return true;
 }
@@ -118,15 +118,18 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
 // stays as written.
 void TXMLNode::Normalize() {
   TLazyNormalizationScope scope(*this, Value.size());
-  TSingleCharacterReader singleCharacters(OwnerDocument);
-  NormalizeValue(Value, CharacterDataRules, [&](const TReferenceText& reference, std::string& result) {
-    scope.Enter();
-    if (singleCharacters.Append(reference, false, result)) return;
-    UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
-      RefuseUnparsedInCharacterData(ref);
-      AppendResolved(ref, reference, result);
-    });
-  });
+  TSingleCharacterReader singleCharacters(OwnerDocument, scope);
+  NormalizeValue(
+      Value, CharacterDataRules,
+      [&](const TReferenceText& reference, std::string& result) {
+        scope.Enter();
+        if (singleCharacters.Append(reference, false, result)) return;
+        UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
+          RefuseUnparsedInCharacterData(ref);
+          AppendResolved(ref, reference, result);
+        });
+      },
+      &singleCharacters);
   scope.Commit();
 }
 
