@@ -435,6 +435,15 @@ TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
       {"<a x='1\n2'\n y>", false, "3: Illegal occurence of \">\""},
       {"<a\nx='1'\nx='2'/>", true, "3: Attribute \"x\" appears more than once in the start tag."},
       {"<a>t\nu\nv</ab>", true, "3: Start-tag name does not match end-tag name"},
+      // Start tags read whole where they stand in one block.
+      {"<a b='1'c=\"2\"\td = '3'\r\n e='&lt;'\n/><f\ng='\n'>\n</f>", true, nullptr},
+      {"<a\n b='1'\n\n c='&#0;'\n d='2'\n/>", false,
+       "5: Character reference \"&#0;\" does not name an XML character."},
+      {"<a\n b='x\x01y'\n/>", true, "3: Character code 1 is not allowed in an XML document."},
+      {"<a b='1'\n\n>\n</c>", false, "4: Start-tag name does not match end-tag name"},
+      {"<a b='1' / >", false, "1: Illegal occurence of : \"/\"."},
+      {"<a b='1'\n c\n='2\n>", false, "4: Unexpected end of file."},
+      {"<a\nb='1'\nb='2'>", true, "3: Attribute \"b\" appears more than once in the start tag."},
   };
   // The comment before the construct moves it; its own line is left out.
   const auto outcome = [](std::size_t fill, const TCase& test) {

@@ -8,6 +8,7 @@
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
 #include "XMLParser/lexer/RunScan.h"
+#include "XMLParser/lexer/StartTagScan.h"
 #include "XMLParser/lexer/Tokens.h"
 
 namespace XMLParser {
@@ -192,8 +193,7 @@ TTokenText& TLexAnalyzer::CutName() {
   // CurrentChar is the character just read, so the name starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
-  const char* end = start + 1;
-  while (HasClass(*end, CharClass::Name)) ++end;
+  const char* end = ScanNameChars(start + 1);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length) - 1);
   TTokenText& cut = SymbolTable->NewCut();
@@ -210,40 +210,20 @@ TTokenText& TLexAnalyzer::CutNameAcrossBlocks(TTokenText& cut, const char* start
   return cut;
 }
 
-namespace {
-
-const char* SkipWhite(const char* at, int& lines) {
-  while (HasClass(*at, CharClass::White)) {
-    lines += *at == '\n';
-    ++at;
-  }
-  return at;
-}
-
-}  // namespace
-
 // A literal's text never holds its quote, so the literal tokens read it the
 // same way in every lexer that reads literals.
 bool TLexAnalyzer::LexAttributeValue() {
   if (TargetRead) return false;
   TInputBuffer& input = *CurrentBuffer;
   int lines = 0;
-  // Mostly "=" follows the name, and the quote the "=", at once.
-  const char* at = input.NextChars();
-  if (*at != '=') at = SkipWhite(at, lines);
-  if (*at != '=') return false;
-  ++at;
-  if (*at != '"' && *at != '\'') at = SkipWhite(at, lines);
-  const char quote = *at;
-  if (quote != '"' && quote != '\'') return false;
-  const char* start = at + 1;
-  const char* end = ScanToStop(start, quote, lines);
-  if (*end != quote) return false;
+  std::string_view value;
+  const char* end = ScanAssignedValue(input.NextChars(), lines, value);
+  if (end == nullptr) return false;
   TTokenText& cut = SymbolTable->NewCut();
-  cut.Refer(start, static_cast<std::size_t>(end - start));
+  cut.Refer(value.data(), value.size());
   SetCutToken(tkLiteral, cut);
-  CurrentChar = quote;
-  const char* next = SkipWhite(end + 1, lines);
+  CurrentChar = end[-1];
+  const char* next = ScanWhite(end, lines);
   input.Skip(static_cast<int>(next - input.NextChars()));
   LineNumber += lines;
   return true;

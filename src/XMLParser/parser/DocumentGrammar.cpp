@@ -111,10 +111,12 @@ void TXMLParser::ParseInternalSubset() { LendAnalyzerState<TDTDParser>(*this); }
 void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
   if (CurrentToken->Token != tkStartTagOpen) GrammarMismatch();
-  LexStartTagName();
-  MatchToken(tkName);
-  AddElement(PreviousToken->LexemView(), true);
-  ParseStartTagAttributes();
+  if (!ReadStartTag()) {
+    LexStartTagName();
+    MatchToken(tkName);
+    AddElement(PreviousToken->LexemView(), true);
+    ParseStartTagAttributes();
+  }
   if (CurrentToken->Token == tkEmptyTagClose) {
     MatchToken(tkEmptyTagClose);
     Emit(evElementEnd, PreviousToken->LexemString());

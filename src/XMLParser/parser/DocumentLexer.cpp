@@ -72,6 +72,33 @@ void TXMLParser::LexStartTagName() {
   SetCutToken(tkName, CutName());
 }
 
+bool TXMLParser::ReadStartTag() {
+  TInputBuffer& input = *CurrentBuffer;
+  const char* from = input.NextChars();
+  if (!HasClass(*from, CharClass::NameStart) || !StartTag.Read(from)) return false;
+  const int line = LineNumber;
+  LineNumber = line + StartTag.LinesAfterName;
+  AddElement(StartTag.Name, true);
+  for (const TScannedAttribute& attribute : StartTag.Attributes) {
+    LineNumber = line + attribute.Lines;
+    EmitScannedAttribute(attribute);
+  }
+  LineNumber = line + StartTag.Lines;
+  input.Skip(static_cast<int>(StartTag.End - from));
+  AdvanceTokens();
+  CurrentChar = StartTag.Empty ? '/' : '>';
+  SetDelimiterToken(StartTag.Empty ? tkEmptyTagClose : tkTagClose);
+  return true;
+}
+
+void TXMLParser::EmitScannedAttribute(const TScannedAttribute& attribute) {
+  ScannedNameText.Refer(attribute.Name.data(), attribute.Name.size());
+  ScannedName.SetCut(tkName, &ScannedNameText);
+  ScannedValueText.Refer(attribute.Value.data(), attribute.Value.size());
+  ScannedValue.SetCut(tkLiteral, &ScannedValueText);
+  EmitAttribute(ScannedName, ScannedValue);
+}
+
 void TXMLParser::LexEndTagClose() {
   if (CurrentToken->Token != tkEndTagOpen || *CurrentBuffer->NextChars() != '>') {
     LexAn();

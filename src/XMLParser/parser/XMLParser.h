@@ -8,6 +8,7 @@
 
 #include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
+#include "XMLParser/lexer/StartTagScan.h"
 #include "XMLParser/parser/BoundDocuments.h"
 #include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/ErrorsList.h"
@@ -109,6 +110,12 @@ class TXMLParser : public TLexAnalyzer {
   void LexAfterMarkup(char c, int previous);
   // LexAn after "<", where the element's name mostly follows at once.
   void LexStartTagName();
+  // After "<": reads the whole start tag when it stands in the current
+  // block, handing the element and its attributes on as the token reader
+  // would, at the lines it would stand on; its ">" or "/>" becomes the
+  // current token. Else reads nothing and returns false.
+  bool ReadStartTag();
+  void EmitScannedAttribute(const TScannedAttribute& attribute);
   // LexAn after "</" and the name, where ">" mostly follows at once.
   void LexEndTagClose();
   [[noreturn]] void GrammarMismatch() const;
@@ -149,6 +156,14 @@ class TXMLParser : public TLexAnalyzer {
   bool InputStartsWithMarkup = true;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
+  // The start tag ReadStartTag reads, and the token records of the
+  // attribute it hands on, whose texts stand in the input only while it is
+  // handed on.
+  TStartTagScan StartTag;
+  TTokenText ScannedNameText;
+  TTokenText ScannedValueText;
+  TSTEntry ScannedName;
+  TSTEntry ScannedValue;
   // What normalizing the content's values looks up (ContentFacts.h).
   TContentFacts ContentFacts;
 };
