@@ -60,12 +60,12 @@ void TCharacterData::replaceData(int offset, int count, const std::string& s) {
 
 TXMLText::TXMLText(const std::string& data, TXMLDocument* document) : TXMLText(data, TEXT_NODE, document) {}
 
-TXMLText::TXMLText(std::string&& data, TXMLDocument* document) : TCharacterData("", TEXT_NODE, document) {
+TXMLText::TXMLText(std::string&& data, TXMLDocument* document) : TCharacterData(TEXT_NODE, document) {
   Value = std::move(data);
 }
 
 TXMLText::TXMLText(const std::string& data, std::uint8_t type, TXMLDocument* document)
-    : TCharacterData("", type, document) {
+    : TCharacterData(type, document) {
   Value = data;
 }
 

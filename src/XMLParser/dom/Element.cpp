@@ -65,6 +65,9 @@ std::unique_ptr<TXMLElement> TXMLElement::shallowCopy(const TXMLElement& source)
 // node below this one has anything left to destroy recursively, and the walk
 // needs no memory of its own.
 TXMLElement::~TXMLElement() {
+  // The elements of a tree being destroyed come here with their content
+  // already taken.
+  if (!Nodes->hasChildNodes()) return;
   TXMLNode* tail = Nodes->getLast();
   TXMLNode* node = Nodes->releaseChain();
   while (node != nullptr) {

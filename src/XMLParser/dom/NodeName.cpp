@@ -9,6 +9,8 @@ TNodeName::TShared* TNodeName::Make(std::string&& text) {
   return text.empty() ? nullptr : new TShared(std::move(text));
 }
 
+void TNodeName::Discard(TShared* shared) noexcept { delete shared; }
+
 void TNodeName::Destroy() noexcept {
   Release(text());
   delete carrier();

@@ -34,8 +34,13 @@ class TNodeName {
   // Copies share the text.
   TNodeName(const TNodeName& name) noexcept : Bits(Bare(Acquire(name.text()))) {}
   TNodeName(TNodeName&& name) noexcept : Bits(Bare(name.text())) { name.setText(nullptr); }
+  // A name without a carried list, nearly every one, is released inline.
   ~TNodeName() {
-    if (Bits != 0) Destroy();
+    if ((Bits & 1) != 0) {
+      Destroy();
+    } else {
+      Release(reinterpret_cast<TShared*>(Bits));
+    }
   }
 
   TNodeName& operator=(const TNodeName& name);
@@ -137,8 +142,10 @@ class TNodeName {
     return shared;
   }
   static void Release(TShared* shared) noexcept {
-    if (shared != nullptr && shared->Holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete shared;
+    if (shared != nullptr && shared->Holders.fetch_sub(1, std::memory_order_acq_rel) == 1) Discard(shared);
   }
+  // Deletes a text no name holds any more; out of line, as it is rare.
+  static void Discard(TShared* shared) noexcept;
   static const std::string& Empty() noexcept;
   TNodeName& Rename(std::string_view name);
   // Takes shared (one holding already counted for this name) in place of

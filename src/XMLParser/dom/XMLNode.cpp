@@ -107,11 +107,15 @@ TXMLNode::TXMLNode(CheckedName, const std::string& name, std::uint8_t type, TXML
 TXMLNode::TXMLNode(CheckedName, std::string&& name, std::uint8_t type, TXMLDocument* document)
     : Name((checkedName(name), std::move(name))), OwnerDocument(document), NodeType(type) {}
 
-// Each following node is cut off before it is destroyed, so its own
-// destructor has no chain left to walk: the stack stays flat however long
-// the chain is.
+// Nearly every node is destroyed with no chain left behind it (a tree's
+// destruction cuts each node off first), so the walk stays out of line.
 TXMLNode::~TXMLNode() {
-  TXMLNode* node = NextNode;
+  if (NextNode != nullptr) destroyChain(NextNode);
+}
+
+// Each node is cut off before it is destroyed, so its own destructor has no
+// chain left to walk: the stack stays flat however long the chain is.
+void TXMLNode::destroyChain(TXMLNode* node) noexcept {
   while (node != nullptr) {
     TXMLNode* following = node->NextNode;
     node->NextNode = nullptr;

@@ -28,6 +28,9 @@ class TXMLNode : public TObject {
   TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* document);
   // The same, taking the name over.
   TXMLNode(TNodeName&& name, std::uint8_t type, TXMLDocument* document);
+  // A node without a name (texts, comments, CDATA sections); inline, as the
+  // parser makes one per text.
+  TXMLNode(std::uint8_t type, TXMLDocument* document) : OwnerDocument(document), NodeType(type) {}
 
   // Marks a name that its reader has already read by the XML name rules
   // (the document parser's lexer), so the classes that test their names
@@ -128,6 +131,8 @@ class TXMLNode : public TObject {
   // Whether setName applies the XML name test (true for the classes built
   // with CheckedName).
   virtual bool hasCheckedName() const { return false; }
+  // Destroys node and the nodes that follow it in its chain.
+  [[gnu::noinline]] static void destroyChain(TXMLNode* node) noexcept;
 
  public:
   // Last, so that the small fields of subclasses share its padding.
