@@ -12,6 +12,8 @@
 
 namespace XMLParser {
 
+using detail::CurrentExpansion;
+
 namespace {
 
 // Expansion limit. Expanding an entity costs its replacement text as read
@@ -26,11 +28,9 @@ namespace {
 // back, since nothing of its output is kept.
 constexpr std::uint64_t FixedEntityCost = 32;
 constexpr std::uint64_t MinimumLimit = 8u << 20;
-constexpr std::uint64_t InputRatio = 16;
+constexpr std::uint64_t InputRatio = TNormalizationScope::InputRatio;
 // Entities expanded inside each other; keeps the recursion's stack small.
 constexpr std::size_t MaxNesting = MaxEntityNesting;
-
-thread_local TExpansionContext* Current = nullptr;
 
 std::uint64_t Limit(const TDocumentType::TExpansionAccount& account) {
   return std::max(MinimumLimit, InputRatio * account.Input);
@@ -44,16 +44,14 @@ std::string LimitMessage(std::uint64_t limit, const TCustomEntityDecl* entity) {
 }
 
 const TCustomEntityDecl* Innermost() {
-  return Current->Entities.empty() ? nullptr : Current->Entities.back();
+  return CurrentExpansion->Entities.empty() ? nullptr : CurrentExpansion->Entities.back();
 }
 
 }  // namespace
 
-TDocumentType::TExpansionAccount* TNormalizationScope::DocumentAccount(const TXMLNode& node) {
-  const TContentFacts* facts = ContentFactsOf(node.OwnerDocument);
-  TDocumentType* documentType = facts != nullptr                ? facts->DocumentType
-                                : node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType()
-                                                                : nullptr;
+TDocumentType::TExpansionAccount* TNormalizationScope::AccountOutsideContent(const TXMLNode& node) {
+  TDocumentType* documentType =
+      node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
   return documentType != nullptr ? &documentType->Expansion : nullptr;
 }
 
@@ -61,20 +59,20 @@ TNormalizationScope::TNormalizationScope(const TXMLNode& node)
     : TNormalizationScope(node, node.Value.size()) {}
 
 TNormalizationScope::TNormalizationScope(const TXMLNode& node, std::size_t valueSize)
-    : Outermost(Current == nullptr) {
+    : Outermost(CurrentExpansion == nullptr) {
   if (!Outermost) return;
   TDocumentType::TExpansionAccount* account = DocumentAccount(node);
   Context.Account = account != nullptr ? account : &Context.DetachedAccount;
   Context.Account->Input += valueSize;
   ExpandedBefore = Context.Account->Expanded;
-  Current = &Context;
+  CurrentExpansion = &Context;
 }
 
 // Without an account the value was not counted: the scope's own account
 // counts it.
 TNormalizationScope::TNormalizationScope(TCountedInput, TDocumentType::TExpansionAccount* account,
                                          std::size_t valueSize)
-    : Outermost(Current == nullptr) {
+    : Outermost(CurrentExpansion == nullptr) {
   if (!Outermost) return;
   if (account != nullptr) {
     Context.Account = account;
@@ -84,21 +82,13 @@ TNormalizationScope::TNormalizationScope(TCountedInput, TDocumentType::TExpansio
   }
   Context.CommitsExplicitly = true;
   ExpandedBefore = Context.Account->Expanded;
-  Current = &Context;
+  CurrentExpansion = &Context;
 }
 
-TNormalizationScope::TNormalizationScope(TOwnAccount) : Outermost(Current == nullptr) {
+TNormalizationScope::TNormalizationScope(TOwnAccount) : Outermost(CurrentExpansion == nullptr) {
   if (!Outermost) return;
   Context.Account = &Context.DetachedAccount;
-  Current = &Context;
-}
-
-TDocumentType::TExpansionAccount* TNormalizationScope::CountInput(const TXMLNode& node,
-                                                                  std::size_t valueSize) {
-  if (Current != nullptr) return nullptr;
-  TDocumentType::TExpansionAccount* account = DocumentAccount(node);
-  if (account != nullptr) account->Input += valueSize;
-  return account;
+  CurrentExpansion = &Context;
 }
 
 TNormalizationScope::~TNormalizationScope() {
@@ -107,7 +97,7 @@ TNormalizationScope::~TNormalizationScope() {
   const bool failed = Context.CommitsExplicitly ? !Context.Committed
                                                 : std::uncaught_exceptions() > Context.UncaughtAtFirstCharge;
   if (charged && failed) Context.Account->Expanded = ExpandedBefore;
-  Current = nullptr;
+  CurrentExpansion = nullptr;
 }
 
 void TNormalizationScope::Commit() {
@@ -115,18 +105,19 @@ void TNormalizationScope::Commit() {
 }
 
 void TNormalizationScope::Charge(std::size_t bytes) {
-  if (Current == nullptr) return;
-  if (Current->UncaughtAtFirstCharge < 0)
-    Current->UncaughtAtFirstCharge = Current->CommitsExplicitly ? 0 : std::uncaught_exceptions();
-  TDocumentType::TExpansionAccount& account = *Current->Account;
+  if (CurrentExpansion == nullptr) return;
+  if (CurrentExpansion->UncaughtAtFirstCharge < 0)
+    CurrentExpansion->UncaughtAtFirstCharge =
+        CurrentExpansion->CommitsExplicitly ? 0 : std::uncaught_exceptions();
+  TDocumentType::TExpansionAccount& account = *CurrentExpansion->Account;
   account.Expanded += bytes;
   if (account.Expanded > Limit(account)) throw EXMLParserError(LimitMessage(Limit(account), Innermost()));
 }
 
 // A scope of its own would count the value as input unless the document's
 // account did, and be the outermost one.
-void TLazyNormalizationScope::ChargeLast(std::size_t bytes) {
-  if (Scope || Current != nullptr) {
+void TLazyNormalizationScope::ChargeLastToAccount(std::size_t bytes) {
+  if (Scope || CurrentExpansion != nullptr) {
     Enter();
     TNormalizationScope::Charge(bytes);
     return;
@@ -151,7 +142,7 @@ void RaiseExternalFileTooLarge(const TXMLNode& node) {
 
 TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) : Normalization(node) {
   if (decl == nullptr) return;
-  std::vector<const TCustomEntityDecl*>& entities = Current->Entities;
+  std::vector<const TCustomEntityDecl*>& entities = CurrentExpansion->Entities;
   if (std::find(entities.begin(), entities.end(), decl) != entities.end()) {
     throw EXMLParserError(Format("Entity \"%s\" refers to itself.", decl->Name));
   }
@@ -165,7 +156,7 @@ TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) 
 }
 
 TEntityScope::~TEntityScope() {
-  if (Entered) Current->Entities.pop_back();
+  if (Entered) CurrentExpansion->Entities.pop_back();
 }
 
 }  // namespace XMLParser

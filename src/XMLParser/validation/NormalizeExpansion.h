@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/parser/ContentFacts.h"
 
 namespace XMLParser {
 
@@ -31,6 +33,11 @@ struct TExpansionContext {
   bool CommitsExplicitly = false;
   bool Committed = false;
 };
+
+namespace detail {
+// The expansion running on this thread, nil between normalizations.
+inline thread_local TExpansionContext* CurrentExpansion = nullptr;
+}  // namespace detail
 
 // Held by every normalization: the outermost one on a thread starts the
 // expansion context and counts the node's value as input; nested ones (the
@@ -62,13 +69,28 @@ class TNormalizationScope {
   // Charges bytes of expansion work; raises EXMLParserError beyond the limit.
   static void Charge(std::size_t bytes);
   // The account of the node's document type, nil without one.
-  static TDocumentType::TExpansionAccount* DocumentAccount(const TXMLNode& node);
+  static TDocumentType::TExpansionAccount* DocumentAccount(const TXMLNode& node) {
+    if (const TContentFacts* facts = ContentFactsOf(node.OwnerDocument))
+      return facts->DocumentType != nullptr ? &facts->DocumentType->Expansion : nullptr;
+    return AccountOutsideContent(node);
+  }
   // Counts a value normalized into node as input, as an outermost scope
   // would; returns the account counted on (nil when a scope is open or the
   // document has no document type).
-  static TDocumentType::TExpansionAccount* CountInput(const TXMLNode& node, std::size_t valueSize);
+  static TDocumentType::TExpansionAccount* CountInput(const TXMLNode& node, std::size_t valueSize) {
+    if (detail::CurrentExpansion != nullptr) return nullptr;
+    TDocumentType::TExpansionAccount* account = DocumentAccount(node);
+    if (account != nullptr) account->Input += valueSize;
+    return account;
+  }
+  // The expansion limit of an account holding input bytes is at least this
+  // many times as many.
+  static constexpr std::uint64_t InputRatio = 16;
 
  private:
+  // DocumentAccount where the node's document is not having its content read.
+  static TDocumentType::TExpansionAccount* AccountOutsideContent(const TXMLNode& node);
+
   TExpansionContext Context;
   bool Outermost;
   std::uint64_t ExpandedBefore = 0;
@@ -81,7 +103,9 @@ class TNormalizationScope {
 class TLazyNormalizationScope {
  public:
   TLazyNormalizationScope(const TXMLNode& node, std::size_t valueSize)
-      : Account(TNormalizationScope::CountInput(node, valueSize)), ValueSize(valueSize) {}
+      : Nested(detail::CurrentExpansion != nullptr),
+        Account(TNormalizationScope::CountInput(node, valueSize)),
+        ValueSize(valueSize) {}
   // Called before each reference is expanded.
   void Enter() {
     if (!Scope) Scope.emplace(TNormalizationScope::TCountedInput{}, Account, ValueSize);
@@ -92,10 +116,17 @@ class TLazyNormalizationScope {
   }
   // Charges bytes of expansion made last in the value, all at once. Without
   // a scope entered, they are charged and committed as the scope would do,
-  // without setting it up.
-  void ChargeLast(std::size_t bytes);
+  // without setting it up; a scope's own account, which would count the
+  // value as its input, can take that many bytes sixteen times over.
+  void ChargeLast(std::size_t bytes) {
+    const bool ownAccount = !Scope && !Nested && Account == nullptr;
+    if (!ownAccount || bytes > TNormalizationScope::InputRatio * ValueSize) ChargeLastToAccount(bytes);
+  }
 
  private:
+  void ChargeLastToAccount(std::size_t bytes);
+
+  bool Nested;  // in the scope of another normalization
   TDocumentType::TExpansionAccount* Account;
   std::size_t ValueSize;
   std::optional<TNormalizationScope> Scope;

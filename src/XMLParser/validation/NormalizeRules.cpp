@@ -123,23 +123,35 @@ bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceH
 
 namespace {
 
-// The normalization is written in place into result, sized for the rest of
-// the value: every change but an expanded reference shortens the value, so
-// that what is written never runs ahead of what is read, and each run of
-// ordinary characters is copied as it is found.
+// The normalization is written in place, into room for the rest of the
+// value: every change but an expanded reference shortens the value, so that
+// what is written never runs ahead of what is read, and each run of
+// ordinary characters is copied as it is found. A short value is written on
+// the stack and appended to result at once, which saves sizing result twice.
 class TNormalizationWriter {
  public:
   TNormalizationWriter(std::string_view value, std::size_t from, std::string& result)
-      : End(value.data() + value.size()), Result(result) {
-    Reserve(value.data() + from);
+      : End(value.data() + value.size()), Result(result), InShort(value.size() <= sizeof Short) {
+    if (InShort) {
+      std::memcpy(Short, value.data(), from);
+      At = Short + from;
+    } else {
+      Result.append(value.data(), from);
+      Reserve(value.data() + from);
+    }
   }
   char*& Out() { return At; }
   // result as far as written, for appending to it.
   std::string& Written() {
-    Result.resize(static_cast<std::size_t>(At - Result.data()));
+    if (InShort) {
+      Result.append(Short, static_cast<std::size_t>(At - Short));
+      InShort = false;
+    } else {
+      Result.resize(static_cast<std::size_t>(At - Result.data()));
+    }
     return Result;
   }
-  // Room again for the rest of the value, which starts at in.
+  // Room again, in result, for the rest of the value, which starts at in.
   void Reserve(const char* in) {
     const std::size_t written = Result.size();
     Result.resize(written + static_cast<std::size_t>(End - in));
@@ -149,7 +161,9 @@ class TNormalizationWriter {
  private:
   const char* End;
   std::string& Result;
+  bool InShort;
   char* At = nullptr;
+  char Short[256];
 };
 
 // The references read before the fault are charged first, as they would be
@@ -175,7 +189,6 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
                    TSingleCharacterReader* singleCharacters) {
   const char* const begin = value.data();
   const char* const end = begin + value.size();
-  result.append(begin, firstStop);
   TNormalizationWriter writer(value, firstStop, result);
   char*& out = writer.Out();
   const char* in = begin + firstStop;
@@ -258,13 +271,10 @@ std::size_t PredefinedSlot(char character) {
 }  // namespace
 
 TSingleCharacterReader::TSingleCharacterReader(TXMLDocument* document, TLazyNormalizationScope& scope)
-    : Document(document), Scope(scope) {}
+    : Document(document), Scope(scope), HeldFacts(ContentFactsOf(document)) {}
 
 TContentFacts& TSingleCharacterReader::Facts() {
-  if (HeldFacts == nullptr) {
-    HeldFacts = ContentFactsOf(Document);
-    if (HeldFacts == nullptr) HeldFacts = &OwnFacts.emplace();
-  }
+  if (HeldFacts == nullptr) HeldFacts = &OwnFacts.emplace();
   return *HeldFacts;
 }
 

@@ -184,8 +184,8 @@ class TSingleCharacterReader {
   std::size_t Read(const TReferenceText& reference, char (&bytes)[4]);
   bool Declares(std::string_view predefinedName);
 
-  // The facts looked up at the first reference: the parser's while it
-  // reads the document's content, else the reader's own.
+  // The parser's facts while it reads the document's content, else the
+  // reader's own, made at first use.
   TContentFacts& Facts();
 
   // Whether the predefined entity in the slot (PredefinedSlot) is declared by
