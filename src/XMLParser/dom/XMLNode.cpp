@@ -85,9 +85,6 @@ TXMLNode::TXMLNode(std::string&& name, std::uint8_t type, TXMLDocument* document
 TXMLNode::TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* document)
     : Name(name), OwnerDocument(document), NodeType(type) {}
 
-TXMLNode::TXMLNode(TNodeName&& name, std::uint8_t type, TXMLDocument* document)
-    : Name(std::move(name)), OwnerDocument(document), NodeType(type) {}
-
 TXMLNode::TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
     : Name(document != nullptr ? document->LexedNames.Get(name) : nameOfItsOwn(name)),
       OwnerDocument(document),

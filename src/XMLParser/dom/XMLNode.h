@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "XMLParser/dom/NodeName.h"
 #include "XMLParser/framework/NodeBlocks.h"
@@ -27,7 +28,8 @@ class TXMLNode : public TObject {
   // The same, sharing the text of name.
   TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* document);
   // The same, taking the name over.
-  TXMLNode(TNodeName&& name, std::uint8_t type, TXMLDocument* document);
+  TXMLNode(TNodeName&& name, std::uint8_t type, TXMLDocument* document) noexcept
+      : Name(std::move(name)), OwnerDocument(document), NodeType(type) {}
   // A node without a name (texts, comments, CDATA sections); inline, as the
   // parser makes one per text.
   TXMLNode(std::uint8_t type, TXMLDocument* document) : OwnerDocument(document), NodeType(type) {}

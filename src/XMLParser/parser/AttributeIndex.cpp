@@ -46,6 +46,18 @@ inline void TAttributeIndex::Prepare(TContainer* container) {
   if (2 * (Count + 1) > Slots.size()) Grow();
 }
 
+// Only once it is linked, with its parent, does the attribute know its
+// type; the definition was found before.
+inline void TAttributeIndex::Link(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>& attribute,
+                                  const TAttDef* tokenized, std::string_view value) {
+  TXMLAttr* linked = attribute.get();
+  Container->Nodes->appendNew(linked);
+  attribute.release();
+  slot = TEntry{Stamp, key, linked};
+  ++Count;
+  if (tokenized != nullptr) NormalizeTokenized(linked, *tokenized, value);
+}
+
 void TAttributeIndex::SetLexed(TContainer* container, std::string_view name, std::string_view value,
                                bool refuseRepeats) {
   Prepare(container);
@@ -55,10 +67,11 @@ void TAttributeIndex::SetLexed(TContainer* container, std::string_view name, std
   TEntry& slot = SlotOf(key, name);
   if (slot.Stamp == Stamp) {
     Repeat(*slot.Attribute, name, value, refuseRepeats);
-  } else {
-    Add(slot, key, std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(cached), value, document),
-        value);
+    return;
   }
+  const TAttDef* tokenized = Declarations != nullptr ? TokenizedDefinition(cached) : nullptr;
+  auto attribute = std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(cached), value, document);
+  Link(slot, key, attribute, tokenized, value);
 }
 
 void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string_view value,
@@ -68,10 +81,12 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   TEntry& slot = SlotOf(key, name);
   if (slot.Stamp == Stamp) {
     Repeat(*slot.Attribute, name, value, refuseRepeats);
-  } else {
-    TXMLDocument* document = container->getOwnerDocument();
-    Add(slot, key, std::make_unique<TXMLAttr>(std::move(name), std::string(value), document), value);
+    return;
   }
+  auto attribute =
+      std::make_unique<TXMLAttr>(std::move(name), std::string(value), container->getOwnerDocument());
+  const TAttDef* tokenized = Declarations != nullptr ? TokenizedDefinition(attribute->Name) : nullptr;
+  Link(slot, key, attribute, tokenized, value);
 }
 
 void TAttributeIndex::Repeat(TXMLAttr& existing, std::string_view name, std::string_view value,
@@ -80,17 +95,6 @@ void TAttributeIndex::Repeat(TXMLAttr& existing, std::string_view name, std::str
     throw EXMLParserError(
         Format("Attribute \"%s\" appears more than once in the start tag.", std::string(name)));
   existing.Value.assign(value);
-}
-
-void TAttributeIndex::Add(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>&& attribute,
-                          std::string_view value) {
-  const TAttDef* tokenized = TokenizedDefinition(attribute->Name);
-  TXMLAttr* linked = attribute.release();
-  Container->Nodes->appendNew(linked);
-  slot = TEntry{Stamp, key, linked};
-  ++Count;
-  // Only now, with its parent, does the attribute know its type.
-  if (tokenized != nullptr) NormalizeTokenized(linked, *tokenized, value);
 }
 
 // The tokenized normalization reads the value as it was lexed, not as the
@@ -133,7 +137,6 @@ std::size_t MixAddresses(const char* element, const char* attribute) {
 }  // namespace
 
 const TAttDef* TAttributeIndex::TokenizedDefinition(const TNodeName& name) {
-  if (Declarations == nullptr) return nullptr;
   if (2 * (DefinitionCount + 1) > Definitions.size()) GrowDefinitions();
   TDefinitionEntry& entry = DefinitionSlot(Container->Name, name);
   if (!entry.Filled) {

@@ -57,10 +57,13 @@ class TAttributeIndex {
   TEntry& SlotOf(std::uint32_t key, std::string_view name);
   // A name the tag has set already: raises, or gives that attribute the value.
   static void Repeat(TXMLAttr& existing, std::string_view name, std::string_view value, bool refuseRepeats);
-  // Links a new attribute and enters it in slot.
-  void Add(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>&& attribute, std::string_view value);
+  // Links a new attribute, which the definition gives a tokenized type (nil:
+  // none), and enters it in slot.
+  void Link(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>& attribute, const TAttDef* tokenized,
+            std::string_view value);
   void Grow();
-  // The definition that gives the attribute a tokenized type, or nil.
+  // The definition that gives the attribute of that name a tokenized type,
+  // or nil; only with declarations.
   const TAttDef* TokenizedDefinition(const TNodeName& name);
   const TAttDef* LookUpTokenized(const TNodeName& name) const;
   // Whether the declarations are those of the container's document.
