@@ -7,25 +7,17 @@
 
 namespace XMLParser {
 
+namespace NodeBlocks {
+
+#if defined(__GNUC__)
+__thread TCursor Cursor;
+#else
+thread_local TCursor Cursor;
+#endif
+
 namespace {
 
-// Under AddressSanitizer every object comes from operator new, so that the
-// sanitizer sees each node's use after its release.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool CutFromBlocks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool CutFromBlocks = false;
-#else
-constexpr bool CutFromBlocks = true;
-#endif
-#else
-constexpr bool CutFromBlocks = true;
-#endif
-
 constexpr std::size_t BlockSize = 65536;
-constexpr std::size_t Alignment = alignof(void*);
-constexpr std::size_t LargestCut = 512;
 // Counted for the block while its thread still cuts from it, so that the
 // block outlives the release of everything cut so far.
 constexpr std::int64_t CuttingHold = std::int64_t{1} << 40;
@@ -34,34 +26,17 @@ struct TBlock {
   std::atomic<std::int64_t> Live{CuttingHold};
 };
 
-std::size_t rounded(std::size_t size) { return (size + Alignment - 1) & ~(Alignment - 1); }
+// Each object is preceded by its block's address (nil for an object made
+// alone).
+void*& blockOf(void* object) { return static_cast<void**>(object)[-1]; }
 
-// Each object is preceded by its block's address.
-TBlock*& blockOf(void* object) {
-  return *reinterpret_cast<TBlock**>(static_cast<char*>(object) - sizeof(TBlock*));
-}
-
-void release(TBlock* block, std::int64_t count) noexcept {
+void release(void* memory, std::int64_t count) noexcept {
+  auto* block = static_cast<TBlock*>(memory);
   if (block->Live.fetch_sub(count, std::memory_order_acq_rel) == count) {
     block->~TBlock();
     std::free(block);
   }
 }
-
-// Where a thread cuts: its block, the next free byte, and how many objects
-// it cut from the block, to be added to the block's count when the thread
-// moves on. Trivially destructible, so that reaching it costs no check of
-// its construction; the retirer below gives its block back at thread exit.
-struct TCursor {
-  char* Next;
-  char* End;
-  TBlock* Block;
-  std::int64_t Cut;
-  // How many cutting scopes are open on the thread.
-  int Scopes;
-};
-
-thread_local TCursor Cursor{};
 
 void retire(TCursor& cursor) noexcept {
   if (cursor.Block == nullptr) return;
@@ -83,21 +58,6 @@ struct TRetirer {
 
 thread_local TRetirer Retirer;
 
-// After room for the block's address, at a pointer's alignment; an object
-// whose size is a multiple of 16 may need 16 and gets it.
-std::uintptr_t placeFor(const char* next, std::size_t size) {
-  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(next) + sizeof(TBlock*);
-  return (size & 15) == 0 ? at + (at & 8) : at;
-}
-
-void* cutAt(TCursor& cursor, std::uintptr_t at, std::size_t size) {
-  char* object = reinterpret_cast<char*>(at);
-  cursor.Next = object + size;
-  ++cursor.Cut;
-  blockOf(object) = cursor.Block;
-  return object;
-}
-
 void* cutFromNewBlock(TCursor& cursor, std::size_t size) {
   void* memory = std::malloc(BlockSize);
   if (memory == nullptr) throw std::bad_alloc();
@@ -106,7 +66,7 @@ void* cutFromNewBlock(TCursor& cursor, std::size_t size) {
   cursor.Block = new (memory) TBlock;
   cursor.Next = static_cast<char*>(memory) + sizeof(TBlock);
   cursor.End = static_cast<char*>(memory) + BlockSize;
-  return cutAt(cursor, placeFor(cursor.Next, size), size);
+  return AllocateFromBlock(size);
 }
 
 // An object made outside a cutting scope: its own allocation, with room
@@ -119,31 +79,22 @@ void* allocateAlone(std::size_t size) {
   return object;
 }
 
-// Everything but a cut from the current block (size rounded), out of
-// line.
-[[gnu::noinline]] void* allocateSlowly(std::size_t size) {
-  if (!CutFromBlocks || size > LargestCut) return ::operator new(size);
-  TCursor& cursor = Cursor;
-  return cursor.Scopes > 0 ? cutFromNewBlock(cursor, size) : allocateAlone(size);
-}
-
 }  // namespace
 
-void* AllocateFromBlock(std::size_t size) {
-  size = rounded(size);
-  TCursor& cursor = Cursor;
-  if (CutFromBlocks && size <= LargestCut && cursor.Scopes > 0) {
-    const std::uintptr_t at = placeFor(cursor.Next, size);
-    if (at + size <= reinterpret_cast<std::uintptr_t>(cursor.End)) return cutAt(cursor, at, size);
-  }
-  return allocateSlowly(size);
+void* AllocateSlowly(std::size_t size) {
+  if (!CutFromBlocks || size > LargestCut) return ::operator new(size);
+  return Cursor.Scopes > 0 ? cutFromNewBlock(Cursor, size) : allocateAlone(size);
 }
+
+}  // namespace NodeBlocks
+
+using namespace NodeBlocks;
 
 void ReleaseToBlock(void* object, std::size_t size) noexcept {
   if (object == nullptr) return;
-  if (!CutFromBlocks || rounded(size) > LargestCut) {
+  if (!CutFromBlocks || Rounded(size) > LargestCut) {
     ::operator delete(object);
-  } else if (TBlock* block = blockOf(object)) {
+  } else if (void* block = blockOf(object)) {
     release(block, 1);
   } else {
     ::operator delete(static_cast<char*>(object) - AloneHeader);
