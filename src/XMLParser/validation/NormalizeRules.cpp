@@ -270,9 +270,6 @@ std::size_t PredefinedSlot(char character) {
 
 }  // namespace
 
-TSingleCharacterReader::TSingleCharacterReader(TXMLDocument* document, TLazyNormalizationScope& scope)
-    : Document(document), Scope(scope), HeldFacts(ContentFactsOf(document)) {}
-
 TContentFacts& TSingleCharacterReader::Facts() {
   if (HeldFacts == nullptr) HeldFacts = &OwnFacts.emplace();
   return *HeldFacts;

@@ -164,7 +164,8 @@ void AppendExpansion(const std::string& text, std::string& result);
 // at most once.
 class TSingleCharacterReader {
  public:
-  TSingleCharacterReader(TXMLDocument* document, TLazyNormalizationScope& scope);
+  TSingleCharacterReader(TXMLDocument* document, TLazyNormalizationScope& scope)
+      : Document(document), Scope(scope), HeldFacts(ContentFactsOf(document)) {}
   TSingleCharacterReader(const TSingleCharacterReader&) = delete;
   TSingleCharacterReader& operator=(const TSingleCharacterReader&) = delete;
   // When the reference stands for one character, appends it as an
