@@ -75,10 +75,14 @@ void TXMLAttr::NormalizeAs(std::uint8_t attType) {
   scope.Commit();
 }
 
+// A value the rules leave as it is counts as input all the same.
 bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
-  TLazyNormalizationScope scope(*this, value.size());
   const std::size_t firstStop = FirstStop(value, CDataAttributeRules);
-  if (firstStop == value.size()) return false;
+  if (firstStop == value.size()) {
+    TNormalizationScope::CountInput(*this, value.size());
+    return false;
+  }
+  TLazyNormalizationScope scope(*this, value.size());
   TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   NormalizeFrom(
       value, firstStop, CDataAttributeRules,

@@ -79,10 +79,14 @@ void TXMLText::SetNormalizedData(std::string_view data) {
   }
 }
 
+// A value the rules leave as it is counts as input all the same.
 bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
-  TLazyNormalizationScope scope(*this, data.size());
   const std::size_t firstStop = FirstStop(data, CharacterDataRules);
-  if (firstStop == data.size()) return false;
+  if (firstStop == data.size()) {
+    TNormalizationScope::CountInput(*this, data.size());
+    return false;
+  }
+  TLazyNormalizationScope scope(*this, data.size());
   TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   TFragmentDocument fragment;
   NormalizeFrom(
