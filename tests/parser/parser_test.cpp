@@ -444,6 +444,10 @@ TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
       {"<a b='1' / >", false, "1: Illegal occurence of : \"/\"."},
       {"<a b='1'\n c\n='2\n>", false, "4: Unexpected end of file."},
       {"<a\nb='1'\nb='2'>", true, "3: Attribute \"b\" appears more than once in the start tag."},
+      // End tags read whole, and what follows tags.
+      {"<a/>t\n<b\n/>\n u<c>v</c\n\t>w", false, nullptr},
+      {"<a>t</a \n\n x>", false, "3: Illegal occurence of \"x\""},
+      {"<ab>\n</abc>", false, "2: Start-tag name does not match end-tag name"},
   };
   // The comment before the construct moves it; its own line is left out.
   const auto outcome = [](std::size_t fill, const TCase& test) {

@@ -143,10 +143,6 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // else reads nothing. The white space after the literal in the block is
   // passed too (and counted): the next token, read at once, would skip it.
   bool LexAttributeValue();
-  // After "</": when the input holds name followed by a character that ends
-  // it, in the current block, reads past the name and returns true; else
-  // reads nothing.
-  bool SkipName(std::string_view name);
   // Makes the replacement text of the named parameter entity the input, for
   // a caller that has matched the name and stands at the ";". An undeclared
   // entity raises when required, else gives no text.

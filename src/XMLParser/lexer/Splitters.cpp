@@ -229,17 +229,6 @@ bool TLexAnalyzer::LexAttributeValue() {
   return true;
 }
 
-bool TLexAnalyzer::SkipName(std::string_view name) {
-  TInputBuffer& input = *CurrentBuffer;
-  const char* at = input.NextChars();
-  const std::size_t length = name.size();
-  if (length == 0 || static_cast<std::size_t>(input.BlockEnd() - at) <= length) return false;
-  if (std::memcmp(at, name.data(), length) != 0 || HasClass(at[length], CharClass::Name)) return false;
-  if (at[length] == EndMark) return false;
-  input.Skip(static_cast<int>(length));
-  return true;
-}
-
 TTokenText& TLexAnalyzer::CutLiteral() {
   const char quote = CurrentChar;
   const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;

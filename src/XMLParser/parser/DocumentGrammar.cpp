@@ -112,17 +112,17 @@ void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
   if (CurrentToken->Token != tkStartTagOpen) GrammarMismatch();
   if (!ReadStartTag()) {
-    LexStartTagName();
+    MatchToken(tkStartTagOpen);
     MatchToken(tkName);
     AddElement(PreviousToken->LexemView(), true);
     ParseStartTagAttributes();
   }
   if (CurrentToken->Token == tkEmptyTagClose) {
-    MatchToken(tkEmptyTagClose);
+    LexContent();
     Emit(evElementEnd, PreviousToken->LexemString());
   } else {
     if (CurrentToken->Token != tkTagClose) GrammarMismatch();
-    MatchToken(tkTagClose);
+    LexContent();
     ParseElCont();
     ParseEndTag();
   }
@@ -154,9 +154,7 @@ void TXMLParser::DepthError() const {
 // the input holds it as it stands, and the name is passed over unlexed.
 void TXMLParser::ParseEndTag() {
   const std::string& openName = OpenNodes->getHead()->Name;
-  if (CurrentToken->Token == tkEndTagOpen && SkipName(openName)) {
-    LexEndTagClose();
-  } else {
+  if (CurrentToken->Token != tkEndTagOpen || !ReadEndTag(openName)) {
     MatchToken(tkEndTagOpen);
     if (CurrentToken->Token == tkName || StandardXML) {
       MatchToken(tkName);
@@ -166,7 +164,8 @@ void TXMLParser::ParseEndTag() {
     }
   }
   Emit(evElementEnd, NoText());
-  MatchToken(tkTagClose);
+  if (CurrentToken->Token != tkTagClose) GrammarMismatch();
+  LexContent();
 }
 
 void TXMLParser::ParseElCont() {

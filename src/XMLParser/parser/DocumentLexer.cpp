@@ -58,18 +58,19 @@ void TXMLParser::LexAn() {
   }
 }
 
-void TXMLParser::LexStartTagName() {
-  const char c = *CurrentBuffer->NextChars();
-  if (CurrentToken->Token != tkStartTagOpen || !HasClass(c, CharClass::NameStart)) {
-    LexAn();
-    return;
-  }
-  // What LexAn reads there: after "<" no text and no processing
-  // instruction's data can follow.
+// What LexAn reads after ">" or "/>", without asking what came before.
+void TXMLParser::LexContent() {
   AdvanceTokens();
-  CurrentBuffer->Skip(1);
+  if (LexPIData()) return;
+  const char c = SkipWhiteSpace();
   CurrentChar = c;
-  SetCutToken(tkName, CutName());
+  if (c == '<') {
+    SetDelimiterToken(STagToken());
+  } else if (HasClass(c, CharClass::CharData)) {
+    SetCutToken(tkText, CutCharData());
+  } else {
+    LexCommonToken(c, false);
+  }
 }
 
 bool TXMLParser::ReadStartTag() {
@@ -99,17 +100,36 @@ void TXMLParser::EmitScannedAttribute(const TScannedAttribute& attribute) {
   EmitAttribute(ScannedName, ScannedValue);
 }
 
-void TXMLParser::LexEndTagClose() {
-  if (CurrentToken->Token != tkEndTagOpen || *CurrentBuffer->NextChars() != '>') {
-    LexAn();
-    return;
+namespace {
+
+// Names are short: a loop beats a call.
+bool SameChars(const char* a, const char* b, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    if (a[i] != b[i]) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool TXMLParser::ReadEndTag(std::string_view name) {
+  TInputBuffer& input = *CurrentBuffer;
+  const char* at = input.NextChars();
+  const std::size_t length = name.size();
+  // The character after the name stands in the block too.
+  if (length == 0 || static_cast<std::size_t>(input.BlockEnd() - at) <= length) return false;
+  if (!SameChars(at, name.data(), length) || HasClass(at[length], CharClass::Name)) return false;
+  int lines = 0;
+  const char* close = ScanWhite(at + length, lines);
+  if (*close != '>') return false;
+  input.Skip(static_cast<int>(close + 1 - at));
+  LineNumber += lines;
   // What LexAn reads there: after "</" no text and no processing
   // instruction's data can follow.
   AdvanceTokens();
-  CurrentBuffer->Skip(1);
   CurrentChar = '>';
   SetDelimiterToken(tkTagClose);
+  return true;
 }
 
 void TXMLParser::LexAfterMarkup(char c, int previous) {

@@ -108,16 +108,18 @@ class TXMLParser : public TLexAnalyzer {
   // LexAn after a token that ends markup or opens a comment or CDATA
   // section, where text may follow, for anything but a "<" after markup.
   void LexAfterMarkup(char c, int previous);
-  // LexAn after "<", where the element's name mostly follows at once.
-  void LexStartTagName();
+  // LexAn after a tag's ">" or "/>", where content follows.
+  void LexContent();
   // After "<": reads the whole start tag when it stands in the current
   // block, handing the element and its attributes on as the token reader
   // would, at the lines it would stand on; its ">" or "/>" becomes the
   // current token. Else reads nothing and returns false.
   bool ReadStartTag();
   void EmitScannedAttribute(const TScannedAttribute& attribute);
-  // LexAn after "</" and the name, where ">" mostly follows at once.
-  void LexEndTagClose();
+  // After "</": when the name, white space and ">" follow in the current
+  // block, reads them as the token reader would and makes ">" the current
+  // token; else reads nothing and returns false.
+  bool ReadEndTag(std::string_view name);
   [[noreturn]] void GrammarMismatch() const;
   [[noreturn]] void DepthError() const;
   bool StackLimitReached();
