@@ -172,6 +172,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
     LexPIDataToken();
     return true;
   }
+  // Whether the next token is a processing instruction's data.
+  bool PIDataFollows() const { return TargetRead; }
   void NoteTargetRead(int previous) { TargetRead = previous == tkPIStart && CurrentToken->Token == tkName; }
 
   // The token just read becomes the previous one, and the next one is read

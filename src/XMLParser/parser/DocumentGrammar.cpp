@@ -185,7 +185,7 @@ void TXMLParser::ParseElCont() {
         break;
       case tkText:
       case tkAltText:
-        MatchToken(CurrentToken->Token);
+        LexAfterText();
         AddText(PreviousToken->LexemView());
         break;
       default:

@@ -58,11 +58,21 @@ void TXMLParser::LexAn() {
   }
 }
 
-// What LexAn reads after ">" or "/>", without asking what came before.
+// What LexAn reads after ">" or "/>", without asking what came before;
+// white space that reaches the block's end takes LexAn's own path.
 void TXMLParser::LexContent() {
+  TInputBuffer& input = *CurrentBuffer;
+  const char* start = input.NextChars();
+  int lines = 0;
+  const char* at = ScanWhite(start, lines);
+  if (*at == EndMark || PIDataFollows()) {
+    LexAn();
+    return;
+  }
+  LineNumber += lines;
+  input.Skip(static_cast<int>(at + 1 - start));
   AdvanceTokens();
-  if (LexPIData()) return;
-  const char c = SkipWhiteSpace();
+  const char c = *at;
   CurrentChar = c;
   if (c == '<') {
     SetDelimiterToken(STagToken());
@@ -71,6 +81,19 @@ void TXMLParser::LexContent() {
   } else {
     LexCommonToken(c, false);
   }
+}
+
+// Character data runs up to a "<", which LexAn reads as markup after text.
+void TXMLParser::LexAfterText() {
+  TInputBuffer& input = *CurrentBuffer;
+  if (*input.NextChars() != '<' || PIDataFollows()) {
+    LexAn();
+    return;
+  }
+  input.Skip(1);
+  AdvanceTokens();
+  CurrentChar = '<';
+  SetDelimiterToken(STagToken());
 }
 
 bool TXMLParser::ReadStartTag() {

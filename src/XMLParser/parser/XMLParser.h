@@ -110,6 +110,8 @@ class TXMLParser : public TLexAnalyzer {
   void LexAfterMarkup(char c, int previous);
   // LexAn after a tag's ">" or "/>", where content follows.
   void LexContent();
+  // LexAn after character data.
+  void LexAfterText();
   // After "<": reads the whole start tag when it stands in the current
   // block, handing the element and its attributes on as the token reader
   // would, at the lines it would stand on; its ">" or "/>" becomes the
