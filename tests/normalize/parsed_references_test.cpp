@@ -95,6 +95,18 @@ TEST(ParsedReferences, EachParseLooksTheDeclarationsUpAgain) {
   EXPECT_EQ(TextOf(ParseOwned(parser, "<r>&quot;</r>")->getDocumentElement()), "\"");
 }
 
+// So does the encoding: one parser writes a character reference in the
+// encoding of each document it reads.
+TEST(ParsedReferences, EachParseLooksTheEncodingUpAgain) {
+  TXMLParser parser(nullptr);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(TextOf(ParseOwned(parser, "<?xml version='1.0' encoding='ISO-8859-1'?><r>&#233;</r>")
+                         ->getDocumentElement()),
+              "\xE9");
+    EXPECT_EQ(TextOf(ParseOwned(parser, "<r>&#233;</r>")->getDocumentElement()), "\xC3\xA9");
+  }
+}
+
 // The declared type of an attribute is found by the names of both the
 // element and the attribute, however often either repeats.
 TEST(ParsedReferences, EachElementTypeGivesItsAttributesTheirOwnTypes) {

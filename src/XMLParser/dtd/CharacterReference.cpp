@@ -83,7 +83,10 @@ bool ParsedWithStandardXML(const TXMLDocument* document) {
 }  // namespace
 
 TCharacterReferenceEncoder::TCharacterReferenceEncoder(const TXMLDocument* document, TContentFacts& facts)
-    : Document(document), Facts(facts), Standard(ParsedWithStandardXML(document)) {}
+    : Document(document),
+      Facts(facts),
+      Standard(ParsedWithStandardXML(document)),
+      Reach(static_cast<TReach>(facts.EncodingReach)) {}
 
 std::size_t TCharacterReferenceEncoder::Encode(std::string_view name, char (&bytes)[4]) {
   const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1), Standard);
@@ -106,7 +109,10 @@ std::size_t TCharacterReferenceEncoder::BytesOf(std::uint32_t code, char* out) {
     out[0] = static_cast<char>(code);
     return 1;
   }
-  if (Reach == TReach::Unknown) Reach = FindReach();
+  if (Reach == TReach::Unknown) {
+    Reach = FindReach();
+    Facts.EncodingReach = static_cast<unsigned char>(Reach);
+  }
   if (Reach == TReach::Unicode) return WriteUtf8(code, out);
   // Where windows-1252 and Latin-1 agree.
   const bool held = code <= 255 && (Reach == TReach::Latin1 || (Reach == TReach::Windows1252 && code >= 160));

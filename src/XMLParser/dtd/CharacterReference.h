@@ -47,7 +47,7 @@ class TCharacterReferenceEncoder {
   // ReadInPlace for a code above 127 (the most common ones aside).
   TReferenceInPlace ReadAbove127(std::uint32_t code, std::size_t length, char* out);
   // Which codes the document's encoding holds, found at the first code
-  // above 127.
+  // above 127 and kept in the facts.
   enum class TReach : unsigned char { Unknown, Unicode, Latin1, Windows1252, Ascii };
 
   // The bytes of an XML character, 0 when the encoding cannot hold it.
@@ -57,7 +57,7 @@ class TCharacterReferenceEncoder {
   const TXMLDocument* Document;
   TContentFacts& Facts;
   bool Standard;
-  TReach Reach = TReach::Unknown;
+  TReach Reach;
 };
 
 // The UTF-8 form of a code below 0x110000; returns its size.

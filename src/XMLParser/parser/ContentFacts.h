@@ -21,6 +21,9 @@ struct TContentFacts {
   // empty for UTF-8.
   bool EncodingRead = false;
   std::string Encoding;
+  // Which codes above 127 the encoding holds, as the character-reference
+  // encoder classes them (0 before it has).
+  unsigned char EncodingReach = 0;
   // Per predefined entity, by the character it stands for ('&', '\'', '"',
   // '<', '>'): 0 not yet looked up, 1 undeclared, 2 declared.
   std::array<unsigned char, 5> PredefinedDeclared{};
