@@ -116,11 +116,7 @@ bool TXMLParser::ReadStartTag() {
 }
 
 void TXMLParser::EmitScannedAttribute(const TScannedAttribute& attribute) {
-  ScannedNameText.Refer(attribute.Name.data(), attribute.Name.size());
-  ScannedName.SetCut(tkName, &ScannedNameText);
-  ScannedValueText.Refer(attribute.Value.data(), attribute.Value.size());
-  ScannedValue.SetCut(tkLiteral, &ScannedValueText);
-  EmitAttribute(ScannedName, ScannedValue);
+  AddAttribute(attribute.Name, attribute.Value);
 }
 
 namespace {

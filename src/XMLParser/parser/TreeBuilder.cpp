@@ -80,9 +80,17 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
 }
 
 void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
-  RefuseControlCharacters(value.LexemView());
+  AddAttribute(name.LexemView(), value.LexemView());
+}
+
+void TXMLParser::AddAttribute(std::string_view name, std::string_view value) {
   TContainer* target = AttributeTarget();
-  Attributes->SetLexed(target, name.LexemView(), value.LexemView(), RefusesRepeatedAttributes(target));
+  if (RefusesControlCharacters(target)) RefuseControlCharacters(value);
+  Attributes->SetLexed(target, name, value, RefusesRepeatedAttributes(target));
+}
+
+bool TXMLParser::RefusesControlCharacters(const TContainer* target) const {
+  return target == TagElement ? TagRefusesControls : StandardSyntax();
 }
 
 // The XML declaration's values go to the document, which holds a version
@@ -121,6 +129,8 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
   }
   OpenNodes->push(node);
   Attributes->Reset();
+  TagElement = node;
+  TagRefusesControls = StandardSyntax();
 }
 
 void TXMLParser::AddText(std::string_view text) {

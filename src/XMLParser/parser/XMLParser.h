@@ -145,6 +145,12 @@ class TXMLParser : public TLexAnalyzer {
   TXMLElement* HeadElement() const;
   // lexedName: the name was read by the lexer, so it is an XML name.
   void AddElement(std::string_view name, bool lexedName);
+  // An attribute of the start tag (or the XML declaration) whose name the
+  // lexer read.
+  void AddAttribute(std::string_view name, std::string_view value);
+  // Whether control characters in the attributes of target are refused:
+  // asked once per start tag, when its element is made.
+  bool RefusesControlCharacters(const TContainer* target) const;
   void AddText(std::string_view text);
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);
@@ -160,14 +166,13 @@ class TXMLParser : public TLexAnalyzer {
   bool InputStartsWithMarkup = true;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
-  // The start tag ReadStartTag reads, and the token records of the
-  // attribute it hands on, whose texts stand in the input only while it is
-  // handed on.
+  // The element of the start tag being read, and whether its attributes
+  // refuse control characters.
+  const TXMLElement* TagElement = nullptr;
+  bool TagRefusesControls = false;
+  // The start tag ReadStartTag reads, whose texts stand in the input only
+  // while its element and attributes are handed on.
   TStartTagScan StartTag;
-  TTokenText ScannedNameText;
-  TTokenText ScannedValueText;
-  TSTEntry ScannedName;
-  TSTEntry ScannedValue;
   // What normalizing the content's values looks up (ContentFacts.h).
   TContentFacts ContentFacts;
 };
