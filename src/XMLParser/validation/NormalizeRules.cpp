@@ -169,7 +169,7 @@ class TNormalizationWriter {
 // The references read before the fault are charged first, as they would be
 // one by one: an expansion beyond the limit is the error then.
 [[noreturn]] void FailAfterFlush(TSingleCharacterReader* singleCharacters, const char* message) {
-  if (singleCharacters != nullptr) singleCharacters->Flush(false);
+  if (singleCharacters != nullptr) singleCharacters->Flush();
   throw EXMLParserError(message);
 }
 
@@ -213,7 +213,7 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
       if (referenceEnd.Semicolon == std::string::npos)
         FailAfterFlush(singleCharacters, rules.UnterminatedMessage);
       if (referenceEnd.IsReference) {
-        if (singleCharacters != nullptr) singleCharacters->Flush(false);
+        if (singleCharacters != nullptr) singleCharacters->Flush();
         onReference(TReferenceText{c, value.substr(stop + 1, referenceEnd.Semicolon - stop - 1)},
                     writer.Written());
         in = begin + referenceEnd.Semicolon + 1;
@@ -226,7 +226,7 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
     in = CopyRun(in, end, out, rules);
   }
   writer.Written();
-  if (singleCharacters != nullptr) singleCharacters->Flush(true);
+  if (singleCharacters != nullptr) singleCharacters->FlushLast();
 }
 
 // The result replaces the value only when the whole pass succeeded.
@@ -350,16 +350,10 @@ TReferenceInPlace TSingleCharacterReader::ReadInPlace(const char* at, const char
   return {size + 2, 1};
 }
 
-void TSingleCharacterReader::Flush(bool last) {
+void TSingleCharacterReader::Flush() {
   if (HeldCharge == 0) return;
-  const std::size_t charge = HeldCharge;
-  HeldCharge = 0;
-  if (last) {
-    Scope.ChargeLast(charge);
-  } else {
-    Scope.Enter();
-    TNormalizationScope::Charge(charge);
-  }
+  Scope.Enter();
+  TNormalizationScope::Charge(std::exchange(HeldCharge, 0));
 }
 
 bool TSingleCharacterReader::Append(const TReferenceText& reference, bool whiteSpaceAsSpace,

@@ -5,15 +5,16 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/Reference.h"
 #include "XMLParser/framework/ByteScan.h"
 #include "XMLParser/parser/ContentFacts.h"
+#include "XMLParser/validation/NormalizeExpansion.h"
 
 namespace XMLParser {
 
-class TLazyNormalizationScope;
 class TSingleCharacterReader;
 class TXMLDocument;
 
@@ -176,9 +177,13 @@ class TSingleCharacterReader {
   // the '&': the character is written to out (room for four), and charged
   // to the expansion limit at the next Flush. Other forms are left unread.
   TReferenceInPlace ReadInPlace(const char* at, const char* end, char* out);
-  // Charges what ReadInPlace wrote: before any other reference of the value
-  // is read, and at its end (last).
-  void Flush(bool last);
+  // Charges what ReadInPlace wrote, before any other reference of the value
+  // is read.
+  void Flush();
+  // The same at the end of the value.
+  void FlushLast() {
+    if (HeldCharge != 0) Scope.ChargeLast(std::exchange(HeldCharge, 0));
+  }
 
  private:
   // The bytes of the character, 0 when the reference stands for none.
