@@ -71,12 +71,11 @@ TXMLElement::~TXMLElement() {
   TXMLNode* tail = Nodes->getLast();
   TXMLNode* node = Nodes->releaseChain();
   while (node != nullptr) {
-    if (TNodeList* held = node->heldNodes()) {
-      TXMLNode* heldLast = held->getLast();
-      if (TXMLNode* inner = held->releaseChain()) {
-        tail->NextNode = inner;
-        tail = heldLast;
-      }
+    TNodeList* held = node->heldNodes();
+    if (held != nullptr && held->hasChildNodes()) {
+      tail->NextNode = held->getFirst();
+      tail = held->getLast();
+      held->releaseChain();
     }
     TXMLNode* following = node->NextNode;
     node->NextNode = nullptr;

@@ -189,14 +189,6 @@ void TNodeList::setHolder(TXMLNode* holder) {
 
 void TNodeList::Clear() { delete releaseChain(); }
 
-TXMLNode* TNodeList::releaseChain() {
-  TXMLNode* chain = FirstNode;
-  FirstNode = nullptr;
-  LastNode = nullptr;
-  noteChange();
-  return chain;
-}
-
 bool TNodeList::ownersOwn() const { return OwnerNode != nullptr && OwnerNode->heldNodes() == this; }
 
 bool TNodeList::noteChange() { return ownersOwn(); }

@@ -112,7 +112,13 @@ class TNodeList : public TObject {
   void link(TXMLNode* node, TXMLNode* previous, TXMLNode* following);
   // Hands the whole chain to the caller and leaves the list empty; for a
   // destruction that walks the tree without recursing.
-  TXMLNode* releaseChain();
+  TXMLNode* releaseChain() {
+    TXMLNode* chain = FirstNode;
+    FirstNode = nullptr;
+    LastNode = nullptr;
+    noteChange();
+    return chain;
+  }
 
   TXMLNode* Holder;
 };

@@ -22,20 +22,12 @@ constexpr std::size_t BlockSize = 65536;
 // block outlives the release of everything cut so far.
 constexpr std::int64_t CuttingHold = std::int64_t{1} << 40;
 
-struct TBlock {
-  std::atomic<std::int64_t> Live{CuttingHold};
-};
-
 // Each object is preceded by its block's address (nil for an object made
 // alone).
 void*& blockOf(void* object) { return static_cast<void**>(object)[-1]; }
 
-void release(void* memory, std::int64_t count) noexcept {
-  auto* block = static_cast<TBlock*>(memory);
-  if (block->Live.fetch_sub(count, std::memory_order_acq_rel) == count) {
-    block->~TBlock();
-    std::free(block);
-  }
+void release(void* block, std::int64_t count) noexcept {
+  if (static_cast<TLiveCount*>(block)->fetch_sub(count, std::memory_order_acq_rel) == count) FreeBlock(block);
 }
 
 void retire(TCursor& cursor) noexcept {
@@ -63,8 +55,8 @@ void* cutFromNewBlock(TCursor& cursor, std::size_t size) {
   if (memory == nullptr) throw std::bad_alloc();
   Retirer.arm();
   retire(cursor);
-  cursor.Block = new (memory) TBlock;
-  cursor.Next = static_cast<char*>(memory) + sizeof(TBlock);
+  cursor.Block = new (memory) TLiveCount{CuttingHold};
+  cursor.Next = static_cast<char*>(memory) + sizeof(TLiveCount);
   cursor.End = static_cast<char*>(memory) + BlockSize;
   return AllocateFromBlock(size);
 }
@@ -86,22 +78,23 @@ void* AllocateSlowly(std::size_t size) {
   return Cursor.Scopes > 0 ? cutFromNewBlock(Cursor, size) : allocateAlone(size);
 }
 
-}  // namespace NodeBlocks
+void FreeBlock(void* block) noexcept {
+  static_cast<TLiveCount*>(block)->~TLiveCount();
+  std::free(block);
+}
 
-using namespace NodeBlocks;
-
-void ReleaseToBlock(void* object, std::size_t size) noexcept {
+void ReleaseSlowly(void* object, std::size_t size) noexcept {
   if (object == nullptr) return;
   if (!CutFromBlocks || Rounded(size) > LargestCut) {
     ::operator delete(object);
-  } else if (void* block = blockOf(object)) {
-    release(block, 1);
   } else {
     ::operator delete(static_cast<char*>(object) - AloneHeader);
   }
 }
 
-TBlockCutting::TBlockCutting() { ++Cursor.Scopes; }
-TBlockCutting::~TBlockCutting() { --Cursor.Scopes; }
+}  // namespace NodeBlocks
+
+TBlockCutting::TBlockCutting() { ++NodeBlocks::Cursor.Scopes; }
+TBlockCutting::~TBlockCutting() { --NodeBlocks::Cursor.Scopes; }
 
 }  // namespace XMLParser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +19,7 @@ namespace XMLParser {
 // Objects too large for a block come from operator new.
 inline void* AllocateFromBlock(std::size_t size);
 // Releases what AllocateFromBlock gave for the same size.
-void ReleaseToBlock(void* object, std::size_t size) noexcept;
+inline void ReleaseToBlock(void* object, std::size_t size) noexcept;
 
 // Objects made on this thread while one lives are cut from blocks; scopes
 // nest.
@@ -75,8 +76,15 @@ extern __thread TCursor Cursor;
 extern thread_local TCursor Cursor;
 #endif
 
+// A block starts with the count of its objects still to be released.
+using TLiveCount = std::atomic<std::int64_t>;
+
 // Everything but a cut from the current block, for a size already rounded.
 void* AllocateSlowly(std::size_t size);
+// Frees a block whose last object was released.
+void FreeBlock(void* block) noexcept;
+// Everything but the release of an object cut from a block.
+void ReleaseSlowly(void* object, std::size_t size) noexcept;
 
 }  // namespace NodeBlocks
 
@@ -98,6 +106,19 @@ inline void* AllocateFromBlock(std::size_t size) {
     }
   }
   return NodeBlocks::AllocateSlowly(size);
+}
+
+// Inline, so that a node's release costs one count and no call.
+inline void ReleaseToBlock(void* object, std::size_t size) noexcept {
+  if (NodeBlocks::CutFromBlocks && object != nullptr && NodeBlocks::Rounded(size) <= NodeBlocks::LargestCut) {
+    if (void* block = static_cast<void**>(object)[-1]) {
+      if (static_cast<NodeBlocks::TLiveCount*>(block)->fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        NodeBlocks::FreeBlock(block);
+      }
+      return;
+    }
+  }
+  NodeBlocks::ReleaseSlowly(object, size);
 }
 
 }  // namespace XMLParser
