@@ -103,20 +103,13 @@ bool TXMLParser::ReadStartTag() {
   const int line = LineNumber;
   LineNumber = line + StartTag.LinesAfterName;
   AddElement(StartTag.Name, true);
-  for (const TScannedAttribute& attribute : StartTag.Attributes) {
-    LineNumber = line + attribute.Lines;
-    EmitScannedAttribute(attribute);
-  }
+  AddScannedAttributes(StartTag.Attributes, line);
   LineNumber = line + StartTag.Lines;
   input.Skip(static_cast<int>(StartTag.End - from));
   AdvanceTokens();
   CurrentChar = StartTag.Empty ? '/' : '>';
   SetDelimiterToken(StartTag.Empty ? tkEmptyTagClose : tkTagClose);
   return true;
-}
-
-void TXMLParser::EmitScannedAttribute(const TScannedAttribute& attribute) {
-  AddAttribute(attribute.Name, attribute.Value);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Document.h"
@@ -13,6 +14,7 @@
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/StartTagScan.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/AttributeIndex.h"
@@ -87,6 +89,19 @@ void TXMLParser::AddAttribute(std::string_view name, std::string_view value) {
   TContainer* target = AttributeTarget();
   if (RefusesControlCharacters(target)) RefuseControlCharacters(value);
   Attributes->SetLexed(target, name, value, RefusesRepeatedAttributes(target));
+}
+
+// What decides for each attribute is the same for all of the tag's.
+void TXMLParser::AddScannedAttributes(const std::vector<TScannedAttribute>& attributes, int line) {
+  if (attributes.empty()) return;
+  TContainer* target = AttributeTarget();
+  const bool refusesControls = RefusesControlCharacters(target);
+  const bool refusesRepeats = RefusesRepeatedAttributes(target);
+  for (const TScannedAttribute& attribute : attributes) {
+    LineNumber = line + attribute.Lines;
+    if (refusesControls) RefuseControlCharacters(attribute.Value);
+    Attributes->SetLexed(target, attribute.Name, attribute.Value, refusesRepeats);
+  }
 }
 
 bool TXMLParser::RefusesControlCharacters(const TContainer* target) const {

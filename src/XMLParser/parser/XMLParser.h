@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
@@ -117,7 +118,6 @@ class TXMLParser : public TLexAnalyzer {
   // would, at the lines it would stand on; its ">" or "/>" becomes the
   // current token. Else reads nothing and returns false.
   bool ReadStartTag();
-  void EmitScannedAttribute(const TScannedAttribute& attribute);
   // After "</": when the name, white space and ">" follow in the current
   // block, reads them as the token reader would and makes ">" the current
   // token; else reads nothing and returns false.
@@ -148,6 +148,9 @@ class TXMLParser : public TLexAnalyzer {
   // An attribute of the start tag (or the XML declaration) whose name the
   // lexer read.
   void AddAttribute(std::string_view name, std::string_view value);
+  // The attributes of a start tag read in one pass, after its element; each
+  // is set at its own line (line plus its line feeds).
+  void AddScannedAttributes(const std::vector<TScannedAttribute>& attributes, int line);
   // Whether control characters in the attributes of target are refused:
   // asked once per start tag, when its element is made.
   bool RefusesControlCharacters(const TContainer* target) const;
