@@ -136,8 +136,11 @@ class TNormalizationWriter {
       std::memcpy(Short, value.data(), from);
       At = Short + from;
     } else {
-      Result.append(value.data(), from);
-      Reserve(value.data() + from);
+      // Sized once for the whole value, as growing twice would round the
+      // capacity up.
+      Reserve(value.data());
+      std::memcpy(At, value.data(), from);
+      At += from;
     }
   }
   char*& Out() { return At; }
