@@ -25,11 +25,6 @@ TXMLAttr::TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDo
                document != nullptr ? document->lexedNames().Get(name) : TNodeName(std::move(name)), value,
                document) {}
 
-TXMLAttr::TXMLAttr(LexedName, TNodeName&& name, std::string_view value, TXMLDocument* document)
-    : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
-  if (!NormalizeCData(value, Value)) Value = std::string(value);
-}
-
 TXMLAttr::TXMLAttr(CopyTag, const TXMLAttr& source)
     : TXMLNode(CheckedName{}, source.Name, source.NodeType, source.OwnerDocument),
       StandardAttributeFlag(false) {

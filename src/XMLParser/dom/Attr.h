@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
@@ -22,8 +24,12 @@ class TXMLAttr : public TXMLNode {
   TXMLAttr(std::string&& name, std::string&& value, TXMLDocument* document, bool standard = false);
   // A name the lexer read, and a value normalized straight into the node.
   TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document);
-  // The same with the name already taken from the document's name cache.
-  TXMLAttr(LexedName, TNodeName&& name, std::string_view value, TXMLDocument* document);
+  // The same with the name already taken from the document's name cache;
+  // inline, as the parser makes one per attribute.
+  TXMLAttr(LexedName, TNodeName&& name, std::string_view value, TXMLDocument* document)
+      : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
+    if (!NormalizeCData(value, Value)) Value = std::string(value);
+  }
 
   std::string name() const { return Name; }
   std::string value() const { return Value; }

@@ -1,7 +1,6 @@
 #include "XMLParser/dom/NameCache.h"
 
 #include <string>
-#include <utility>
 
 #include "XMLParser/framework/SysUtils.h"
 
@@ -18,7 +17,7 @@ bool TNameCache::TSlot::Holds(std::uint64_t head, std::uint64_t tail, std::strin
          (text.size() <= ShortText || std::string_view(Text->Text) == text);
 }
 
-// Two slots per hash, the one used last first, so that two names of one
+// Two slots per hash, the one made last first, so that two names of one
 // hash do not take each other's place.
 const TNameCache::TSlot* TNameCache::Fetch(std::string_view text) {
   if (text.empty()) return nullptr;
@@ -27,10 +26,7 @@ const TNameCache::TSlot* TNameCache::Fetch(std::string_view text) {
   const std::uint64_t tail = TailOf(text);
   TSlot* set = SetOf(head, tail, text.size());
   if (set[0].Holds(head, tail, text)) return set;
-  if (set[1].Holds(head, tail, text)) {
-    std::swap(set[0], set[1]);
-    return set;
-  }
+  if (set[1].Holds(head, tail, text)) return set + 1;
   TNodeName::TShared* made = TNodeName::Make(std::string(text));
   TNodeName::Release(set[1].Text);
   set[1] = set[0];

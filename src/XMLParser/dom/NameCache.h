@@ -14,7 +14,7 @@ namespace XMLParser {
 // it handed out, so that a parsed tree keeps one text per distinct name. A
 // small table of two slots per hash of the text, without probing further:
 // a name that finds neither slot holding its text gets a text of its own and
-// takes the older slot over.
+// takes the slot made earlier over.
 // Not synchronised: one builder of a tree uses it at a time.
 class TNameCache {
  public:
@@ -90,17 +90,18 @@ class TNameCache {
     const std::uint64_t mixed = (head ^ (tail * 31) ^ size) * 0x9E3779B97F4A7C15u;
     return &Slots[(mixed >> (64 - SetBits)) * 2];
   }
-  // A text of 1 to ShortText bytes (the unsigned test) that the first slot
-  // of its set holds, else nil; the head and the tail cover its bytes.
+  // The slot of its set that holds a text of 1 to ShortText bytes (the
+  // unsigned test), else nil; the head and the tail cover its bytes.
   const TSlot* Hit(std::string_view text) const {
     if (text.size() - 1 >= ShortText || Slots == nullptr) return nullptr;
     const std::uint64_t head = HeadOf(text);
     const std::uint64_t tail = TailOf(text);
-    const TSlot* slot = SetOf(head, tail, text.size());
-    return slot->Head == head && slot->Tail == tail && slot->Size == text.size() ? slot : nullptr;
+    const TSlot* set = SetOf(head, tail, text.size());
+    if (set[0].Head == head && set[0].Tail == tail && set[0].Size == text.size()) return set;
+    if (set[1].Head == head && set[1].Tail == tail && set[1].Size == text.size()) return set + 1;
+    return nullptr;
   }
-  // Every other case: the second slot of the set, a new text, a long one;
-  // nil for the empty text.
+  // Every other case: a new text, a long one; nil for the empty text.
   [[gnu::noinline]] const TSlot* Fetch(std::string_view text);
   // The empty name has no text to keep a hash beside.
   [[gnu::noinline]] static TNodeName EmptyName(std::uint32_t& foldedHash);
