@@ -98,6 +98,27 @@ TEST(ParserTest, EdgeCasesOfTheGrammar) {
             Tree("<!--]--><!DOCTYPE a [\n<!ENTITY x \"]\">\n<!-- ] -->\n]>\n<a/>"));
 }
 
+// An end tag names its element: a name of any length matches only itself,
+// not one that differs in any character, nor a longer or shorter one.
+TEST(ParserTest, EndTagsMatchTheirStartTagsWhateverTheNamesLength) {
+  const std::string mismatch = "1: Start-tag name does not match end-tag name";
+  for (std::size_t length = 1; length <= 20; ++length) {
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) name += static_cast<char>('a' + i);
+    const std::string element = "<" + name + ">t</";
+    EXPECT_EQ("", ParseText(element + name + ">", true).Error) << name;
+    EXPECT_EQ(mismatch, ParseText(element + name + "x>", true).Error) << name;
+    if (length > 1) {
+      EXPECT_EQ(mismatch, ParseText(element + name.substr(0, length - 1) + ">", true).Error) << name;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+      std::string other = name;
+      other[i] = 'z';
+      EXPECT_EQ(mismatch, ParseText(element + other + ">", true).Error) << other;
+    }
+  }
+}
+
 TEST(ParserTest, EntityModeParsesContentIntoARootElement) {
   EXPECT_EQ(std::string("DOCUMENT_NODE \"\" \"\"\n") + VersionLine + "  ATTRIBUTE_NODE \"encoding\" \"x\"\n" +
                 "  ELEMENT_NODE \"_root\" \"\"\n    TEXT_NODE \"\" \"some text\"\n",

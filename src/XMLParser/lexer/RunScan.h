@@ -16,14 +16,15 @@ inline int CountBits(unsigned bits) {
 }
 }  // namespace detail
 
-// The first stop byte or end mark at or after from, in a block of an input
+// The first Stop byte or end mark at or after from, in a block of an input
 // buffer (every block ends in an end mark), adding the line feeds before it
 // to lines. Reads 16 cells at a time where the processor can: the buffer
 // keeps TInputBuffer::ReadAhead readable cells after its last block for it.
-// Inlined, so that the count stays in a register.
-[[gnu::always_inline]] inline const char* ScanToStop(const char* from, char stop, int& lines) {
+// Inlined, so that the count stays in a register, and the stop a constant.
+template <char Stop>
+[[gnu::always_inline]] inline const char* ScanToStop(const char* from, int& lines) {
 #if defined(__SSE2__)
-  const __m128i stopCells = _mm_set1_epi8(stop);
+  const __m128i stopCells = _mm_set1_epi8(Stop);
   const __m128i end = _mm_set1_epi8(EndMark);
   const __m128i lineFeed = _mm_set1_epi8('\n');
   for (;;) {
@@ -40,12 +41,17 @@ inline int CountBits(unsigned bits) {
     from += 16;
   }
 #else
-  while (*from != stop && *from != EndMark) {
+  while (*from != Stop && *from != EndMark) {
     lines += *from == '\n';
     ++from;
   }
   return from;
 #endif
+}
+
+// ScanToStop for the closing quote of a literal.
+[[gnu::always_inline]] inline const char* ScanToQuote(const char* from, char quote, int& lines) {
+  return quote == '"' ? ScanToStop<'"'>(from, lines) : ScanToStop<'\''>(from, lines);
 }
 
 }  // namespace XMLParser

@@ -234,7 +234,7 @@ TTokenText& TLexAnalyzer::CutLiteral() {
   const auto& stops = quote == '"' ? LiteralStopsDouble : LiteralStopsSingle;
   TTokenText& cut = SymbolTable->NewCut();
   const char* start = CurrentBuffer->NextChars();
-  const char* end = ScanToStop(start, quote, LineNumber);
+  const char* end = ScanToQuote(start, quote, LineNumber);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length));
   if (*end == quote) {
@@ -260,7 +260,7 @@ TTokenText& TLexAnalyzer::CutCharData() {
   // CurrentChar is the character just read, so the text starts in the block
   // right before the next character.
   const char* start = CurrentBuffer->NextChars() - 1;
-  const char* end = ScanToStop(start + 1, '<', LineNumber);
+  const char* end = ScanToStop<'<'>(start + 1, LineNumber);
   const auto length = static_cast<std::size_t>(end - start);
   CurrentBuffer->Skip(static_cast<int>(length) - 1);
   if (*end == '<') {

@@ -30,7 +30,8 @@ inline const char* ScanNameChars(const char* at) {
 // After an attribute's name: white space, "=", white space and a quoted
 // value. Gives the position after the closing quote and the value's text
 // (without its quotes), or nil when these do not follow.
-inline const char* ScanAssignedValue(const char* at, int& lines, std::string_view& value) {
+[[gnu::always_inline]] inline const char* ScanAssignedValue(const char* at, int& lines,
+                                                            std::string_view& value) {
   // Mostly "=" follows the name, and the quote the "=", at once.
   if (*at != '=') at = ScanWhite(at, lines);
   if (*at != '=') return nullptr;
@@ -39,7 +40,7 @@ inline const char* ScanAssignedValue(const char* at, int& lines, std::string_vie
   const char quote = *at;
   if (quote != '"' && quote != '\'') return nullptr;
   const char* start = at + 1;
-  const char* end = ScanToStop(start, quote, lines);
+  const char* end = ScanToQuote(start, quote, lines);
   if (*end != quote) return nullptr;
   value = std::string_view(start, static_cast<std::size_t>(end - start));
   return end + 1;

@@ -1,5 +1,6 @@
 // The document lexer: one token of look-ahead for the document grammar.
 #include <cstdint>
+#include <cstring>
 
 #include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/lexer/Tokens.h"
@@ -114,12 +115,33 @@ bool TXMLParser::ReadStartTag() {
 
 namespace {
 
-// Names are short: a loop beats a call.
+template <typename Word>
+Word Load(const char* at) {
+  Word word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Both texts' first and last sizeof(Word) bytes are equal (length at least
+// that size).
+template <typename Word>
+bool SameEnds(const char* a, const char* b, std::size_t length) {
+  return Load<Word>(a) == Load<Word>(b) &&
+         Load<Word>(a + length - sizeof(Word)) == Load<Word>(b + length - sizeof(Word));
+}
+
+// Names are short: a few overlapping words beat a call, and read nothing
+// outside either text.
 bool SameChars(const char* a, const char* b, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    if (a[i] != b[i]) return false;
+  if (length >= 8) {
+    for (std::size_t i = 0; i + 8 < length; i += 8) {
+      if (Load<std::uint64_t>(a + i) != Load<std::uint64_t>(b + i)) return false;
+    }
+    return Load<std::uint64_t>(a + length - 8) == Load<std::uint64_t>(b + length - 8);
   }
-  return true;
+  if (length >= 4) return SameEnds<std::uint32_t>(a, b, length);
+  if (length >= 2) return SameEnds<std::uint16_t>(a, b, length);
+  return length == 0 || *a == *b;
 }
 
 }  // namespace
