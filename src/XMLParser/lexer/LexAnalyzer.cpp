@@ -98,8 +98,7 @@ const char* FindControl(const char* at, const char* end) {
 
 }  // namespace
 
-void TLexAnalyzer::RefuseControlCharacters(std::string_view text) const {
-  if (!StandardSyntax()) return;
+void TLexAnalyzer::RefuseControls(std::string_view text) const {
   const char* end = text.data() + text.size();
   const char* control = FindControl(text.data(), end);
   if (control != end) {

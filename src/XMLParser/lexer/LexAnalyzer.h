@@ -196,7 +196,11 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
 
   // With StandardSyntax, a raw control character (but tab, line feed and
   // carriage return), which is no XML character, raises.
-  void RefuseControlCharacters(std::string_view text) const;
+  void RefuseControlCharacters(std::string_view text) const {
+    if (StandardSyntax()) RefuseControls(text);
+  }
+  // The same whatever the syntax.
+  void RefuseControls(std::string_view text) const;
 
   // The version value of an XML or text declaration must be "1.0".
   void CheckVersion(const std::string& value) const;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
 #include "XMLParser/lexer/StartTagScan.h"
@@ -134,6 +135,13 @@ class TXMLParser : public TLexAnalyzer {
   void ParseEndTag();
   void ParseStartTagAttributes();
 
+  // The lexer's RefuseControlCharacters, answered without a call while the
+  // document being read names this parser its own, as it does throughout a
+  // parse.
+  void RefuseControlCharacters(std::string_view text) const {
+    const bool own = Document != nullptr && Document->Parser == this;
+    if (own ? StandardXML : StandardSyntax()) RefuseControls(text);
+  }
   // With StandardXML, raw control characters (RefuseControlCharacters) and
   // "]]>" in text raise.
   void CheckText(std::string_view text) const;
