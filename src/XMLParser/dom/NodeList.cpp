@@ -70,15 +70,6 @@ bool goesBesideRef(TNodeList& list, TXMLNode* node, const TXMLNode* ref, const c
 
 }  // namespace
 
-TNodeList::TNodeList(TXMLDocument* document) : TNodeList(document, nullptr) {}
-
-TNodeList::TNodeList(TXMLDocument* document, TXMLNode* owner) : TNodeList(document, owner, owner) {}
-
-TNodeList::TNodeList(TXMLDocument* document, TXMLNode* owner, TXMLNode* holder)
-    : OwnerNode(owner), Document(document), Holder(holder) {}
-
-TNodeList::~TNodeList() { delete FirstNode; }
-
 TXMLNode* TNodeList::item(int index, std::uint8_t type) const {
   TXMLNode* node = getRoot(type);
   for (int counter = 1; counter < index && node != nullptr; ++counter) node = nextOfSameType(node);

@@ -14,13 +14,15 @@ class TXMLDocument;
 // the whole chain; removal unlinks without destroying.
 class TNodeList : public TObject {
  public:
-  explicit TNodeList(TXMLDocument* document);
-  TNodeList(TXMLDocument* document, TXMLNode* owner);
+  // Inline, as every element the parser makes has one.
+  explicit TNodeList(TXMLDocument* document) : TNodeList(document, nullptr) {}
+  TNodeList(TXMLDocument* document, TXMLNode* owner) : TNodeList(document, owner, owner) {}
   // A list that holder keeps without being the parent of its nodes (the
   // lists of fragments and of attribute-list declarations): the nodes get no
   // parent, and nothing above the holder can be linked into the list.
-  TNodeList(TXMLDocument* document, TXMLNode* owner, TXMLNode* holder);
-  ~TNodeList() override;
+  TNodeList(TXMLDocument* document, TXMLNode* owner, TXMLNode* holder)
+      : OwnerNode(owner), Document(document), Holder(holder) {}
+  ~TNodeList() override { delete FirstNode; }
   TNodeList(const TNodeList&) = delete;
   TNodeList& operator=(const TNodeList&) = delete;
 
