@@ -66,6 +66,27 @@ TEST(LargeTrees, DeepTreesAreClonedAndDestroyed) {
   EXPECT_EQ(depthBelow(document.getDocumentElement()), Depth);
 }
 
+// Every level holds nodes before and after the element below it, so the
+// destruction must come back to each level's rest once the levels below are
+// gone.
+TEST(LargeTrees, DeepTreesWithNodesBesideEachLevelAreDestroyed) {
+  {
+    TXMLDocument document;
+    TXMLElement* root = document.createElement("root");
+    document.setDocumentElement(root);
+    TXMLElement* current = root;
+    for (int level = 0; level < Depth; ++level) {
+      auto* below = document.createElement("level");
+      current->Nodes->appendChild(new CountedNode("before"));
+      current->appendChild(below);
+      current->Nodes->appendChild(new CountedNode("after"));
+      current = below;
+    }
+    EXPECT_EQ(CountedNode::Alive, 2 * Depth);
+  }
+  EXPECT_EQ(CountedNode::Alive, 0);
+}
+
 TEST(LargeTrees, DeepTreesAreSearched) {
   TXMLDocument document;
   std::unique_ptr<TXMLElement> root(deepChain(document));

@@ -61,21 +61,20 @@ std::unique_ptr<TXMLElement> TXMLElement::shallowCopy(const TXMLElement& source)
 }
 
 // The content is destroyed as one work chain: before a container on it is
-// destroyed, its own content is cut off and linked at the chain's end. No
-// node below this one has anything left to destroy recursively, and the walk
-// needs no memory of its own.
+// destroyed, its own content is cut off and linked in right after it. No
+// node below this one has anything left to destroy recursively, the walk
+// needs no memory of its own, and it goes in document order, the order in
+// which a parsed tree lies in memory.
 TXMLElement::~TXMLElement() {
   // The elements of a tree being destroyed come here with their content
   // already taken.
   if (!Nodes->hasChildNodes()) return;
-  TXMLNode* tail = Nodes->getLast();
   TXMLNode* node = Nodes->releaseChain();
   while (node != nullptr) {
     TNodeList* held = node->heldNodes();
     if (held != nullptr && held->hasChildNodes()) {
-      tail->NextNode = held->getFirst();
-      tail = held->getLast();
-      held->releaseChain();
+      held->getLast()->NextNode = node->NextNode;
+      node->NextNode = held->releaseChain();
     }
     TXMLNode* following = node->NextNode;
     node->NextNode = nullptr;
