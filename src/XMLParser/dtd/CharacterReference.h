@@ -95,23 +95,24 @@ inline std::uint32_t HexDigitValue(char c) {
 }  // namespace detail
 
 // The digits are read as Encode reads them, seven at most (more are left to
-// it: they may be leading zeros); "X", which the modes read differently, and
-// the codes below the space, which they judge differently, are left to it.
+// it: they may be leading zeros, and the code read past them wraps around);
+// "X", which the modes read differently, and the codes below the space,
+// which they judge differently, are left to it.
 inline TReferenceInPlace TCharacterReferenceEncoder::ReadInPlace(const char* at, const char* end, char* out) {
   const bool hexadecimal = at[2] == 'x';
   const char* const digits = at + 2 + (hexadecimal ? 1 : 0);
-  const char* const last = end - digits > 7 ? digits + 7 : end;
   const char* digit = digits;
   std::uint32_t code = 0;
   if (hexadecimal) {
-    for (std::uint32_t value; digit < last && (value = detail::HexDigitValue(*digit)) < 16; ++digit)
+    for (std::uint32_t value; digit != end && (value = detail::HexDigitValue(*digit)) < 16; ++digit)
       code = code << 4 | value;
   } else {
     for (std::uint32_t value;
-         digit < last && (value = static_cast<unsigned char>(*digit) - std::uint32_t{'0'}) < 10; ++digit)
+         digit != end && (value = static_cast<unsigned char>(*digit) - std::uint32_t{'0'}) < 10; ++digit)
       code = code * 10 + value;
   }
-  if (digit == digits || digit == end || *digit != ';' || code < ' ') return {0, 0};
+  const auto count = static_cast<std::size_t>(digit - digits);
+  if (count == 0 || count > 7 || digit == end || *digit != ';' || code < ' ') return {0, 0};
   const auto length = static_cast<std::size_t>(digit + 1 - at);
   // Below the surrogates every code is an XML character.
   if (code < 0x80 || (code < 0xD800 && Reach == TReach::Unicode)) return {length, WriteUtf8(code, out)};
