@@ -23,7 +23,7 @@ namespace XMLParser {
 void TAttributeIndex::Reset() {
   Container = nullptr;
   Count = 0;
-  if (Slots.size() > InitialSlots) Slots = std::vector<TEntry>(InitialSlots);
+  if (Slots.size() > InitialSlots) Resize(InitialSlots);
   if (++Stamp == 0) {
     std::fill(Slots.begin(), Slots.end(), TEntry{});
     Stamp = 1;
@@ -33,8 +33,7 @@ void TAttributeIndex::Reset() {
 // The hash's high bits are folded in: names that differ in their last
 // characters differ most in those.
 inline TAttributeIndex::TEntry& TAttributeIndex::SlotOf(std::uint32_t key, std::string_view name) {
-  const std::size_t mask = Slots.size() - 1;
-  for (std::size_t slot = (key ^ (key >> 16)) & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = (key ^ (key >> 16)) & Mask;; slot = (slot + 1) & Mask) {
     TEntry& entry = Slots[slot];
     if (entry.Stamp != Stamp || (entry.Key == key && CaseInsensitiveEqual{}(entry.Attribute->Name, name)))
       return entry;
@@ -43,7 +42,7 @@ inline TAttributeIndex::TEntry& TAttributeIndex::SlotOf(std::uint32_t key, std::
 
 inline void TAttributeIndex::Prepare(TContainer* container) {
   if (container != Container) Begin(container);
-  if (2 * (Count + 1) > Slots.size()) Grow();
+  if (Count == Room) Grow();
 }
 
 // Only once it is linked, with its parent, does the attribute know its
@@ -193,9 +192,16 @@ bool TAttributeIndex::DeclarationsOwnedByDocument() {
   return OwnDeclarations;
 }
 
-void TAttributeIndex::Grow() {
-  std::vector<TEntry> old(std::max(InitialSlots, 2 * Slots.size()));
+std::vector<TAttributeIndex::TEntry> TAttributeIndex::Resize(std::size_t size) {
+  std::vector<TEntry> old(size);
   old.swap(Slots);
+  Mask = size - 1;
+  Room = size / 2;
+  return old;
+}
+
+void TAttributeIndex::Grow() {
+  std::vector<TEntry> old = Resize(std::max(InitialSlots, 2 * Slots.size()));
   for (const TEntry& entry : old) {
     if (entry.Stamp == Stamp) SlotOf(entry.Key, entry.Attribute->Name) = entry;
   }
@@ -210,7 +216,7 @@ void TAttributeIndex::Begin(TContainer* container) {
     auto* attribute = node->NodeType == ATTRIBUTE_NODE ? dynamic_cast<TXMLAttr*>(node) : nullptr;
     if (attribute == nullptr) continue;
     const auto key = static_cast<std::uint32_t>(CaseInsensitiveHash{}(attribute->Name));
-    if (2 * (Count + 1) > Slots.size()) Grow();
+    if (Count == Room) Grow();
     TEntry& slot = SlotOf(key, attribute->Name);
     if (slot.Stamp == Stamp) continue;
     slot = TEntry{Stamp, key, attribute};

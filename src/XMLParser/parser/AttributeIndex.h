@@ -61,7 +61,10 @@ class TAttributeIndex {
   // none), and enters it in slot.
   void Link(TEntry& slot, std::uint32_t key, std::unique_ptr<TXMLAttr>& attribute, const TAttDef* tokenized,
             std::string_view value);
+  // Doubles the table, keeping the tag's entries.
   void Grow();
+  // Gives the table size empty slots; returns the old ones.
+  std::vector<TEntry> Resize(std::size_t size);
   // The definition that gives the attribute of that name a tokenized type,
   // or nil; only with declarations.
   const TAttDef* TokenizedDefinition(const TNodeName& name);
@@ -97,8 +100,10 @@ class TAttributeIndex {
   // The stamp of the current tag's entries; 0 marks a slot never used.
   std::uint32_t Stamp = 1;
   // Open addressing with linear probing; a power of two in size, at most
-  // half full with the current tag's entries.
+  // half full (Room entries) with the current tag's entries.
   std::vector<TEntry> Slots;
+  std::size_t Mask = 0;
+  std::size_t Room = 0;
 };
 
 }  // namespace XMLParser

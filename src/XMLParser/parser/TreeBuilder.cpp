@@ -86,8 +86,8 @@ void TXMLParser::EmitAttribute(const TSTEntry& name, const TSTEntry& value) {
 }
 
 void TXMLParser::AddAttribute(std::string_view name, std::string_view value) {
+  RefuseControlCharacters(value);
   TContainer* target = AttributeTarget();
-  if (RefusesControlCharacters(target)) RefuseControlCharacters(value);
   Attributes->SetLexed(target, name, value, RefusesRepeatedAttributes(target));
 }
 
@@ -95,17 +95,13 @@ void TXMLParser::AddAttribute(std::string_view name, std::string_view value) {
 void TXMLParser::AddScannedAttributes(const std::vector<TScannedAttribute>& attributes, int line) {
   if (attributes.empty()) return;
   TContainer* target = AttributeTarget();
-  const bool refusesControls = RefusesControlCharacters(target);
+  const bool refusesControls = StandardSyntax();
   const bool refusesRepeats = RefusesRepeatedAttributes(target);
   for (const TScannedAttribute& attribute : attributes) {
     LineNumber = line + attribute.Lines;
     if (refusesControls) RefuseControlCharacters(attribute.Value);
     Attributes->SetLexed(target, attribute.Name, attribute.Value, refusesRepeats);
   }
-}
-
-bool TXMLParser::RefusesControlCharacters(const TContainer* target) const {
-  return target == TagElement ? TagRefusesControls : StandardSyntax();
 }
 
 // The XML declaration's values go to the document, which holds a version
@@ -144,8 +140,6 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
   }
   OpenNodes->push(node);
   Attributes->Reset();
-  TagElement = node;
-  TagRefusesControls = StandardSyntax();
 }
 
 void TXMLParser::AddText(std::string_view text) {

@@ -79,7 +79,6 @@ void TXMLParser::RunGrammar(TStream* stream) {
   StackLimit.reset();
   Attributes->Reset();
   Attributes->SetDeclarations(nullptr);
-  TagElement = nullptr;
   if (ParserMode == 'd') {
     // Whatever the grammar makes of the early end, the cause is the byte.
     try {

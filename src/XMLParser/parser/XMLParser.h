@@ -159,9 +159,6 @@ class TXMLParser : public TLexAnalyzer {
   // The attributes of a start tag read in one pass, after its element; each
   // is set at its own line (line plus its line feeds).
   void AddScannedAttributes(const std::vector<TScannedAttribute>& attributes, int line);
-  // Whether control characters in the attributes of target are refused:
-  // asked once per start tag, when its element is made.
-  bool RefusesControlCharacters(const TContainer* target) const;
   void AddText(std::string_view text);
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);
@@ -177,10 +174,6 @@ class TXMLParser : public TLexAnalyzer {
   bool InputStartsWithMarkup = true;
   std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
-  // The element of the start tag being read, and whether its attributes
-  // refuse control characters.
-  const TXMLElement* TagElement = nullptr;
-  bool TagRefusesControls = false;
   // The start tag ReadStartTag reads, whose texts stand in the input only
   // while its element and attributes are handed on.
   TStartTagScan StartTag;
