@@ -8,6 +8,7 @@
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/EntityInputs.h"
+#include "XMLParser/lexer/RunScan.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/lexer/XMLStack.h"
@@ -121,12 +122,8 @@ void TLexAnalyzer::MismatchError() const {
 char TLexAnalyzer::SkipWhiteSpaceAfter(char c) {
   TInputBuffer& input = *CurrentBuffer;
   const char* start = input.NextChars();
-  const char* at = start;
   int lines = c == '\n';
-  while (HasClass(*at, CharClass::White)) {
-    lines += *at == '\n';
-    ++at;
-  }
+  const char* at = ScanWhite(start, lines);
   LineNumber += lines;
   input.Skip(static_cast<int>(at - start));
   if (*at == EndMark) return SkipWhiteSpace();

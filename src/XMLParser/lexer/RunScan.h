@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/lexer/InputBuffer.h"
 
 #if defined(__SSE2__)
@@ -52,6 +53,25 @@ template <char Stop>
 // ScanToStop for the closing quote of a literal.
 [[gnu::always_inline]] inline const char* ScanToQuote(const char* from, char quote, int& lines) {
   return quote == '"' ? ScanToStop<'"'>(from, lines) : ScanToStop<'\''>(from, lines);
+}
+
+// Scans over the characters of one block of the input (which ends in an end
+// mark, a character no scan passes), adding the line feeds they pass to
+// lines: the first character at or after at that is no white space.
+inline const char* ScanWhite(const char* at, int& lines) {
+  for (;;) {
+    // Mostly blanks, after a line feed where lines are indented.
+    while (*at == ' ') ++at;
+    if (!HasClass(*at, CharClass::White)) return at;
+    lines += *at == '\n';
+    ++at;
+  }
+}
+
+// The first character at or after at that continues no name.
+inline const char* ScanNameChars(const char* at) {
+  while (HasClass(*at, CharClass::Name)) ++at;
+  return at;
 }
 
 }  // namespace XMLParser

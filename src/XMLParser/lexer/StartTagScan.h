@@ -3,29 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/lexer/RunScan.h"
 
 namespace XMLParser {
-
-// Scans over the characters of one block of the input (which ends in an end
-// mark, a character no scan passes), adding the line feeds they pass to
-// lines.
-
-// The first character at or after at that is no white space.
-inline const char* ScanWhite(const char* at, int& lines) {
-  while (HasClass(*at, CharClass::White)) {
-    lines += *at == '\n';
-    ++at;
-  }
-  return at;
-}
-
-// The first character at or after at that continues no name.
-inline const char* ScanNameChars(const char* at) {
-  while (HasClass(*at, CharClass::Name)) ++at;
-  return at;
-}
 
 // After an attribute's name: white space, "=", white space and a quoted
 // value. Gives the position after the closing quote and the value's text
