@@ -197,17 +197,17 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
   const char* in = begin + firstStop;
   while (in != end) {
     const char c = *in;
-    if (IsWhiteSpace(c)) {
+    if (const TReferenceInPlace read = singleCharacters != nullptr && c == '&'
+                                           ? singleCharacters->ReadInPlace(in, end, out)
+                                           : TReferenceInPlace{0, 0};
+        read.Length != 0) {
+      in += read.Length;
+      out += read.Bytes;
+    } else if (IsWhiteSpace(c)) {
       if (!Drops(rules.Drop, c, in != begin ? in[-1] : '\0')) *out++ = ' ';
       ++in;
     } else if (c == '<') {
       FailAfterFlush(singleCharacters, rules.LessThanMessage);
-    } else if (const TReferenceInPlace read = singleCharacters != nullptr && c == '&'
-                                                  ? singleCharacters->ReadInPlace(in, end, out)
-                                                  : TReferenceInPlace{0, 0};
-               read.Length != 0) {
-      in += read.Length;
-      out += read.Bytes;
     } else {
       // A sign that begins no reference stands for itself; the references
       // after it are read as any others.
