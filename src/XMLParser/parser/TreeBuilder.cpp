@@ -99,7 +99,7 @@ void TXMLParser::AddScannedAttributes(const std::vector<TScannedAttribute>& attr
   const bool refusesRepeats = RefusesRepeatedAttributes(target);
   for (const TScannedAttribute& attribute : attributes) {
     LineNumber = line + attribute.Lines;
-    if (refusesControls) RefuseControlCharacters(attribute.Value);
+    if (refusesControls) RefuseControls(attribute.Value);
     Attributes->SetLexed(target, attribute.Name, attribute.Value, refusesRepeats);
   }
 }
