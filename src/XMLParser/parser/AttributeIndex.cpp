@@ -18,18 +18,6 @@
 
 namespace XMLParser {
 
-// After a tag of very many attributes the table is made small again, so
-// that the next tags' entries stay close together.
-void TAttributeIndex::Reset() {
-  Container = nullptr;
-  Count = 0;
-  if (Slots.size() > InitialSlots) Resize(InitialSlots);
-  if (++Stamp == 0) {
-    std::fill(Slots.begin(), Slots.end(), TEntry{});
-    Stamp = 1;
-  }
-}
-
 // The hash's high bits are folded in: names that differ in their last
 // characters differ most in those.
 inline TAttributeIndex::TEntry& TAttributeIndex::SlotOf(std::uint32_t key, std::string_view name) {
@@ -207,11 +195,18 @@ void TAttributeIndex::Grow() {
   }
 }
 
-// The container may hold attributes already (the document its version);
-// of two that share a name, the first is found, as getAttributeNode finds it.
+// After a tag of very many attributes the table is made small again, so
+// that the next tags' entries stay close together. The container may hold
+// attributes already (the document its version); of two that share a name,
+// the first is found, as getAttributeNode finds it.
 void TAttributeIndex::Begin(TContainer* container) {
-  Reset();
   Container = container;
+  Count = 0;
+  if (Slots.size() > InitialSlots) Resize(InitialSlots);
+  if (++Stamp == 0) {
+    std::fill(Slots.begin(), Slots.end(), TEntry{});
+    Stamp = 1;
+  }
   for (TXMLNode* node = container->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
     auto* attribute = node->NodeType == ATTRIBUTE_NODE ? dynamic_cast<TXMLAttr*>(node) : nullptr;
     if (attribute == nullptr) continue;

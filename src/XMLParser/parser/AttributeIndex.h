@@ -27,8 +27,9 @@ class TXMLDocument;
 // clears nothing.
 class TAttributeIndex {
  public:
-  // Forget the container (a new start tag begins).
-  void Reset();
+  // Forget the container (a new start tag begins): the next attribute
+  // begins a tag of its own.
+  void Reset() { Container = nullptr; }
   // The declarations that give new attributes their types (nil: none).
   void SetDeclarations(TDocumentType* declarations);
   // A name the lexer read, so an XML name, taken from the name cache of the
