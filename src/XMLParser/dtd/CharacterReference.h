@@ -44,11 +44,12 @@ class TCharacterReferenceEncoder {
   TReferenceInPlace ReadInPlace(const char* at, const char* end, char* out);
 
  private:
-  // ReadInPlace for a code above 127 (the most common ones aside).
-  TReferenceInPlace ReadAbove127(std::uint32_t code, std::size_t length, char* out);
   // Which codes the document's encoding holds, found at the first code
   // above 127 and kept in the facts.
   enum class TReach : unsigned char { Unknown, Unicode, Latin1, Windows1252, Ascii };
+
+  // The rest of ReadInPlace for a code above 127 that it has not written.
+  TReferenceInPlace ReadAbove127(std::uint32_t code, std::size_t length, char* out);
 
   // The bytes of an XML character, 0 when the encoding cannot hold it.
   std::size_t BytesOf(std::uint32_t code, char* out);

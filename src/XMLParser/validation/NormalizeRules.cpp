@@ -114,10 +114,10 @@ bool NeedsNormalizing(std::string_view value, const TValueRules& rules) {
 std::size_t FirstStop(std::string_view value, const TValueRules& rules) { return NextStop(value, 0, rules); }
 
 bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
-                   std::string& result) {
+                   std::string& result, TSingleCharacterReader* singleCharacters) {
   const std::size_t stop = NextStop(value, 0, rules);
   if (stop == value.size()) return false;
-  NormalizeFrom(value, stop, rules, onReference, result);
+  NormalizeFrom(value, stop, rules, onReference, result, singleCharacters);
   return true;
 }
 
@@ -235,11 +235,8 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
 // The result replaces the value only when the whole pass succeeded.
 void NormalizeValue(std::string& value, const TValueRules& rules, TReferenceHandler onReference,
                     TSingleCharacterReader* singleCharacters) {
-  const std::size_t stop = NextStop(value, 0, rules);
-  if (stop == value.size()) return;
   std::string result;
-  NormalizeFrom(value, stop, rules, onReference, result, singleCharacters);
-  value.swap(result);
+  if (NormalizeInto(value, rules, onReference, result, singleCharacters)) value.swap(result);
 }
 
 void RefuseUnparsedInCharacterData(const TCustomReference& ref) {

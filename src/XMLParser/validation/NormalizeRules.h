@@ -121,7 +121,7 @@ std::size_t FirstStop(std::string_view value, const TValueRules& rules);
 // One left-to-right pass over value that appends its normalization to
 // result; false, with result as it was, when the rules change nothing.
 bool NormalizeInto(std::string_view value, const TValueRules& rules, TReferenceHandler onReference,
-                   std::string& result);
+                   std::string& result, TSingleCharacterReader* singleCharacters = nullptr);
 // The same from the first stop on, which the caller has found (a position
 // before the end). The references singleCharacters reads in place (when
 // given) are not handed to onReference.
