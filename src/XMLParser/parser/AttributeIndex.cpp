@@ -125,26 +125,28 @@ std::size_t MixAddresses(const char* element, const char* attribute) {
 
 const TAttDef* TAttributeIndex::TokenizedDefinition(const TNodeName& name) {
   if (2 * (DefinitionCount + 1) > Definitions.size()) GrowDefinitions();
-  TDefinitionEntry& entry = DefinitionSlot(Container->Name, name);
-  if (!entry.Filled) {
+  const char* element = Container->Name.data();
+  const char* attribute = name.data();
+  TDefinitionEntry& entry = DefinitionSlot(element, attribute);
+  if (entry.ElementText == nullptr) {
     // Shared, not assigned: an assignment would count as a rename and make
     // every declaration index look stale.
     entry.Tokenized = LookUpTokenized(name);
     entry.Element.share(Container->Name);
     entry.Attribute.share(name);
-    entry.Filled = true;
+    entry.ElementText = element;
+    entry.AttributeText = attribute;
     ++DefinitionCount;
   }
   return entry.Tokenized;
 }
 
-TAttributeIndex::TDefinitionEntry& TAttributeIndex::DefinitionSlot(const TNodeName& element,
-                                                                   const TNodeName& attribute) {
+TAttributeIndex::TDefinitionEntry& TAttributeIndex::DefinitionSlot(const char* element,
+                                                                   const char* attribute) {
   const std::size_t mask = Definitions.size() - 1;
-  for (std::size_t slot = MixAddresses(element.data(), attribute.data()) & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = MixAddresses(element, attribute) & mask;; slot = (slot + 1) & mask) {
     TDefinitionEntry& entry = Definitions[slot];
-    if (!entry.Filled ||
-        (entry.Element.data() == element.data() && entry.Attribute.data() == attribute.data()))
+    if (entry.ElementText == nullptr || (entry.ElementText == element && entry.AttributeText == attribute))
       return entry;
   }
 }
@@ -159,8 +161,8 @@ void TAttributeIndex::GrowDefinitions() {
   DefinitionCount = 0;
   if (Definitions.size() == InitialDefinitions) return;
   for (TDefinitionEntry& entry : old) {
-    if (!entry.Filled) continue;
-    DefinitionSlot(entry.Element, entry.Attribute) = std::move(entry);
+    if (entry.ElementText == nullptr) continue;
+    DefinitionSlot(entry.ElementText, entry.AttributeText) = std::move(entry);
     ++DefinitionCount;
   }
 }

@@ -80,16 +80,18 @@ class TAttributeIndex {
   // The definitions found, by the texts of the element's and the
   // attribute's names: the parser's names of one text share it, and most
   // tags repeat a few names. The entries keep the texts alive, so the same
-  // address stands for the same text. Open addressing with linear probing,
-  // at most half full; emptied with the declarations.
+  // address stands for the same text; the addresses stand beside them for
+  // the comparison (nil: an empty entry). Open addressing with linear
+  // probing, at most half full; emptied with the declarations.
   struct TDefinitionEntry {
     TNodeName Element, Attribute;
+    const char* ElementText = nullptr;
+    const char* AttributeText = nullptr;
     const TAttDef* Tokenized = nullptr;
-    bool Filled = false;
   };
   static constexpr std::size_t InitialDefinitions = 64;
   static constexpr std::size_t MaxDefinitions = 4096;
-  TDefinitionEntry& DefinitionSlot(const TNodeName& element, const TNodeName& attribute);
+  TDefinitionEntry& DefinitionSlot(const char* element, const char* attribute);
   void GrowDefinitions();
   std::vector<TDefinitionEntry> Definitions;
   std::size_t DefinitionCount = 0;
