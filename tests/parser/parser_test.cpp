@@ -467,6 +467,7 @@ TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
       {"<a\nb='1'\nb='2'>", true, "3: Attribute \"b\" appears more than once in the start tag."},
       // End tags read whole, and what follows tags.
       {"<a/>t\n<b\n/>\n u<c>v</c\n\t>w", false, nullptr},
+      {"<a><b>t</b>\n \n</a>\n\n</r>", true, "5: Illegal occurence of \"</\""},
       {"<a>t</a \n\n x>", false, "3: Illegal occurence of \"x\""},
       {"<ab>\n</abc>", false, "2: Start-tag name does not match end-tag name"},
   };

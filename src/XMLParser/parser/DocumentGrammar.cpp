@@ -111,18 +111,21 @@ void TXMLParser::ParseInternalSubset() { LendAnalyzerState<TDTDParser>(*this); }
 void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
   if (CurrentToken->Token != tkStartTagOpen) GrammarMismatch();
-  if (!ReadStartTag()) {
+  int close = ReadStartTag();
+  if (close != 0) {
+    LexContentAfter(close);
+  } else {
     MatchToken(tkStartTagOpen);
     MatchToken(tkName);
     AddElement(PreviousToken->LexemView(), true);
     ParseStartTagAttributes();
+    close = CurrentToken->Token;
+    if (close != tkEmptyTagClose && close != tkTagClose) GrammarMismatch();
+    LexContent();
   }
-  if (CurrentToken->Token == tkEmptyTagClose) {
-    LexContent();
-    Emit(evElementEnd, PreviousToken->LexemString());
+  if (close == tkEmptyTagClose) {
+    Emit(evElementEnd, NoText());
   } else {
-    if (CurrentToken->Token != tkTagClose) GrammarMismatch();
-    LexContent();
     ParseElCont();
     ParseEndTag();
   }
@@ -154,13 +157,16 @@ void TXMLParser::DepthError() const {
 // the input holds it as it stands, and the name is passed over unlexed.
 void TXMLParser::ParseEndTag() {
   const std::string& openName = OpenNodes->getHead()->Name;
-  if (CurrentToken->Token != tkEndTagOpen || !ReadEndTag(openName)) {
-    MatchToken(tkEndTagOpen);
-    if (CurrentToken->Token == tkName || StandardXML) {
-      MatchToken(tkName);
-      if (!SameNameIgnoringCase(PreviousToken->LexemView(), openName)) {
-        Error("Start-tag name does not match end-tag name");
-      }
+  if (CurrentToken->Token == tkEndTagOpen && ReadEndTag(openName)) {
+    Emit(evElementEnd, NoText());
+    LexContentAfter(tkTagClose);
+    return;
+  }
+  MatchToken(tkEndTagOpen);
+  if (CurrentToken->Token == tkName || StandardXML) {
+    MatchToken(tkName);
+    if (!SameNameIgnoringCase(PreviousToken->LexemView(), openName)) {
+      Error("Start-tag name does not match end-tag name");
     }
   }
   Emit(evElementEnd, NoText());

@@ -62,14 +62,23 @@ void TXMLParser::LexAn() {
 // What LexAn reads after ">" or "/>", without asking what came before;
 // white space that reaches the block's end takes LexAn's own path.
 void TXMLParser::LexContent() {
+  if (!LexContentInBlock()) LexAn();
+}
+
+void TXMLParser::LexContentAfter(int close) {
+  if (LexContentInBlock()) return;
+  AdvanceTokens();
+  CurrentChar = close == tkEmptyTagClose ? '/' : '>';
+  SetDelimiterToken(close);
+  LexAn();
+}
+
+bool TXMLParser::LexContentInBlock() {
   TInputBuffer& input = *CurrentBuffer;
   const char* start = input.NextChars();
   int lines = 0;
   const char* at = ScanWhite(start, lines);
-  if (*at == EndMark || PIDataFollows()) {
-    LexAn();
-    return;
-  }
+  if (*at == EndMark || PIDataFollows()) return false;
   LineNumber += lines;
   input.Skip(static_cast<int>(at + 1 - start));
   AdvanceTokens();
@@ -82,6 +91,7 @@ void TXMLParser::LexContent() {
   } else {
     LexCommonToken(c, false);
   }
+  return true;
 }
 
 // Character data runs up to a "<", which LexAn reads as markup after text.
@@ -97,20 +107,17 @@ void TXMLParser::LexAfterText() {
   SetDelimiterToken(STagToken());
 }
 
-bool TXMLParser::ReadStartTag() {
+int TXMLParser::ReadStartTag() {
   TInputBuffer& input = *CurrentBuffer;
   const char* from = input.NextChars();
-  if (!HasClass(*from, CharClass::NameStart) || !StartTag.Read(from)) return false;
+  if (!HasClass(*from, CharClass::NameStart) || !StartTag.Read(from)) return 0;
   const int line = LineNumber;
   LineNumber = line + StartTag.LinesAfterName;
   AddElement(StartTag.Name, true);
   AddScannedAttributes(StartTag.Attributes, line);
   LineNumber = line + StartTag.Lines;
   input.Skip(static_cast<int>(StartTag.End - from));
-  AdvanceTokens();
-  CurrentChar = StartTag.Empty ? '/' : '>';
-  SetDelimiterToken(StartTag.Empty ? tkEmptyTagClose : tkTagClose);
-  return true;
+  return StartTag.Empty ? tkEmptyTagClose : tkTagClose;
 }
 
 namespace {
@@ -158,11 +165,6 @@ bool TXMLParser::ReadEndTag(std::string_view name) {
   if (*close != '>') return false;
   input.Skip(static_cast<int>(close + 1 - at));
   LineNumber += lines;
-  // What LexAn reads there: after "</" no text and no processing
-  // instruction's data can follow.
-  AdvanceTokens();
-  CurrentChar = '>';
-  SetDelimiterToken(tkTagClose);
   return true;
 }
 

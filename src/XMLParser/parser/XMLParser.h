@@ -112,16 +112,23 @@ class TXMLParser : public TLexAnalyzer {
   void LexAfterMarkup(char c, int previous);
   // LexAn after a tag's ">" or "/>", where content follows.
   void LexContent();
+  // LexContent for a tag whose closing delimiter, close, was read without
+  // becoming a token.
+  void LexContentAfter(int close);
+  // LexContent where the white space before the next token stands in the
+  // current block; else reads nothing and returns false.
+  bool LexContentInBlock();
   // LexAn after character data.
   void LexAfterText();
   // After "<": reads the whole start tag when it stands in the current
   // block, handing the element and its attributes on as the token reader
-  // would, at the lines it would stand on; its ">" or "/>" becomes the
-  // current token. Else reads nothing and returns false.
-  bool ReadStartTag();
+  // would, at the lines it would stand on, and gives its closing delimiter
+  // (tkTagClose or tkEmptyTagClose), read without becoming a token. Else
+  // reads nothing and returns 0.
+  int ReadStartTag();
   // After "</": when the name, white space and ">" follow in the current
-  // block, reads them as the token reader would and makes ">" the current
-  // token; else reads nothing and returns false.
+  // block, reads them as the token reader would, the ">" without making it
+  // a token; else reads nothing and returns false.
   bool ReadEndTag(std::string_view name);
   [[noreturn]] void GrammarMismatch() const;
   [[noreturn]] void DepthError() const;
