@@ -10,9 +10,6 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
-#include "XMLParser/dtd/AttListDecl.h"
-#include "XMLParser/dtd/DeclCodes.h"
-#include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/XMLParserError.h"
 
@@ -56,7 +53,7 @@ void TAttributeIndex::SetLexed(TContainer* container, std::string_view name, std
     Repeat(*slot.Attribute, name, value, refuseRepeats);
     return;
   }
-  const TAttDef* tokenized = Declarations != nullptr ? TokenizedDefinition(cached) : nullptr;
+  const TAttDef* tokenized = Types.HasDeclarations() ? Types.Tokenized(Container->Name, cached) : nullptr;
   auto attribute = std::make_unique<TXMLAttr>(TXMLNode::LexedName{}, std::move(cached), value, document);
   Link(slot, key, attribute, tokenized, value);
 }
@@ -72,7 +69,8 @@ void TAttributeIndex::Set(TContainer* container, std::string&& name, std::string
   }
   auto attribute =
       std::make_unique<TXMLAttr>(std::move(name), std::string(value), container->getOwnerDocument());
-  const TAttDef* tokenized = Declarations != nullptr ? TokenizedDefinition(attribute->Name) : nullptr;
+  const TAttDef* tokenized =
+      Types.HasDeclarations() ? Types.Tokenized(Container->Name, attribute->Name) : nullptr;
   Link(slot, key, attribute, tokenized, value);
 }
 
@@ -97,7 +95,7 @@ void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& def
   }
   // The attribute's own look-up of its type would find this definition
   // again when the declarations are those of its document.
-  if (DeclarationsOwnedByDocument()) {
+  if (Types.OwnedBy(Container->getOwnerDocument())) {
     attribute->NormalizeAs(definition.AttType);
   } else {
     attribute->Normalize();
@@ -106,81 +104,7 @@ void TAttributeIndex::NormalizeTokenized(TXMLAttr* attribute, const TAttDef& def
                                                 attribute->Value != asCData);
 }
 
-void TAttributeIndex::SetDeclarations(TDocumentType* declarations) {
-  Declarations = declarations;
-  Definitions.clear();
-  DefinitionCount = 0;
-  ComparedDocument = nullptr;
-}
-
-namespace {
-
-std::size_t MixAddresses(const char* element, const char* attribute) {
-  const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(element) * 0x9E3779B97F4A7C15u) ^
-                              (reinterpret_cast<std::uintptr_t>(attribute) * 0xC2B2AE3D27D4EB4Fu);
-  return static_cast<std::size_t>(mixed ^ (mixed >> 29));
-}
-
-}  // namespace
-
-const TAttDef* TAttributeIndex::TokenizedDefinition(const TNodeName& name) {
-  if (2 * (DefinitionCount + 1) > Definitions.size()) GrowDefinitions();
-  const char* element = Container->Name.data();
-  const char* attribute = name.data();
-  TDefinitionEntry& entry = DefinitionSlot(element, attribute);
-  if (entry.ElementText == nullptr) {
-    // Shared, not assigned: an assignment would count as a rename and make
-    // every declaration index look stale.
-    entry.Tokenized = LookUpTokenized(name);
-    entry.Element.share(Container->Name);
-    entry.Attribute.share(name);
-    entry.ElementText = element;
-    entry.AttributeText = attribute;
-    ++DefinitionCount;
-  }
-  return entry.Tokenized;
-}
-
-TAttributeIndex::TDefinitionEntry& TAttributeIndex::DefinitionSlot(const char* element,
-                                                                   const char* attribute) {
-  const std::size_t mask = Definitions.size() - 1;
-  for (std::size_t slot = MixAddresses(element, attribute) & mask;; slot = (slot + 1) & mask) {
-    TDefinitionEntry& entry = Definitions[slot];
-    if (entry.ElementText == nullptr || (entry.ElementText == element && entry.AttributeText == attribute))
-      return entry;
-  }
-}
-
-// Up to MaxDefinitions the table doubles; past them (a document of very
-// many distinct names) it starts again empty.
-void TAttributeIndex::GrowDefinitions() {
-  std::vector<TDefinitionEntry> old(Definitions.empty() || Definitions.size() >= MaxDefinitions
-                                        ? InitialDefinitions
-                                        : 2 * Definitions.size());
-  old.swap(Definitions);
-  DefinitionCount = 0;
-  if (Definitions.size() == InitialDefinitions) return;
-  for (TDefinitionEntry& entry : old) {
-    if (entry.ElementText == nullptr) continue;
-    DefinitionSlot(entry.ElementText, entry.AttributeText) = std::move(entry);
-    ++DefinitionCount;
-  }
-}
-
-const TAttDef* TAttributeIndex::LookUpTokenized(const TNodeName& name) const {
-  const TAttListDecl* list = Declarations->getAttListDecl(Container->Name);
-  const TAttDef* def = list != nullptr ? list->GetAtt(name) : nullptr;
-  return def != nullptr && def->AttType != atCDATA ? def : nullptr;
-}
-
-bool TAttributeIndex::DeclarationsOwnedByDocument() {
-  const TXMLDocument* document = Container->getOwnerDocument();
-  if (document != ComparedDocument) {
-    OwnDeclarations = Declarations == document->getDocumentType();
-    ComparedDocument = document;
-  }
-  return OwnDeclarations;
-}
+void TAttributeIndex::SetDeclarations(TDocumentType* declarations) { Types.SetDeclarations(declarations); }
 
 std::vector<TAttributeIndex::TEntry> TAttributeIndex::Resize(std::size_t size) {
   std::vector<TEntry> old(size);

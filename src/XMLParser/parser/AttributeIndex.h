@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "XMLParser/dom/NodeName.h"
+#include "XMLParser/parser/AttributeIndexTypes.h"
 
 namespace XMLParser {
 
@@ -15,7 +16,6 @@ class TContainer;
 class TAttDef;
 class TDocumentType;
 class TXMLAttr;
-class TXMLDocument;
 
 // Sets the attributes of one start tag with the result of
 // TContainer::setAttribute (a repeated name, compared without regard to
@@ -66,38 +66,12 @@ class TAttributeIndex {
   void Grow();
   // Gives the table size empty slots; returns the old ones.
   std::vector<TEntry> Resize(std::size_t size);
-  // The definition that gives the attribute of that name a tokenized type,
-  // or nil; only with declarations.
-  const TAttDef* TokenizedDefinition(const TNodeName& name);
-  const TAttDef* LookUpTokenized(const TNodeName& name) const;
-  // Whether the declarations are those of the container's document.
-  bool DeclarationsOwnedByDocument();
   // Gives a new attribute the normalization of its tokenized type.
   void NormalizeTokenized(TXMLAttr* attribute, const TAttDef& definition, std::string_view value);
 
-  TDocumentType* Declarations = nullptr;
+  // The declared types of new attributes.
+  TAttributeTypes Types;
   TContainer* Container = nullptr;
-  // The definitions found, by the texts of the element's and the
-  // attribute's names: the parser's names of one text share it, and most
-  // tags repeat a few names. The entries keep the texts alive, so the same
-  // address stands for the same text; the addresses stand beside them for
-  // the comparison (nil: an empty entry). Open addressing with linear
-  // probing, at most half full; emptied with the declarations.
-  struct TDefinitionEntry {
-    TNodeName Element, Attribute;
-    const char* ElementText = nullptr;
-    const char* AttributeText = nullptr;
-    const TAttDef* Tokenized = nullptr;
-  };
-  static constexpr std::size_t InitialDefinitions = 64;
-  static constexpr std::size_t MaxDefinitions = 4096;
-  TDefinitionEntry& DefinitionSlot(const char* element, const char* attribute);
-  void GrowDefinitions();
-  std::vector<TDefinitionEntry> Definitions;
-  std::size_t DefinitionCount = 0;
-  // The document whose document type the declarations were compared with.
-  const TXMLDocument* ComparedDocument = nullptr;
-  bool OwnDeclarations = false;
   // The entries of the current tag.
   std::size_t Count = 0;
   // The stamp of the current tag's entries; 0 marks a slot never used.
