@@ -25,10 +25,12 @@ class TXMLAttr : public TXMLNode {
   // A name the lexer read, and a value normalized straight into the node.
   TXMLAttr(LexedName, std::string&& name, std::string_view value, TXMLDocument* document);
   // The same with the name already taken from the document's name cache;
-  // inline, as the parser makes one per attribute.
+  // inline, as the parser makes one per attribute. An unchanged value is
+  // appended to the empty Value: one copy, where a string made and moved in
+  // would copy it twice.
   TXMLAttr(LexedName, TNodeName&& name, std::string_view value, TXMLDocument* document)
       : TXMLNode(std::move(name), ATTRIBUTE_NODE, document), StandardAttributeFlag(false) {
-    if (!NormalizeCData(value, Value)) Value = std::string(value);
+    if (!NormalizeCData(value, Value)) Value.append(value.data(), value.size());
   }
 
   std::string name() const { return Name; }
