@@ -30,8 +30,6 @@ TContainer::TContainer(CheckedName, const TNodeName& name, std::uint8_t type, TX
 TContainer::TContainer(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
     : TXMLNode(LexedName{}, name, type, document), Nodes(document, this) {}
 
-TContainer::~TContainer() = default;
-
 TXMLNode* TContainer::getFirstNode() const { return Nodes->getFirst(); }
 
 std::string TContainer::getAttribute(const std::string& name) const {

@@ -50,7 +50,7 @@ class TContainer : public TXMLNode {
  public:
   TContainer(const std::string& name, std::uint8_t type, TXMLDocument* document);
   TContainer(std::string&& name, std::uint8_t type, TXMLDocument* document);
-  ~TContainer() override;
+  ~TContainer() override = default;
 
   TXMLNode* getFirstNode() const;
 
