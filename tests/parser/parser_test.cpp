@@ -447,7 +447,8 @@ TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
   struct TCase {
     const char* Construct;
     bool Standard;
-    const char* Error;  // where the construct fails, else nil
+    const char* Error;      // where the construct fails, else nil
+    bool InSubset = false;  // declarations of the internal subset
   };
   const TCase cases[] = {
       {"<a x\n =\n 'v\nw' y=\"z\">t\nu</a\n>", false, nullptr},
@@ -470,11 +471,19 @@ TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
       {"<a><b>t</b>\n \n</a>\n\n</r>", true, "5: Illegal occurence of \"</\""},
       {"<a>t</a \n\n x>", false, "3: Illegal occurence of \"x\""},
       {"<ab>\n</abc>", false, "2: Start-tag name does not match end-tag name"},
+      // Declaration keywords read where they stand.
+      {"<!ELEMENT r ANY>\n<!ATTLIST r a CDATA #IMPLIED b CDATA #FIXED 'x' c CDATA #REQUIRED>\n"
+       "<!ENTITY e 'v'><!NOTATION n SYSTEM 'u'><!ELEMENT s (#PCDATA)>",
+       true, nullptr, true},
+      {"<!ELEMENT s (#PCDATA)>\n<!ATTLIST r a CDATA #IMPLYED>", true, "2: Unsupported keyword", true},
+      {"<!ELEMENT s ANY>\n<!ELEMANT r ANY>", true, "2: Wrong declaration: \"<!\".", true},
   };
   // The comment before the construct moves it; its own line is left out.
   const auto outcome = [](std::size_t fill, const TCase& test) {
-    std::string tree =
-        Tree("<r><!--" + std::string(fill, 'x') + "-->" + test.Construct + "</r>", test.Standard);
+    const std::string filler = "<!--" + std::string(fill, 'x') + "-->";
+    std::string tree = test.InSubset
+                           ? Tree("<!DOCTYPE r [" + filler + test.Construct + "]><r c='1'/>", test.Standard)
+                           : Tree("<r>" + filler + test.Construct + "</r>", test.Standard);
     const std::size_t comment = tree.find("COMMENT_NODE");
     if (comment != std::string::npos) {
       const std::size_t start = tree.rfind('\n', comment);
@@ -482,8 +491,8 @@ TEST(ParserTest, ConstructsCutByABlockBoundaryReadAsAnywhereElse) {
     }
     return tree;
   };
-  const std::size_t prefix = std::strlen("<r><!---->");
   for (const TCase& test : cases) {
+    const std::size_t prefix = std::strlen(test.InSubset ? "<!DOCTYPE r [<!---->" : "<r><!---->");
     const std::string expected = outcome(1, test);
     if (test.Error != nullptr) {
       EXPECT_EQ(test.Error, expected);

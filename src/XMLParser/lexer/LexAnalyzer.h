@@ -214,6 +214,9 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // Reads count characters into chars.
   void ReadChars(char* chars, int count);
   int SplitDeclarationOpen();
+  // SplitDeclarationOpen for what is no declaration keyword standing in the
+  // block.
+  int SplitOtherDeclarationOpen();
   // STagToken for what is no start or end tag (or stands at a block
   // boundary).
   int OtherSTagToken();

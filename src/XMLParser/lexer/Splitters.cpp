@@ -83,8 +83,40 @@ int TLexAnalyzer::OtherSTagToken() {
   return tkStartTagOpen;
 }
 
-// After "<!": a comment, a CDATA or conditional section, or a declaration.
+namespace {
+
+// The declarations' keywords after "<!"; none begins another.
+struct TDeclarationKeyword {
+  const char* Keyword;
+  int Token;
+};
+
+constexpr std::array<TDeclarationKeyword, 5> DeclarationKeywords = {{
+    {"ENTITY", tkEntityDeclStart},
+    {"DOCTYPE", tkDoctypeStart},
+    {"ELEMENT", tkElementDeclStart},
+    {"ATTLIST", tkAttlistDeclStart},
+    {"NOTATION", tkNotationDeclStart},
+}};
+
+}  // namespace
+
+// Mostly a keyword that stands in the block follows, and is compared where
+// it stands: a comparison ends at the first character that differs, at the
+// latest at the end mark.
 int TLexAnalyzer::SplitDeclarationOpen() {
+  const char* at = CurrentBuffer->NextChars();
+  for (const TDeclarationKeyword& keyword : DeclarationKeywords) {
+    if (SameKeyword(at, keyword.Keyword)) {
+      CurrentBuffer->Skip(static_cast<int>(std::strlen(keyword.Keyword)));
+      return keyword.Token;
+    }
+  }
+  return SplitOtherDeclarationOpen();
+}
+
+// After "<!": a comment, a CDATA or conditional section, or a declaration.
+int TLexAnalyzer::SplitOtherDeclarationOpen() {
   char chars[8];
   chars[0] = CurrentBuffer->GetChar();
   if (chars[0] == '-') {
@@ -164,8 +196,17 @@ constexpr auto HashKeywords = MakeHashKeywords();
 
 }  // namespace
 
-// The '#' keywords differ in their first letter, which picks the one to read.
+// The '#' keywords differ in their first letter, which picks the one to
+// read; mostly it stands in the block and is compared there, as in
+// SplitDeclarationOpen.
 int TLexAnalyzer::PredefinedToken() {
+  const char* at = CurrentBuffer->NextChars();
+  for (const THashKeyword& keyword : HashKeywords) {
+    if (UpCase(*at) == keyword.Letter && SameKeyword(at + 1, keyword.Rest.data())) {
+      CurrentBuffer->Skip(static_cast<int>(keyword.Rest.size()) + 1);
+      return keyword.Token;
+    }
+  }
   const char letter = CurrentBuffer->GetChar();
   for (const THashKeyword& keyword : HashKeywords) {
     if (UpCase(letter) != keyword.Letter) continue;
