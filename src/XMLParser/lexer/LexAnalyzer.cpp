@@ -180,6 +180,11 @@ bool TLexAnalyzer::CommentEndFollows() {
 }
 
 void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
+  // Names are the most frequent; no character of the rules below begins one.
+  if (HasClass(c, CharClass::NameStart)) {
+    SetCutToken(tkName, CutName());
+    return;
+  }
   // A name token may begin with '-' where "-->" cannot stand.
   if (c == '-' && nameTokens && !CommentEndFollows()) {
     SetCutToken(tkNameToken, CutName());
@@ -212,9 +217,7 @@ void TLexAnalyzer::LexCommonToken(char c, bool nameTokens) {
     default:
       break;
   }
-  if (HasClass(c, CharClass::NameStart)) {
-    SetCutToken(tkName, CutName());
-  } else if (nameTokens && HasClass(c, CharClass::Name)) {
+  if (nameTokens && HasClass(c, CharClass::Name)) {
     SetCutToken(tkNameToken, CutName());
   } else {
     SetCharToken(c);
