@@ -1,6 +1,5 @@
 #include "XMLParser/parser/AttributeIndexTypes.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "XMLParser/dom/Document.h"
@@ -11,16 +10,6 @@
 
 namespace XMLParser {
 
-namespace {
-
-std::size_t MixAddresses(const char* element, const char* attribute) {
-  const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(element) * 0x9E3779B97F4A7C15u) ^
-                              (reinterpret_cast<std::uintptr_t>(attribute) * 0xC2B2AE3D27D4EB4Fu);
-  return static_cast<std::size_t>(mixed ^ (mixed >> 29));
-}
-
-}  // namespace
-
 void TAttributeTypes::SetDeclarations(TDocumentType* declarations) {
   Declarations = declarations;
   Entries.clear();
@@ -28,7 +17,7 @@ void TAttributeTypes::SetDeclarations(TDocumentType* declarations) {
   ComparedDocument = nullptr;
 }
 
-const TAttDef* TAttributeTypes::Tokenized(const TNodeName& element, const TNodeName& attribute) {
+const TAttDef* TAttributeTypes::Find(const TNodeName& element, const TNodeName& attribute) {
   if (2 * (Count + 1) > Entries.size()) Grow();
   const char* elementText = element.data();
   const char* attributeText = attribute.data();

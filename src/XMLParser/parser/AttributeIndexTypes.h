@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "XMLParser/dom/NodeName.h"
@@ -23,7 +24,16 @@ class TAttributeTypes {
   bool HasDeclarations() const { return Declarations != nullptr; }
   // The definition of attribute in the attribute-list declaration of
   // element when its type is tokenized, else nil; only with declarations.
-  const TAttDef* Tokenized(const TNodeName& element, const TNodeName& attribute);
+  // Inline where the pair stands in its first slot, the usual case.
+  const TAttDef* Tokenized(const TNodeName& element, const TNodeName& attribute) {
+    const char* elementText = element.data();
+    const char* attributeText = attribute.data();
+    if (!Entries.empty()) {
+      const TEntry& entry = Entries[MixAddresses(elementText, attributeText) & (Entries.size() - 1)];
+      if (entry.ElementText == elementText && entry.AttributeText == attributeText) return entry.Tokenized;
+    }
+    return Find(element, attribute);
+  }
   // Whether the declarations are those of document.
   bool OwnedBy(const TXMLDocument* document);
 
@@ -36,6 +46,13 @@ class TAttributeTypes {
     const char* AttributeText = nullptr;
     const TAttDef* Tokenized = nullptr;
   };
+  static std::size_t MixAddresses(const char* element, const char* attribute) {
+    const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(element) * 0x9E3779B97F4A7C15u) ^
+                                (reinterpret_cast<std::uintptr_t>(attribute) * 0xC2B2AE3D27D4EB4Fu);
+    return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+  }
+  // Tokenized in every other case: a pair further on, or not yet found.
+  const TAttDef* Find(const TNodeName& element, const TNodeName& attribute);
   static constexpr std::size_t InitialEntries = 64;
   static constexpr std::size_t MaxEntries = 4096;
   TEntry& SlotOf(const char* element, const char* attribute);
