@@ -65,11 +65,9 @@ const TAttDef* TAttributeTypes::LookUp(const TNodeName& element, const TNodeName
   return def != nullptr && def->AttType != atCDATA ? def : nullptr;
 }
 
-bool TAttributeTypes::OwnedBy(const TXMLDocument* document) {
-  if (document != ComparedDocument) {
-    OwnDeclarations = Declarations == document->getDocumentType();
-    ComparedDocument = document;
-  }
+bool TAttributeTypes::Compare(const TXMLDocument* document) {
+  OwnDeclarations = Declarations == document->getDocumentType();
+  ComparedDocument = document;
   return OwnDeclarations;
 }
 

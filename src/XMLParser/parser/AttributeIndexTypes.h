@@ -34,8 +34,11 @@ class TAttributeTypes {
     }
     return Find(element, attribute);
   }
-  // Whether the declarations are those of document.
-  bool OwnedBy(const TXMLDocument* document);
+  // Whether the declarations are those of document; asked again only for
+  // another document.
+  bool OwnedBy(const TXMLDocument* document) {
+    return document == ComparedDocument ? OwnDeclarations : Compare(document);
+  }
 
  private:
   // The addresses stand beside the texts for the comparison (nil: an empty
@@ -58,6 +61,7 @@ class TAttributeTypes {
   TEntry& SlotOf(const char* element, const char* attribute);
   void Grow();
   const TAttDef* LookUp(const TNodeName& element, const TNodeName& attribute) const;
+  bool Compare(const TXMLDocument* document);
 
   TDocumentType* Declarations = nullptr;
   // Open addressing with linear probing, at most half full.
