@@ -184,13 +184,15 @@ int run(const Options& options) {
   if (options.once) {
     return runOnce(options, inputs.front(), *libraries.front());
   }
+  // Memory first, while this process has parsed nothing: a forked child
+  // would otherwise find memory that a library keeps for reuse (freed
+  // blocks, free lists) already resident, and seem to need none.
+  if (wanted(options, Task::Parse) && options.memory) {
+    runMemoryTable(inputs, libraries);
+  }
   for (Task task : {Task::Parse, Task::Validate, Task::Write, Task::Dtd}) {
-    if (!wanted(options, task)) {
-      continue;
-    }
-    runThroughputTable(task, inputs, libraries, options.reps);
-    if (task == Task::Parse && options.memory) {
-      runMemoryTable(inputs, libraries);
+    if (wanted(options, task)) {
+      runThroughputTable(task, inputs, libraries, options.reps);
     }
   }
   return 0;
