@@ -93,3 +93,15 @@ TEST(NodeBlocks, ObjectsMadeInAndOutOfACuttingScopeAreReleasedAlike) {
   EXPECT_TRUE(intact(cut, 88));
   for (void* object : cut) ReleaseToBlock(object, 88);
 }
+
+// More blocks than are kept with their memory once freed: the rest give
+// their pages back, and cutting from them again still works.
+TEST(NodeBlocks, BlocksWhosePagesWentBackAreCutAgain) {
+  const std::size_t count = 1200 * 65536 / 256;
+  for (int round = 0; round < 2; ++round) {
+    const TBlockCutting cutting;
+    std::vector<void*> objects = cutMany(count, 256);
+    EXPECT_TRUE(intact(objects, 256)) << round;
+    for (void* object : objects) ReleaseToBlock(object, 256);
+  }
+}

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace XMLParser {
 
@@ -10,13 +11,15 @@ namespace XMLParser {
 // (the parser holds one), small objects are cut from blocks of that
 // thread's own, one after the other, so a tree built at once lies packed in
 // the order it was built and costs no allocator call per node. Each object
-// is still released on its own, from any thread: it is preceded by its
-// block's address, and a block is freed once its last object is released
-// and its thread has moved on to another block. Objects made one at a time
-// outside such a scope (a tree edited for long) come from operator new, so
-// that the nodes an edit keeps never hold whole blocks. An object is
-// aligned as any type of its size needs (16 for a multiple of 16, else 8).
-// Objects too large for a block come from operator new.
+// is still released on its own, from any thread: the blocks lie in one
+// range of address space reserved once per process, so an object's address
+// tells whether it was cut and from which block, and a block is reused once
+// its last object is released and its thread has moved on to another block.
+// Objects made one at a time outside such a scope (a tree edited for long),
+// objects too large for a block, and every object once the range is used up
+// or where none could be reserved come from operator new, so that the nodes
+// an edit keeps never hold whole blocks. An object is aligned as any type
+// of its size needs (16 for a multiple of 16, else 8).
 inline void* AllocateFromBlock(std::size_t size);
 // Releases what AllocateFromBlock gave for the same size.
 inline void ReleaseToBlock(void* object, std::size_t size) noexcept;
@@ -49,6 +52,7 @@ constexpr bool CutFromBlocks = true;
 #endif
 
 constexpr std::size_t LargestCut = 512;
+constexpr std::size_t BlockSize = 65536;
 
 constexpr std::size_t Rounded(std::size_t size) {
   return (size + alignof(void*) - 1) & ~(alignof(void*) - 1);
@@ -60,7 +64,6 @@ constexpr std::size_t Rounded(std::size_t size) {
 struct TCursor {
   char* Next;
   char* End;
-  // The block, whose address precedes each object cut from it.
   void* Block;
   std::int64_t Cut;
   // How many cutting scopes are open on the thread.
@@ -76,15 +79,27 @@ extern __thread TCursor Cursor;
 extern thread_local TCursor Cursor;
 #endif
 
+// The reserved range, set once before the first block is cut from it; its
+// size stays 0 where none was reserved. The size is stored last and read
+// first, so that a size seen is a start seen.
+struct TRange {
+  std::atomic<std::uintptr_t> Start{0};
+  std::atomic<std::uintptr_t> Size{0};
+};
+extern TRange Range;
+
+inline bool WasCut(const void* object) {
+  const std::uintptr_t size = Range.Size.load(std::memory_order_acquire);
+  return reinterpret_cast<std::uintptr_t>(object) - Range.Start.load(std::memory_order_relaxed) < size;
+}
+
 // A block starts with the count of its objects still to be released.
 using TLiveCount = std::atomic<std::int64_t>;
 
 // Everything but a cut from the current block, for a size already rounded.
 void* AllocateSlowly(std::size_t size);
-// Frees a block whose last object was released.
+// Makes a block whose last object was released free for another cut.
 void FreeBlock(void* block) noexcept;
-// Everything but the release of an object cut from a block.
-void ReleaseSlowly(void* object, std::size_t size) noexcept;
 
 }  // namespace NodeBlocks
 
@@ -93,15 +108,14 @@ inline void* AllocateFromBlock(std::size_t size) {
   size = NodeBlocks::Rounded(size);
   NodeBlocks::TCursor& cursor = NodeBlocks::Cursor;
   if (NodeBlocks::CutFromBlocks && size <= NodeBlocks::LargestCut && cursor.Scopes > 0) {
-    // After room for the block's address, at a pointer's alignment; an
-    // object whose size is a multiple of 16 may need 16 and gets it.
-    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(cursor.Next) + sizeof(void*);
+    // At a pointer's alignment; an object whose size is a multiple of 16
+    // may need 16 and gets it.
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(cursor.Next);
     if ((size & 15) == 0) at += at & 8;
     if (at + size <= reinterpret_cast<std::uintptr_t>(cursor.End)) {
       char* object = reinterpret_cast<char*>(at);
       cursor.Next = object + size;
       ++cursor.Cut;
-      reinterpret_cast<void**>(object)[-1] = cursor.Block;
       return object;
     }
   }
@@ -109,16 +123,16 @@ inline void* AllocateFromBlock(std::size_t size) {
 }
 
 // Inline, so that a node's release costs one count and no call.
-inline void ReleaseToBlock(void* object, std::size_t size) noexcept {
-  if (NodeBlocks::CutFromBlocks && object != nullptr && NodeBlocks::Rounded(size) <= NodeBlocks::LargestCut) {
-    if (void* block = static_cast<void**>(object)[-1]) {
-      if (static_cast<NodeBlocks::TLiveCount*>(block)->fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        NodeBlocks::FreeBlock(block);
-      }
-      return;
+inline void ReleaseToBlock(void* object, std::size_t) noexcept {
+  if (NodeBlocks::CutFromBlocks && NodeBlocks::WasCut(object)) {
+    void* block =
+        reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(object) & ~(NodeBlocks::BlockSize - 1));
+    if (static_cast<NodeBlocks::TLiveCount*>(block)->fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      NodeBlocks::FreeBlock(block);
     }
+    return;
   }
-  NodeBlocks::ReleaseSlowly(object, size);
+  ::operator delete(object);
 }
 
 }  // namespace XMLParser
