@@ -124,29 +124,41 @@ double childPeak(const std::function<bool()>& run) {
   return childPeakBytes(run);
 }
 
-double memoryPerByte(Library& library, const std::string& contents, double baseline) {
-  double peak = childPeak([&] { return library.parse(contents); });
+// A document that takes each library through elements, attributes, text
+// and a reference.
+bool warmUp(Library& library) {
+  return library.parse("<?xml version=\"1.0\"?>\n<r a=\"1\">x &amp; y<e b=\"2\"/></r>\n");
+}
+
+double memoryPerByte(Library& library, const std::string& contents, double baseline, bool warm) {
+  double peak = childPeak([&] { return (!warm || warmUp(library)) && library.parse(contents); });
   if (peak < 0 || baseline < 0) {
     return -1;
   }
   return std::max(0.0, peak - baseline) / static_cast<double>(contents.size());
 }
 
-void runMemoryTable(const std::vector<InputSpec>& inputs, const Libraries& all) {
+// Cold: the child runs the library's code for the first time, so the code
+// pages it touches count as well (a fork shares them only once touched).
+// Warm: both children parse a small document first, so that the figure is
+// the memory the document itself takes.
+void runMemoryTable(const std::vector<InputSpec>& inputs, const Libraries& all, bool warm) {
   std::vector<Library*> libraries = librariesFor(Task::Parse, all);
   if (libraries.empty()) {
     return;
   }
-  Table table("peak memory of a parse: bytes per input byte beyond the input", namesOf(libraries), false);
+  Table table(warm ? "peak memory of a parse after a first small parse: bytes per input byte beyond the input"
+                   : "peak memory of a parse: bytes per input byte beyond the input",
+              namesOf(libraries), false);
   for (const InputSpec& input : inputs) {
     if (!lists(input, Task::Parse)) {
       continue;
     }
     std::string contents = readFile(input.name);
-    double baseline = childPeak([&] { return !contents.empty(); });
     std::vector<double> perByte;
     for (Library* library : libraries) {
-      perByte.push_back(memoryPerByte(*library, contents, baseline));
+      double baseline = childPeak([&] { return !contents.empty() && (!warm || warmUp(*library)); });
+      perByte.push_back(memoryPerByte(*library, contents, baseline, warm));
     }
     table.memoryRow(input.name, static_cast<double>(contents.size()), perByte);
   }
@@ -188,7 +200,8 @@ int run(const Options& options) {
   // would otherwise find memory that a library keeps for reuse (freed
   // blocks, free lists) already resident, and seem to need none.
   if (wanted(options, Task::Parse) && options.memory) {
-    runMemoryTable(inputs, libraries);
+    runMemoryTable(inputs, libraries, false);
+    runMemoryTable(inputs, libraries, true);
   }
   for (Task task : {Task::Parse, Task::Validate, Task::Write, Task::Dtd}) {
     if (wanted(options, task)) {
