@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "XMLParser/dom/NodeName.h"
+#include "XMLParser/framework/WordCompare.h"
 
 namespace XMLParser {
 
@@ -54,11 +54,7 @@ class TNameCache {
     bool Holds(std::uint64_t head, std::uint64_t tail, std::string_view text) const;
   };
 
-  static std::uint64_t Load32(const char* bytes) {
-    std::uint32_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-  }
+  static std::uint64_t Load32(const char* bytes) { return LoadWord<std::uint32_t>(bytes); }
   // For a text of up to eight bytes, a word that tells it from every other
   // text of its size (without a loop over the bytes); for a longer one, its
   // first eight bytes. Not for the empty text.
@@ -67,7 +63,7 @@ class TNameCache {
     const std::size_t size = text.size();
     std::uint64_t head;
     if (size >= sizeof head) {
-      std::memcpy(&head, bytes, sizeof head);
+      head = LoadWord<std::uint64_t>(bytes);
     } else if (size >= 4) {
       // Two loads that overlap: the shared bytes are equal, so or-ing them
       // gives the text's bytes in order.
@@ -83,7 +79,7 @@ class TNameCache {
   // The last eight bytes of a text longer than eight, else 0.
   static std::uint64_t TailOf(std::string_view text) {
     std::uint64_t tail = 0;
-    if (text.size() > sizeof tail) std::memcpy(&tail, text.data() + text.size() - sizeof tail, sizeof tail);
+    if (text.size() > sizeof tail) tail = LoadWord<std::uint64_t>(text.data() + text.size() - sizeof tail);
     return tail;
   }
   TSlot* SetOf(std::uint64_t head, std::uint64_t tail, std::size_t size) const {

@@ -1,6 +1,5 @@
 #include "XMLParser/dtd/CharacterReference.h"
 
-#include <array>
 #include <cstdint>
 
 #include "XMLParser/dom/Document.h"
@@ -15,19 +14,6 @@ namespace {
 
 constexpr std::uint32_t NoCharacter = 0x110000;  // beyond the last code
 
-// The value of each byte as a digit, 16 or more for a byte that is none.
-constexpr std::array<std::uint8_t, 256> MakeDigitValues() {
-  std::array<std::uint8_t, 256> values{};
-  for (auto& value : values) value = 255;
-  for (int c = 0; c < 10; ++c) values['0' + c] = static_cast<std::uint8_t>(c);
-  for (int c = 0; c < 6; ++c) {
-    values['a' + c] = static_cast<std::uint8_t>(10 + c);
-    values['A' + c] = static_cast<std::uint8_t>(10 + c);
-  }
-  return values;
-}
-constexpr std::array<std::uint8_t, 256> DigitValues = MakeDigitValues();
-
 // The code of the digits after "#" (hexadecimal after 'x', and after 'X' as
 // the lenient mode has always read it); NoCharacter when they are no number
 // or the number is beyond every character.
@@ -40,7 +26,7 @@ std::uint32_t CodeOf(std::string_view digits, bool standard) {
   if (digits.empty()) return NoCharacter;
   std::uint32_t code = 0;
   for (const char c : digits) {
-    const std::uint32_t digit = DigitValues[static_cast<unsigned char>(c)];
+    const std::uint32_t digit = detail::DigitValues[static_cast<unsigned char>(c)];
     if (digit >= base) return NoCharacter;
     code = code * base + digit;
     if (code >= NoCharacter) return NoCharacter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -86,12 +87,26 @@ inline std::size_t WriteUtf8(std::uint32_t code, char* bytes) {
 }
 
 namespace detail {
-// The value of a hexadecimal digit, 16 for any other character.
-inline std::uint32_t HexDigitValue(char c) {
-  const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
-  if (digit < 10) return digit;
-  const std::uint32_t letter = (static_cast<unsigned char>(c) | 0x20u) - std::uint32_t{'a'};
-  return letter < 6 ? letter + 10 : 16;
+// The value of each byte as a digit, 16 or more for a byte that is none.
+constexpr std::array<std::uint8_t, 256> MakeDigitValues() {
+  std::array<std::uint8_t, 256> values{};
+  for (auto& value : values) value = 255;
+  for (int c = 0; c < 10; ++c) values['0' + c] = static_cast<std::uint8_t>(c);
+  for (int c = 0; c < 6; ++c) {
+    values['a' + c] = static_cast<std::uint8_t>(10 + c);
+    values['A' + c] = static_cast<std::uint8_t>(10 + c);
+  }
+  return values;
+}
+inline constexpr std::array<std::uint8_t, 256> DigitValues = MakeDigitValues();
+
+// Reads the digits of base from digit on into code; returns where they end.
+template <std::uint32_t Base>
+const char* ReadDigits(const char* digit, const char* end, std::uint32_t& code) {
+  for (std::uint32_t value; digit != end && (value = DigitValues[static_cast<unsigned char>(*digit)]) < Base;
+       ++digit)
+    code = code * Base + value;
+  return digit;
 }
 }  // namespace detail
 
@@ -102,16 +117,9 @@ inline std::uint32_t HexDigitValue(char c) {
 inline TReferenceInPlace TCharacterReferenceEncoder::ReadInPlace(const char* at, const char* end, char* out) {
   const bool hexadecimal = at[2] == 'x';
   const char* const digits = at + 2 + (hexadecimal ? 1 : 0);
-  const char* digit = digits;
   std::uint32_t code = 0;
-  if (hexadecimal) {
-    for (std::uint32_t value; digit != end && (value = detail::HexDigitValue(*digit)) < 16; ++digit)
-      code = code << 4 | value;
-  } else {
-    for (std::uint32_t value;
-         digit != end && (value = static_cast<unsigned char>(*digit) - std::uint32_t{'0'}) < 10; ++digit)
-      code = code * 10 + value;
-  }
+  const char* const digit =
+      hexadecimal ? detail::ReadDigits<16>(digits, end, code) : detail::ReadDigits<10>(digits, end, code);
   const auto count = static_cast<std::size_t>(digit - digits);
   if (count == 0 || count > 7 || digit == end || *digit != ';' || code < ' ') return {0, 0};
   const auto length = static_cast<std::size_t>(digit + 1 - at);

@@ -1,8 +1,8 @@
 // The document lexer: one token of look-ahead for the document grammar.
 #include <cstdint>
-#include <cstring>
 
 #include "XMLParser/dom/CharClasses.h"
+#include "XMLParser/framework/WordCompare.h"
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/parser/XMLParser.h"
 
@@ -120,46 +120,13 @@ int TXMLParser::ReadStartTag() {
   return StartTag.Empty ? tkEmptyTagClose : tkTagClose;
 }
 
-namespace {
-
-template <typename Word>
-Word Load(const char* at) {
-  Word word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-// Both texts' first and last sizeof(Word) bytes are equal (length at least
-// that size).
-template <typename Word>
-bool SameEnds(const char* a, const char* b, std::size_t length) {
-  return Load<Word>(a) == Load<Word>(b) &&
-         Load<Word>(a + length - sizeof(Word)) == Load<Word>(b + length - sizeof(Word));
-}
-
-// Names are short: a few overlapping words beat a call, and read nothing
-// outside either text.
-bool SameChars(const char* a, const char* b, std::size_t length) {
-  if (length >= 8) {
-    for (std::size_t i = 0; i + 8 < length; i += 8) {
-      if (Load<std::uint64_t>(a + i) != Load<std::uint64_t>(b + i)) return false;
-    }
-    return Load<std::uint64_t>(a + length - 8) == Load<std::uint64_t>(b + length - 8);
-  }
-  if (length >= 4) return SameEnds<std::uint32_t>(a, b, length);
-  if (length >= 2) return SameEnds<std::uint16_t>(a, b, length);
-  return length == 0 || *a == *b;
-}
-
-}  // namespace
-
 bool TXMLParser::ReadEndTag(std::string_view name) {
   TInputBuffer& input = *CurrentBuffer;
   const char* at = input.NextChars();
   const std::size_t length = name.size();
   // The character after the name stands in the block too.
   if (length == 0 || static_cast<std::size_t>(input.BlockEnd() - at) <= length) return false;
-  if (!SameChars(at, name.data(), length) || HasClass(at[length], CharClass::Name)) return false;
+  if (!SameBytes(at, name.data(), length) || HasClass(at[length], CharClass::Name)) return false;
   int lines = 0;
   const char* close = ScanWhite(at + length, lines);
   if (*close != '>') return false;

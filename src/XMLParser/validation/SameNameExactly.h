@@ -2,45 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
+
+#include "XMLParser/framework/WordCompare.h"
 
 namespace XMLParser {
 
-namespace detail {
-
-template <class Word>
-Word LoadWord(const char* bytes) {
-  Word word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
-}  // namespace detail
-
 // a == b for the short names that validation compares once or more per
-// node: a few word comparisons (the last one overlapping) beat a call of
-// memcmp and a loop over bytes.
+// node.
 inline bool SameNameExactly(const std::string& a, const std::string& b) {
-  using detail::LoadWord;
-  const std::size_t size = a.size();
-  if (size != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  if (size >= 8) {
-    for (std::size_t i = 0; i + 8 < size; i += 8) {
-      if (LoadWord<std::uint64_t>(x + i) != LoadWord<std::uint64_t>(y + i)) return false;
-    }
-    return LoadWord<std::uint64_t>(x + size - 8) == LoadWord<std::uint64_t>(y + size - 8);
-  }
-  if (size >= 4) {
-    return LoadWord<std::uint32_t>(x) == LoadWord<std::uint32_t>(y) &&
-           LoadWord<std::uint32_t>(x + size - 4) == LoadWord<std::uint32_t>(y + size - 4);
-  }
-  for (std::size_t i = 0; i < size; ++i) {
-    if (x[i] != y[i]) return false;
-  }
-  return true;
+  return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
 // A hash of every byte of a name, inline for the tables that validation
