@@ -85,19 +85,33 @@ int TLexAnalyzer::OtherSTagToken() {
 
 namespace {
 
-// The declarations' keywords after "<!"; none begins another.
+// The declarations' keywords after "<!" ("<!" and a letter among the
+// delimiters); none begins another.
 struct TDeclarationKeyword {
   const char* Keyword;
   int Token;
 };
 
-constexpr std::array<TDeclarationKeyword, 5> DeclarationKeywords = {{
-    {"ENTITY", tkEntityDeclStart},
-    {"DOCTYPE", tkDoctypeStart},
-    {"ELEMENT", tkElementDeclStart},
-    {"ATTLIST", tkAttlistDeclStart},
-    {"NOTATION", tkNotationDeclStart},
-}};
+constexpr bool OpensDeclaration(const char* text) {
+  return text[0] == '<' && text[1] == '!' && text[2] >= 'A' && text[2] <= 'Z';
+}
+
+constexpr std::size_t CountDeclarationKeywords() {
+  std::size_t count = 0;
+  for (const TDelimiter& delimiter : Delimiters) count += OpensDeclaration(delimiter.Text);
+  return count;
+}
+
+constexpr std::array<TDeclarationKeyword, CountDeclarationKeywords()> MakeDeclarationKeywords() {
+  std::array<TDeclarationKeyword, CountDeclarationKeywords()> keywords{};
+  std::size_t count = 0;
+  for (const TDelimiter& delimiter : Delimiters) {
+    if (OpensDeclaration(delimiter.Text)) keywords[count++] = {delimiter.Text + 2, delimiter.Token};
+  }
+  return keywords;
+}
+
+constexpr auto DeclarationKeywords = MakeDeclarationKeywords();
 
 }  // namespace
 
