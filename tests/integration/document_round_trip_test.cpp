@@ -152,7 +152,7 @@ TEST(BuiltReferences, AreWrittenAsReferencesAndExpandedWhenRead) {
   const std::string written = WrittenText(*document);
   std::unique_ptr<TXMLDocument> reread = ParseText(written);
   EXPECT_EQ(TrimmedShape(*reread->getDocumentElement()),
-            "ELEMENT_NODE \"a\" \"\"\n  TEXT_NODE \"\" \"value  A\"\n")
+            "ELEMENT_NODE \"a\" \"\"\n  TEXT_NODE \"\" \"valueA\"\n")
       << written;
 }
 

@@ -70,7 +70,7 @@ TEST(WriteModeTest, ExternalDtdFileHoldsTheDeclarations) {
   std::filesystem::create_directory(dir + "/out");
   ASSERT_EQ(0, RunTool("write --mode external-dtd -o out/w.xml src/w.xml", dir).Status);
   EXPECT_EQ(DeclarationsFile, ReadFile(dir + "/out/a.dtd"));
-  EXPECT_EQ(std::string("<?xml version = \"1.0\"?>\r\n") + LinkedDoctype + "<a>\r\n v\r\n</a>\r\n",
+  EXPECT_EQ(std::string("<?xml version = \"1.0\"?>\r\n") + LinkedDoctype + "<a>v</a>\r\n",
             ReadFile(dir + "/out/w.xml"));
 }
 

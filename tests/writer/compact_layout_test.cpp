@@ -42,7 +42,17 @@ TEST(CompactLayout, PutsNothingBetweenTheNodesOfAnElement) {
   EXPECT_EQ(Written(doc),
             "<?xml version=\"1.0\"?>\n"
             "<!--prolog-->\n"
-            "<a x=\"1\"><b> hi &amp; &lt;you> </b><!--c--><?p \"d\"?><e/></a>\n");
+            "<a x=\"1\"><b>&#32;hi &amp; &lt;you> </b><!--c--><?p \"d\"?><e/></a>\n");
+}
+
+// Reading skips the white space before a text unless it is preserved, so
+// a leading blank is written as a reference there.
+TEST(CompactLayout, WritesALeadingBlankAsHeldWhereWhiteSpaceIsPreserved) {
+  TXMLDocument doc;
+  BuildSample(doc);
+  doc.WriteLayout = wlCompact;
+  doc.PreserveWhiteSpace = true;
+  EXPECT_NE(Written(doc).find("<b> hi &amp; &lt;you> </b>"), std::string::npos);
 }
 
 // A node written on its own follows its document's layout too.
@@ -50,8 +60,8 @@ TEST(CompactLayout, AppliesToAnElementWrittenOnItsOwn) {
   TXMLDocument doc;
   TXMLElement* a = BuildSample(doc);
   doc.WriteLayout = wlCompact;
-  EXPECT_EQ(Written(*a, 3), "<a x=\"1\"><b> hi &amp; &lt;you> </b><!--c--><?p \"d\"?><e/></a>");
-  EXPECT_EQ(Written(*a->getFirstChild()->getFirstCharData(), 3), " hi &amp; &lt;you> ");
+  EXPECT_EQ(Written(*a, 3), "<a x=\"1\"><b>&#32;hi &amp; &lt;you> </b><!--c--><?p \"d\"?><e/></a>");
+  EXPECT_EQ(Written(*a->getFirstChild()->getFirstCharData(), 3), "&#32;hi &amp; &lt;you> ");
 }
 
 TEST(CompactLayout, EndsEachDeclarationOfTheInternalSubsetWithLF) {

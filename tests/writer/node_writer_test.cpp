@@ -43,9 +43,7 @@ TEST(DocumentWriter, WritesOneNodePerLineIndentedByDepth) {
   EXPECT_EQ(Written(doc),
             "<?xml version = \"1.0\"?>\r\n"
             "<a x = \"1\">\r\n"
-            " <b>\r\n"
-            "  hi\r\n"
-            " </b>\r\n"
+            " <b>hi</b>\r\n"
             " <!--c-->\r\n"
             "</a>\r\n");
 }
@@ -74,18 +72,18 @@ TEST(ElementWriter, AttributesAddedAfterContentStillStandInTheStartTag) {
   TXMLElement* e = doc.createElement("e");
   Add(e, doc.createTextNode("t"));
   Add(e, AttrWithValue(doc, "late", "1"));
-  EXPECT_EQ(Written(*e), "<e late = \"1\">\r\n t\r\n</e>\r\n");
+  EXPECT_EQ(Written(*e), "<e late = \"1\">t</e>\r\n");
   delete e;
 }
 
-// A tree built by hand may hold reference nodes; they are content, each
-// on a line of its own like a text.
+// A tree built by hand may hold reference nodes; they are text for the
+// layout.
 TEST(ElementWriter, ReferenceNodesAreWrittenAsReferences) {
   TXMLDocument doc;
   TXMLElement* e = doc.createElement("e");
   Add(e, doc.createEntityReference("r"));
   Add(e, new TCharReference("#x41", &doc));
-  EXPECT_EQ(Written(*e, 1), " <e>\r\n  &r;\r\n  &#x41;\r\n </e>\r\n");
+  EXPECT_EQ(Written(*e, 1), " <e>&r;&#x41;</e>\r\n");
   TGEntityReference* alone = doc.createEntityReference("alone");
   EXPECT_EQ(Written(*alone, 2), "  &alone;\r\n");
   delete alone;
@@ -99,13 +97,7 @@ TEST(ElementWriter, WritesAllKindsOfContentInListOrder) {
   Add(e, doc.createProcessingInstruction("p", "d"));
   Add(e, doc.createElement("f"));
   Add(e, doc.createTextNode("t"));
-  EXPECT_EQ(Written(*e, 1),
-            " <e>\r\n"
-            "  <![CDATA[x<y]]>\r\n"
-            "  <?p \"d\"?>\r\n"
-            "  <f/>\r\n"
-            "  t\r\n"
-            " </e>\r\n");
+  EXPECT_EQ(Written(*e, 1), " <e><![CDATA[x<y]]><?p \"d\"?><f/>t</e>\r\n");
   delete e;
 }
 
@@ -241,7 +233,7 @@ TEST(ElementWriter, NodesOfDerivedClassesWriteThemselves) {
   TXMLDocument doc;
   TXMLElement* e = doc.createElement("e");
   Add(e, new TShoutingText("quiet", &doc));
-  EXPECT_EQ(Written(*e), "<e>\r\nLOUD\r\n</e>\r\n");
+  EXPECT_EQ(Written(*e), "<e>LOUD\r\n</e>\r\n");
   delete e;
 }
 
@@ -275,8 +267,8 @@ TEST(ElementWriter, WritesTreesDeeperThanTheCallStackCouldRecurse) {
   // Written from level -kDepth, the levels stay below 1 and the output
   // carries no indentation (which would grow with the square of the depth).
   const std::string written = Written(*root, -kDepth);
-  EXPECT_EQ(written.size(), static_cast<std::size_t>(kDepth) * (5 + 6) + 3);
+  EXPECT_EQ(written.size(), static_cast<std::size_t>(kDepth) * (5 + 6) - 1);
   EXPECT_EQ(written.substr(0, 10), "<d>\r\n<d>\r\n");
-  EXPECT_EQ(written.substr(5 * (kDepth - 1), 14), "<d>\r\nx\r\n</d>\r\n");
+  EXPECT_EQ(written.substr(5 * (kDepth - 1), 10), "<d>x</d>\r\n");
   EXPECT_EQ(written.substr(written.size() - 12), "</d>\r\n</d>\r\n");
 }

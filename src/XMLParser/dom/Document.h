@@ -89,6 +89,10 @@ class TXMLDocument : public TContainer {
   std::unique_ptr<TDOMImplementation> Implementation;
   TWriteMode WriteMode = wmStandard;
   TWriteLayout WriteLayout = wlIndented;
+  // Whether the document was read with its white space preserved
+  // (TXMLParser::PreserveWhiteSpace): its text nodes hold every white-space
+  // character, and the writer adds none inside its document element.
+  bool PreserveWhiteSpace = false;
   // The names of the nodes built with lexed names (the parser's), shared.
   TNameCache& lexedNames() { return LexedNames; }
 

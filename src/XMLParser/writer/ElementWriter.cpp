@@ -7,6 +7,7 @@
 
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
@@ -21,6 +22,44 @@ namespace {
 bool IsContent(std::uint8_t type) {
   return type == ELEMENT_NODE || type == TEXT_NODE || type == CDATA_SECTION_NODE || type == COMMENT_NODE ||
          type == PROCESSING_INSTRUCTION_NODE || type == ENTITY_REFERENCE_NODE;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// The nodes that make an element's content text for the layout: white space
+// the indented layout added around them would be read back as theirs.
+bool IsText(const TXMLNode& node) {
+  switch (node.NodeType) {
+    case TEXT_NODE:
+    case CDATA_SECTION_NODE:
+      return !IsBlank(node.Value);
+    case ENTITY_REFERENCE_NODE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsSpaceAttribute(const TXMLNode& node) {
+  return node.NodeType == ATTRIBUTE_NODE && node.Name == "xml:space";
+}
+
+// An xml:space attribute that switches: "preserve" or "default".
+bool IsSpaceSwitch(const TXMLNode& node) {
+  return IsSpaceAttribute(node) && (node.Value == "preserve" || node.Value == "default");
+}
+
+// Whether the element stands where white space is read back preserved: the
+// nearest xml:space of its ancestors decides, else the document.
+bool PreservesAround(const TXMLElement& element) {
+  for (const TXMLNode* node = element.ParentNode; node != nullptr && node->NodeType == ELEMENT_NODE;
+       node = node->ParentNode) {
+    for (const TXMLNode* attribute = static_cast<const TXMLElement*>(node)->Nodes->getFirst();
+         attribute != nullptr; attribute = attribute->NextNode) {
+      if (IsSpaceSwitch(*attribute)) return attribute->Value == "preserve";
+    }
+  }
+  return element.OwnerDocument != nullptr && element.OwnerDocument->PreserveWhiteSpace;
 }
 
 // Whether the node is of the library's class T for its type code, and not
@@ -47,8 +86,14 @@ class TElementWriter {
   explicit TElementWriter(TWriteBuffer& out) : Out(out) {}
 
   void Write(TXMLElement& root, int level) {
+    const bool wasInline = Out.Inline();
+    const bool wasPreserving = Out.Preserving();
+    // An element written on its own starts where its ancestors leave it.
+    if (!wasInline) Out.SetPreserving(PreservesAround(root));
     Open(root, level);
     while (!Stack.empty()) Step();
+    Out.SetInline(wasInline);
+    Out.SetPreserving(wasPreserving);
   }
 
  private:
@@ -56,6 +101,8 @@ class TElementWriter {
     TXMLElement* Element;
     TXMLNode* Next;  // the next node of Element to write
     int Level;
+    bool StartedInline;    // its content is the first that is written inline
+    bool OuterPreserving;  // the Preserving of the content around it
   };
 
   // The start tag with its attributes; an element with content stays open.
@@ -63,11 +110,15 @@ class TElementWriter {
     Out.PutIndent(level);
     Out << '<' << element.Name;
     bool hasContent = false;
+    bool holdsText = false;
+    const TXMLNode* space = nullptr;
     for (TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
       if (node->NodeType == ATTRIBUTE_NODE) {
         PutNode(Out, *node, level);
+        if (IsSpaceSwitch(*node)) space = node;
       } else {
         hasContent = hasContent || IsContent(node->NodeType);
+        holdsText = holdsText || IsText(*node);
       }
     }
     if (!hasContent) {
@@ -76,8 +127,17 @@ class TElementWriter {
       return;
     }
     Out << '>';
-    Out.PutNodeEnd();
-    Stack.push_back(Frame{&element, element.Nodes->getFirst(), level});
+    const bool outerPreserving = Out.Preserving();
+    if (space != nullptr) Out.SetPreserving(space->Value == "preserve");
+    // Preserved content keeps only the white space it holds, so it is
+    // written inline even when it holds no text.
+    const bool startsInline = !Out.Inline() && (holdsText || Out.Preserving());
+    if (startsInline) {
+      Out.SetInline(true);
+    } else {
+      Out.PutNodeEnd();
+    }
+    Stack.push_back(Frame{&element, element.Nodes->getFirst(), level, startsInline, outerPreserving});
   }
 
   // Writes the next node of the innermost open element, or closes it.
@@ -88,6 +148,8 @@ class TElementWriter {
     if (node == nullptr) {
       Out.PutIndent(top.Level);
       Out << "</" << top.Element->Name << '>';
+      if (top.StartedInline) Out.SetInline(false);
+      Out.SetPreserving(top.OuterPreserving);
       Out.PutNodeEnd();
       Stack.pop_back();
     } else {

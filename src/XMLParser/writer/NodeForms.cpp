@@ -1,5 +1,7 @@
 #include "XMLParser/writer/NodeForms.h"
 
+#include <array>
+
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/HeldReferences.h"
@@ -15,10 +17,34 @@ void PutAttribute(TWriteBuffer& out, const TXMLNode& attribute) {
   out << '"';
 }
 
+namespace {
+
+// Preserved text is read back with its tabs and line feeds; only a carriage
+// return, which reading turns into a line feed, and the other control
+// characters need their references.
+const std::array<bool, 256> kPreservedTextSpecials = [] {
+  std::array<bool, 256> special = SpecialBytes(escText);
+  special['\t'] = false;
+  special['\n'] = false;
+  return special;
+}();
+
+}  // namespace
+
 void PutText(TWriteBuffer& out, const TXMLNode& text, int level) {
   out.PutIndent(level);
-  AppendEscaped<escText>(out, text.Value,
-                         [&](std::string_view reference) { return KeptInContent(text, reference); });
+  const auto keep = [&](std::string_view reference) { return KeptInContent(text, reference); };
+  std::string_view value = text.Value;
+  if (out.Preserving()) {
+    AppendEscaped(out, value, escText, kPreservedTextSpecials, keep);
+  } else {
+    // Reading skips the white space before a text; a reference keeps it.
+    if (!value.empty() && value[0] == ' ') {
+      out << "&#32;";
+      value.remove_prefix(1);
+    }
+    AppendEscaped<escText>(out, value, keep);
+  }
   out.PutNodeEnd();
 }
 

@@ -53,9 +53,19 @@ class TWriteBuffer final : public TStream {
   void SetLayout(TWriteLayout layout) { LayoutKind = layout; }
   bool Compact() const { return LayoutKind == wlCompact; }
 
+  // Inside the content of an element that holds text (or whose white space
+  // is preserved) the indented layout adds no white space either: what it
+  // added would be read back as part of the text.
+  bool Inline() const { return InlineContent; }
+  void SetInline(bool flag) { InlineContent = flag; }
+  // Whether the text being written is read back with its white space
+  // preserved (the document's PreserveWhiteSpace, or xml:space).
+  bool Preserving() const { return PreservedContent; }
+  void SetPreserving(bool flag) { PreservedContent = flag; }
+
   // Indentation of a nesting level; none in the compact layout.
   void PutIndent(int level) {
-    if (level <= 0 || Compact()) return;
+    if (level <= 0 || Compact() || InlineContent) return;
     static constexpr char kSpaces[] = "                ";
     const auto size = static_cast<std::size_t>(level);
     char* room = Room(size);
@@ -67,10 +77,10 @@ class TWriteBuffer final : public TStream {
     Used += size;
   }
 
-  // The end of a node's form: CR LF, or nothing in the compact layout, where
-  // the nodes of an element follow each other directly.
+  // The end of a node's form: CR LF, or nothing in the compact layout and
+  // inline, where the nodes of an element follow each other directly.
   void PutNodeEnd() {
-    if (!Compact()) *this << "\r\n";
+    if (!Compact() && !InlineContent) *this << "\r\n";
   }
   // A line end within a form (after the XML declaration, before the
   // declarations of an internal subset, before a continuation line).
@@ -143,6 +153,8 @@ class TWriteBuffer final : public TStream {
   std::size_t Used = 0;
   std::size_t Capacity = 0;
   TWriteLayout LayoutKind = wlIndented;
+  bool InlineContent = false;
+  bool PreservedContent = false;
 };
 
 // The buffer of one node's write: the stream itself when it is a buffer
