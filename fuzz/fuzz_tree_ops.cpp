@@ -1,9 +1,10 @@
 // libFuzzer target: sequences of tree operations on up to three documents,
-// misuse included: linking a node into its own subtree or into a list of
-// another document, removing a node twice or from the wrong list, deleting
-// a document whose nodes were moved out, grafting, cloning, writing and
-// validating. After every step every list must be consistent, no node may
-// be reached twice, and every linked node must name its list's document.
+// misuse included: linking a node into its own subtree, a document into any
+// list, or a node into a list of another document, removing a node twice or
+// from the wrong list, deleting a document whose nodes were moved out,
+// grafting, cloning, clearing, writing and validating. After every step
+// every list must be consistent, no node may be reached twice, no document
+// may be linked, and every linked node must name its list's document.
 // Each input byte pair is one step: an operation code and an argument byte;
 // more argument bytes are taken as needed.
 
@@ -62,11 +63,6 @@ class TTreeOps {
   TXMLNode* pickHolder(std::uint8_t b) const {
     TXMLNode* node = pick(b);
     return node != nullptr && node->heldNodes() != nullptr ? node : nullptr;
-  }
-  // A node for linking: documents stay the roots of their trees.
-  TXMLNode* pickLinkable(std::uint8_t b) const {
-    TXMLNode* node = pick(b);
-    return dynamic_cast<TXMLDocument*>(node) != nullptr ? nullptr : node;
   }
   TXMLNode* pickInList(const TNodeList* list, std::uint8_t b) const {
     TXMLNode* node = list->getFirst();
@@ -132,7 +128,7 @@ void TTreeOps::create(TBytes& bytes) {
 }
 
 void TTreeOps::link(TBytes& bytes, std::uint8_t operation) {
-  TXMLNode* node = pickLinkable(bytes.next());
+  TXMLNode* node = pick(bytes.next());
   TXMLNode* holder = pickHolder(bytes.next());
   if (holder == nullptr) return;
   TNodeList* list = holder->heldNodes();
@@ -162,7 +158,7 @@ void TTreeOps::link(TBytes& bytes, std::uint8_t operation) {
 
 // From a list that may not hold the node at all, or a node not linked.
 void TTreeOps::remove(TBytes& bytes) {
-  TXMLNode* node = pickLinkable(bytes.next());
+  TXMLNode* node = pick(bytes.next());
   TXMLNode* holder = pickHolder(bytes.next());
   if (holder == nullptr) return;
   tolerateLibraryErrors([&] { keep(holder->heldNodes()->removeChild(node)); });
@@ -188,7 +184,7 @@ void TTreeOps::deleteLoose(std::uint8_t b) {
 void TTreeOps::typedOperation(TBytes& bytes) {
   const std::uint8_t choice = bytes.next();
   TXMLNode* first = pick(bytes.next());
-  TXMLNode* second = pickLinkable(bytes.next());
+  TXMLNode* second = pick(bytes.next());
   auto* element = dynamic_cast<TXMLElement*>(first);
   auto* container = dynamic_cast<TContainer*>(first);
   auto* doc = dynamic_cast<TXMLDocument*>(first);
@@ -296,6 +292,7 @@ void TTreeOps::check() {
     TXMLNode* node = pending.back();
     pending.pop_back();
     if (!seen.insert(node).second) fail("a node is reached twice");
+    if (dynamic_cast<TXMLDocument*>(node) != nullptr && node->isLinked()) fail("a document is linked");
     Reached.push_back(node);
     if (const TNodeList* held = node->heldNodes()) checkList(*held, pending);
   }

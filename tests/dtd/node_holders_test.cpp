@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/DocumentFragment.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NamedNodeMap.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dtd/AttListDecl.h"
 #include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/Enumeration.h"
+#include "XMLParser/framework/Stream.h"
 #include "support/DOMError.h"
 
 using namespace XMLParser;
@@ -85,6 +88,55 @@ TEST(NodeHolders, NoHolderCanBeLinkedIntoItsOwnListOrAnyListBelowIt) {
       EXPECT_FALSE(top->isLinked()) << kind.name;
     }
   }
+}
+
+// A linked document would be destroyed with the list while its nodes still
+// name it; so every list refuses one, of every holder kind and of another
+// document alike, and stays as it was.
+TEST(NodeHolders, NoListTakesADocument) {
+  TXMLDocument owner;
+  std::vector<std::unique_ptr<TXMLNode>> holders;
+  for (const HolderKind& kind : holderKinds()) holders.emplace_back(kind.make(&owner));
+  holders.emplace_back(new TXMLDocument());
+  for (const auto& holder : holders) {
+    TNodeList* list = holder->heldNodes();
+    TXMLElement* first = owner.createElement("first");
+    list->appendChild(first);
+    TXMLDocument document;
+    const std::vector<std::function<void()>> links = {
+        [&] { list->appendChild(&document); },         [&] { list->insertBefore(&document, first); },
+        [&] { list->insertAfter(&document, first); },  [&] { list->insertBefore(&document, nullptr); },
+        [&] { list->replaceChild(&document, first); },
+    };
+    for (const auto& link : links) {
+      EXPECT_EQ(DOMErrorOf(link).Code, HIERARCHY_REQUEST_ERR) << holder->typeToTypeString();
+      EXPECT_FALSE(document.isLinked());
+      EXPECT_EQ(list->getLast(), first);
+      EXPECT_EQ(first->NextNode, nullptr);
+    }
+  }
+  TNamedNodeMap map(&owner);
+  map.setNamedItem(owner.createAttribute("a", "v"));
+  EXPECT_EQ(DOMErrorOf([&] { map.setNamedItem(&owner); }).Code, HIERARCHY_REQUEST_ERR);
+  EXPECT_EQ(map.length(), 1);
+}
+
+// The reported use-after-free: d0 below d1, d1 in a document type of d0,
+// then d1 cleared and written. Both links are refused, and the documents
+// stay whole (run under the sanitizers).
+TEST(NodeHolders, TheIssuesDocumentShapeIsRefused) {
+  auto d0 = std::make_unique<TXMLDocument>();
+  auto d1 = std::make_unique<TXMLDocument>();
+  EXPECT_EQ(DOMErrorOf([&] { d1->heldNodes()->appendChild(d0.get()); }).Code, HIERARCHY_REQUEST_ERR);
+  std::unique_ptr<TDocumentType> documentType(new TDocumentType("r", d0.get()));
+  EXPECT_EQ(DOMErrorOf([&] { documentType->ContentList->appendChild(d1.get()); }).Code,
+            HIERARCHY_REQUEST_ERR);
+  EXPECT_EQ(d1->OwnerDocument, d1.get());
+  d1->Clear();
+  TStringStream out;
+  d1->Write(&out);
+  d0->Write(&out);
+  EXPECT_FALSE(out.DataString().empty());
 }
 
 TEST(NodeHolders, TheIssuesShapesAreRefused) {

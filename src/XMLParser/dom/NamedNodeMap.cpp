@@ -1,6 +1,7 @@
 #include "XMLParser/dom/NamedNodeMap.h"
 
 #include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
@@ -21,6 +22,10 @@ TXMLNode* TNamedNodeMap::setNamedItem(TXMLNode* node) {
   }
   if (node->OwnerDocument != Document) {
     throw EDOMException(WRONG_DOCUMENT_ERR, "TNamedNodeMap.setNamedItem: wrong document error");
+  }
+  // Refused here, before an item of the same name is taken out.
+  if (dynamic_cast<const TXMLDocument*>(node) != nullptr) {
+    throw EDOMException(HIERARCHY_REQUEST_ERR, "TNamedNodeMap.setNamedItem: a document cannot be an item");
   }
   const bool inMap = Items->contains(node);
   if (node->ParentNode != nullptr || (node->isLinked() && !inMap)) {

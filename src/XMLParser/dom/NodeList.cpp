@@ -1,6 +1,7 @@
 #include "XMLParser/dom/NodeList.h"
 
 #include "XMLParser/dom/DOMException.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/SubtreeDocument.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -44,6 +45,15 @@ void refuseOwnDescendant(const TXMLNode* node, const TNodeList& list, const char
   }
 }
 
+// A document is the root of its tree: linked into a list, it would be
+// destroyed with that list while it still owns (and is named by) its nodes.
+void refuseDocument(const TXMLNode* node, const char* operation) {
+  if (dynamic_cast<const TXMLDocument*>(node) != nullptr) {
+    throw EDOMException(HIERARCHY_REQUEST_ERR,
+                        Format("TNodeList.%s: a document cannot be linked into a list", operation));
+  }
+}
+
 void refuseInUse(const TXMLNode* node, const char* operation) {
   if (node->ParentNode != nullptr || node->isLinked()) {
     throw EDOMException(INUSE_ATTRIBUTE_ERR,
@@ -56,6 +66,7 @@ void refuseInUse(const TXMLNode* node, const char* operation) {
 bool goesBesideRef(TNodeList& list, TXMLNode* node, const TXMLNode* ref, const char* operation) {
   refuseNilInsert(node, operation);
   refuseInUse(node, operation);
+  refuseDocument(node, operation);
   if (ref == nullptr) {
     list.appendChild(node);
     return false;
@@ -100,6 +111,7 @@ void TNodeList::appendChild(TXMLNode* node) {
         INUSE_ATTRIBUTE_ERR,
         Format("TNamedNodeMap.setNamedItem: attribute \"%s\" already in use (use clone)", node->Name));
   }
+  refuseDocument(node, "appendChild");
   refuseOwnDescendant(node, *this, "appendChild");
   link(node, LastNode, nullptr);
   adopt(node);
@@ -122,6 +134,7 @@ TXMLNode* TNodeList::replaceChild(TXMLNode* newNode, TXMLNode* oldNode) {
     throw EDOMException(INVALID_POINTER_ERR,
                         "TNodeList.replaceChild: you are trying to replace not exist child");
   }
+  refuseDocument(newNode, "replaceChild");
   if (Document != newNode->OwnerDocument) throw EDOMException(WRONG_DOCUMENT_ERR, "different documents");
   refuseInUse(newNode, "replaceChild");
   if (!contains(oldNode))

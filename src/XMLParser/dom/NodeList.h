@@ -45,8 +45,9 @@ class TNodeList : public TObject {
   bool hasChildNodes() const { return FirstNode != nullptr; }
   // Every refusal raises EDOMException before any link changes: a node that
   // is linked in any list (code 10), a reference or old node of another list
-  // (code 8), a node linked below itself (code 3), nil (code 12). A node of
-  // another document joins this list's document with its whole subtree.
+  // (code 8), a node linked below itself or a document (code 3), nil
+  // (code 12). A node of another document joins this list's document with
+  // its whole subtree.
   void appendChild(TXMLNode* node);
   // appendChild for a node just made, which no list holds and which holds
   // no nodes: none of the refusals can apply, so none is tested. Inline, as
