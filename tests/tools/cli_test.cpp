@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -142,6 +143,19 @@ TEST(CliTest, UsageAndUnreadableFilesExitWithTwo) {
   const TRun missing = RunTool("check missing.xml", XMLParserTest::TestDir());
   EXPECT_EQ(2, missing.Status);
   EXPECT_EQ("xmlparser: cannot read missing.xml: No such file or directory\n", missing.Err);
+}
+
+// A FIFO with no writer would block the tool for good; devices never end.
+TEST(CliTest, MainFilesThatAreNoRegularFilesAreRefusedWithoutBlocking) {
+  const std::string dir = XMLParserTest::TestDir();
+  ASSERT_EQ(0, mkfifo((dir + "/pipe.xml").c_str(), 0600));
+  const TRun fifo = RunTool("check pipe.xml", dir);
+  EXPECT_EQ(2, fifo.Status);
+  EXPECT_EQ("xmlparser: cannot read pipe.xml: is not a regular file\n", fifo.Err);
+  const TRun device = RunTool("tree /dev/zero", dir);
+  EXPECT_EQ(2, device.Status);
+  EXPECT_EQ("xmlparser: cannot read /dev/zero: is not a regular file\n", device.Err);
+  EXPECT_EQ(2, RunTool("check .", dir).Status);
 }
 
 #endif

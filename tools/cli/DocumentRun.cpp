@@ -19,6 +19,9 @@ bool IsReadableFile(const std::string& path, std::string& problem) {
     problem = std::strerror(errno);
   } else if (S_ISDIR(status.st_mode)) {
     problem = "is a directory";
+  } else if (!S_ISREG(status.st_mode)) {
+    // A FIFO or device would block the parse or never end.
+    problem = "is not a regular file";
   } else if (access(path.c_str(), R_OK) != 0) {
     problem = std::strerror(errno);
   }
