@@ -14,6 +14,7 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NamedNodeMap.h"
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/Namespaces.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/ProcessingInstruction.h"

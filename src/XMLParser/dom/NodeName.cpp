@@ -13,6 +13,7 @@ void TNodeName::Discard(TShared* shared) noexcept { delete shared; }
 
 void TNodeName::Destroy() noexcept {
   Release(text());
+  if (TCarrier* held = carrier()) Release(held->Namespace);
   delete carrier();
 }
 
@@ -50,18 +51,37 @@ void TNodeName::Replace(TShared* shared) noexcept {
   setText(shared);
 }
 
+TNodeName::TCarrier* TNodeName::MakeCarrier() {
+  if (TCarrier* held = carrier()) return held;
+  auto* made = new TCarrier{text(), nullptr};
+  Bits = reinterpret_cast<std::uintptr_t>(made) | 1;
+  return made;
+}
+
 void TNodeName::CarryListSlowly(TNodeList* list) {
-  if (TCarrier* held = carrier()) {
-    if (list != nullptr) {
-      held->List = list;
-      return;
-    }
+  TCarrier* held = carrier();
+  if (list != nullptr) {
+    MakeCarrier()->List = list;
+  } else if (held != nullptr && held->Bound) {
+    held->List = nullptr;
+  } else if (held != nullptr) {
     Bits = Bare(held->Text);
     delete held;
-  } else if (list != nullptr) {
-    auto* made = new TCarrier{text(), list};
-    Bits = reinterpret_cast<std::uintptr_t>(made) | 1;
   }
+}
+
+void TNodeName::bindNamespace(const std::string& uri) {
+  TShared* made = Make(std::string(uri));
+  TCarrier* held;
+  try {
+    held = MakeCarrier();
+  } catch (...) {
+    Release(made);
+    throw;
+  }
+  Release(held->Namespace);
+  held->Namespace = made;
+  held->Bound = true;
 }
 
 std::ostream& operator<<(std::ostream& out, const TNodeName& name) { return out << name.str(); }

@@ -83,6 +83,21 @@ class TNodeName {
   // characters in place, it does not count as a rename.
   void eraseFront(std::size_t count) { Replace(Make(str().substr(count))); }
 
+  // The namespace URI a node made with its namespace (createElementNS,
+  // createAttributeNS) was given, carried like a list: nil for the name of
+  // every other node, "" for no namespace. Copies do not carry it;
+  // copyBinding takes it over explicitly.
+  const std::string* boundNamespace() const noexcept {
+    const TCarrier* held = carrier();
+    if (held == nullptr || !held->Bound) return nullptr;
+    return held->Namespace != nullptr ? &held->Namespace->Text : &Empty();
+  }
+  // May raise std::bad_alloc, with nothing changed.
+  void bindNamespace(const std::string& uri);
+  void copyBinding(const TNodeName& name) {
+    if (const std::string* uri = name.boundNamespace()) bindNamespace(*uri);
+  }
+
   // How many renames the process has made so far.
   static std::uint64_t Renames() { return Counted.load(std::memory_order_relaxed); }
 
@@ -101,14 +116,17 @@ class TNodeName {
   // A name that takes over a holding of shared already counted for it.
   TNodeName(TAdopt, TShared* shared) noexcept : Bits(Bare(shared)) {}
 
-  // The text and the list, when the name carries a list.
+  // The text with the list and the namespace, when the name carries either.
   struct TCarrier {
     // Cut from the node blocks, like the nodes that carry them.
     static void* operator new(std::size_t size) { return AllocateFromBlock(size); }
     static void operator delete(void* carrier, std::size_t size) noexcept { ReleaseToBlock(carrier, size); }
     TShared* Text;
     TNodeList* List;
+    TShared* Namespace = nullptr;
+    bool Bound = false;
   };
+  TCarrier* MakeCarrier();
   static std::uintptr_t Bare(TShared* shared) noexcept { return reinterpret_cast<std::uintptr_t>(shared); }
   TCarrier* carrier() const noexcept {
     return (Bits & 1) != 0 ? reinterpret_cast<TCarrier*>(Bits - 1) : nullptr;

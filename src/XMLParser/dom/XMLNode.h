@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "XMLParser/dom/Namespaces.h"
 #include "XMLParser/dom/NodeName.h"
 #include "XMLParser/framework/NodeBlocks.h"
 #include "XMLParser/framework/Object.h"
@@ -102,6 +104,28 @@ class TXMLNode : public TObject {
   bool isLinked() const { return Linkage != TLinkage::Unlinked; }
   // The list the node is linked in, or nil.
   const TNodeList* linkedList() const;
+  // Namespace names (Namespaces in XML, as DOM Level 2 and 3 name them),
+  // on every tree, whether read with TXMLParser::Namespaces or not. They
+  // are computed from the declarations in scope where the node stands now
+  // (its xmlns attributes and its ancestors', the xmlns defaults of the DTD,
+  // and the namespaces nodes were made with), so a rename or a move answers
+  // for the new name and place. An empty string stands for none (no
+  // namespace, no prefix, not found). Elements and attributes have names;
+  // every other node answers "".
+  std::string namespaceURI() const;
+  std::string prefix() const;
+  std::string localName() const;
+  // From the element the node is resolved in: the node itself, an
+  // attribute's element, the document's document element, else the nearest
+  // element above it. prefix "" asks for the default namespace.
+  std::string lookupNamespaceURI(const std::string& prefix) const;
+  // A prefix (never "") that stands for uri there, the nearest declared.
+  std::string lookupPrefix(const std::string& uri) const;
+  // Every prefix in scope there with its URI, nearest declarations first,
+  // "xml" included, an undeclared default namespace left out; a default
+  // namespace has the prefix "".
+  std::vector<TNamespaceBinding> inScopeNamespaces() const;
+
   // The list of nodes the node holds (containers, fragments, document types,
   // content models, attribute-list declarations, enumerations); nil for
   // every other node.

@@ -1,0 +1,199 @@
+// Namespace names of elements and attributes, computed from the
+// declarations in scope where a node stands now, so renames and moves need
+// no bookkeeping.
+
+#include "XMLParser/dom/Namespaces.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
+
+namespace XMLParser {
+
+std::string_view QNamePrefix(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+}
+
+std::string_view QNameLocalPart(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool IsNamespaceDeclaration(std::string_view name, std::string_view& prefix) {
+  if (name.size() < 5 || name.compare(0, 5, "xmlns") != 0) return false;
+  if (name.size() == 5) {
+    prefix = std::string_view();
+    return true;
+  }
+  if (name[5] != ':') return false;
+  prefix = name.substr(6);
+  return true;
+}
+
+namespace {
+
+bool IsElement(const TXMLNode* node) { return node != nullptr && node->NodeType == ELEMENT_NODE; }
+
+// The element whose scope a node's names are resolved in: the element
+// itself, an attribute's element, the document's document element, or the
+// nearest element above any other node.
+const TXMLElement* ScopeElement(const TXMLNode& node) {
+  if (node.NodeType == DOCUMENT_NODE) return static_cast<const TXMLDocument&>(node).getDocumentElement();
+  const TXMLNode* at = &node;
+  while (at != nullptr && !IsElement(at)) at = at->ParentNode;
+  return dynamic_cast<const TXMLElement*>(at);
+}
+
+bool HasAttributeNamed(const TXMLElement& element, const std::string& name) {
+  for (const TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType == ATTRIBUTE_NODE && node->Name == name) return true;
+  }
+  return false;
+}
+
+// The xmlns defaults the element's DTD declares for it and it leaves out.
+bool ForEachDefaultBinding(const TXMLElement& element, const TBindingVisit& visit) {
+  const TXMLDocument* document = element.OwnerDocument;
+  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
+  const TAttListDecl* list = documentType != nullptr ? documentType->getAttListDecl(element.Name) : nullptr;
+  if (list == nullptr) return false;
+  for (const TXMLNode* node = list->AttDefs->getFirst(); node != nullptr; node = node->NextNode) {
+    const auto* def = dynamic_cast<const TAttDef*>(node);
+    std::string_view prefix;
+    if (def == nullptr || !IsNamespaceDeclaration(def->Name, prefix)) continue;
+    if (def->DefaultKind != dkFixed && def->DefaultKind != dkDefault) continue;
+    if (!HasAttributeNamed(element, def->Name) && visit(prefix, def->DefaultValue)) return true;
+  }
+  return false;
+}
+
+// The binding of prefix in scope at element, walking up; false when none.
+bool Resolve(const TXMLElement* element, std::string_view prefix, std::string& uri) {
+  if (prefix == "xml") {
+    uri = XMLNamespaceURI;
+    return true;
+  }
+  if (prefix == "xmlns") {
+    uri = XMLNSNamespaceURI;
+    return true;
+  }
+  for (const TXMLNode* at = element; at != nullptr; at = at->ParentNode) {
+    if (!IsElement(at)) continue;
+    const auto* scope = dynamic_cast<const TXMLElement*>(at);
+    if (scope == nullptr) continue;
+    const bool found = ForEachOwnBinding(*scope, [&](std::string_view declared, std::string_view value) {
+      if (declared != prefix) return false;
+      uri = value;
+      return true;
+    });
+    if (found) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ForEachOwnBinding(const TXMLElement& element, const TBindingVisit& visit) {
+  if (const std::string* uri = element.Name.boundNamespace()) {
+    if (visit(QNamePrefix(element.Name), *uri)) return true;
+  }
+  const TXMLNode* first = element.Nodes->getFirst();
+  for (const TXMLNode* node = first; node != nullptr; node = node->NextNode) {
+    std::string_view prefix;
+    if (node->NodeType == ATTRIBUTE_NODE && IsNamespaceDeclaration(node->Name, prefix) &&
+        visit(prefix, node->Value))
+      return true;
+  }
+  for (const TXMLNode* node = first; node != nullptr; node = node->NextNode) {
+    if (node->NodeType != ATTRIBUTE_NODE) continue;
+    const std::string* uri = node->Name.boundNamespace();
+    const std::string_view prefix = QNamePrefix(node->Name);
+    if (uri != nullptr && !prefix.empty() && prefix != "xmlns" && visit(prefix, *uri)) return true;
+  }
+  return ForEachDefaultBinding(element, visit);
+}
+
+std::string TXMLNode::namespaceURI() const {
+  if (NodeType != ELEMENT_NODE && NodeType != ATTRIBUTE_NODE) return std::string();
+  if (const std::string* uri = Name.boundNamespace()) return *uri;
+  std::string_view prefix;
+  if (NodeType == ATTRIBUTE_NODE) {
+    if (IsNamespaceDeclaration(Name, prefix)) return std::string(XMLNSNamespaceURI);
+    prefix = QNamePrefix(Name);
+    // An attribute without a prefix is in no namespace, whatever the default.
+    if (prefix.empty()) return std::string();
+  } else {
+    prefix = QNamePrefix(Name);
+  }
+  return lookupNamespaceURI(std::string(prefix));
+}
+
+std::string TXMLNode::prefix() const {
+  if (NodeType != ELEMENT_NODE && NodeType != ATTRIBUTE_NODE) return std::string();
+  return std::string(QNamePrefix(Name));
+}
+
+std::string TXMLNode::localName() const {
+  if (NodeType != ELEMENT_NODE && NodeType != ATTRIBUTE_NODE) return std::string();
+  return std::string(QNameLocalPart(Name));
+}
+
+std::string TXMLNode::lookupNamespaceURI(const std::string& prefix) const {
+  std::string uri;
+  Resolve(ScopeElement(*this), prefix, uri);
+  return uri;
+}
+
+std::string TXMLNode::lookupPrefix(const std::string& uri) const {
+  if (uri.empty()) return std::string();
+  if (uri == XMLNamespaceURI) return "xml";
+  if (uri == XMLNSNamespaceURI) return "xmlns";
+  const TXMLElement* start = ScopeElement(*this);
+  for (const TXMLNode* at = start; at != nullptr; at = at->ParentNode) {
+    const auto* scope = IsElement(at) ? dynamic_cast<const TXMLElement*>(at) : nullptr;
+    if (scope == nullptr) continue;
+    std::string found;
+    ForEachOwnBinding(*scope, [&](std::string_view prefix, std::string_view value) {
+      // A prefix rebound nearer the node no longer stands for uri there.
+      std::string there;
+      if (prefix.empty() || value != uri || !Resolve(start, prefix, there) || there != uri) return false;
+      found = prefix;
+      return true;
+    });
+    if (!found.empty()) return found;
+  }
+  return std::string();
+}
+
+std::vector<TNamespaceBinding> TXMLNode::inScopeNamespaces() const {
+  std::vector<TNamespaceBinding> bindings;
+  auto seen = [&bindings](std::string_view prefix) {
+    return std::any_of(bindings.begin(), bindings.end(),
+                       [prefix](const TNamespaceBinding& binding) { return binding.Prefix == prefix; });
+  };
+  for (const TXMLNode* at = ScopeElement(*this); at != nullptr; at = at->ParentNode) {
+    const auto* scope = IsElement(at) ? dynamic_cast<const TXMLElement*>(at) : nullptr;
+    if (scope == nullptr) continue;
+    ForEachOwnBinding(*scope, [&](std::string_view prefix, std::string_view uri) {
+      if (!seen(prefix)) bindings.push_back({std::string(prefix), std::string(uri)});
+      return false;
+    });
+  }
+  // xmlns="" undeclares the default namespace: it is in scope as none.
+  bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
+                                [](const TNamespaceBinding& binding) { return binding.URI.empty(); }),
+                 bindings.end());
+  if (!seen("xml")) bindings.push_back({"xml", std::string(XMLNamespaceURI)});
+  return bindings;
+}
+
+}  // namespace XMLParser
