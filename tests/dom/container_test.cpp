@@ -14,6 +14,7 @@
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/lexer/XMLParserError.h"
 #include "dom/ListProbe.h"
 #include "support/DOMError.h"
 #include "support/TreeDump.h"
@@ -76,10 +77,31 @@ TEST_F(Containers, SetAttributeOfAnExistingNameKeepsItsSpelling) {
   element->setAttribute("ID", "1");
   element->setAttribute("id", "x\ty");
   EXPECT_EQ(element->getAttributeNode("id")->name(), "ID");
-  EXPECT_EQ(element->getAttribute("ID"), "x\ty");  // an existing attribute takes the value unchanged
+  // An existing attribute holds the value as a new one would: normalized.
+  EXPECT_EQ(element->getAttribute("ID"), "x y");
   TNodeList attributes(&document);
   element->getAttributes(&attributes);
   EXPECT_EQ(NamesOf(attributes), "a1 a2 ID");
+}
+
+TEST_F(Containers, SetAttributeStoresTheSameTextForNewAndExistingAttributes) {
+  for (const char* value : {"x &amp; y", "a&#x3C;b", "p\tq"}) {
+    element->setAttribute("fresh", value);
+    const std::string created = element->getAttribute("fresh");
+    element->setAttribute("fresh", value);
+    EXPECT_EQ(element->getAttribute("fresh"), created) << value;
+    delete element->removeAttributeNode(element->getAttributeNode("fresh"));
+  }
+  EXPECT_EQ(element->getAttribute("ID"), "");
+  element->setAttribute("ID", "x &amp; y");
+  element->setAttribute("ID", "x &amp; y");
+  EXPECT_EQ(element->getAttribute("ID"), "x & y");
+}
+
+TEST_F(Containers, SetAttributeOfAnExistingNameKeepsTheOldValueWhenTheNewOneIsRefused) {
+  element->setAttribute("ID", "old");
+  EXPECT_THROW(element->setAttribute("ID", "Tom & Jerry"), EXMLParserError);
+  EXPECT_EQ(element->getAttribute("ID"), "old");
 }
 
 TEST_F(Containers, NewAttributesAreNormalized) {

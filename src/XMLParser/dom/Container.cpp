@@ -1,5 +1,6 @@
 #include "XMLParser/dom/Container.h"
 
+#include <string>
 #include <utility>
 
 #include "XMLParser/dom/Attr.h"
@@ -7,6 +8,7 @@
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
 
@@ -45,8 +47,16 @@ void TContainer::setAttribute(const std::string& name, const std::string& value)
 }
 
 void TContainer::setAttribute(std::string&& name, std::string&& value) {
+  // An existing attribute takes the value as a new one would hold it, so
+  // that both hold the same text.
   if (TXMLAttr* attr = getAttributeNode(name)) {
-    attr->Value = std::move(value);
+    std::string previous = std::exchange(attr->Value, std::move(value));
+    try {
+      attr->NormalizeAs(atCDATA);
+    } catch (...) {
+      attr->Value = std::move(previous);
+      throw;
+    }
     return;
   }
   HandOver(std::make_unique<TXMLAttr>(std::move(name), std::move(value), OwnerDocument),

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/NodeRange.h"
+#include "XMLParser/dom/TypedValue.h"
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
 
 class TXMLAttr;
 class TXMLComment;
+class TXMLElement;
 class TXMLPI;
 
 // The list of a container, stored inside the container (one allocation for
@@ -29,6 +32,9 @@ class TContainerNodes {
   operator TNodeList*() const { return &List; }
   TNodeList* operator->() const { return &List; }
   TNodeList& operator*() const { return List; }
+  // Range-for over the list: for (TXMLNode* node : element->Nodes).
+  TNodeIterator<TXMLNode> begin() const { return List.begin(); }
+  TNodeIterator<TXMLNode> end() const { return List.end(); }
 
  private:
   // Known to be its owner's own list without asking the owner.
@@ -111,6 +117,70 @@ class TContainer : public TXMLNode {
 
   TNodeList* heldNodes() const override { return Nodes.get(); }
 
+  // Ranges, look-ups and values (ContainerRanges.cpp, ContainerValues.cpp).
+  // Names compare as the library's look-ups do, ignoring ASCII case; the
+  // ...Exact forms compare exactly. Const containers give const nodes.
+  //
+  // The nodes it holds but its attributes (text, elements, comments, ...),
+  // optionally only those of a name (elements, processing instructions).
+  TNodeRange<TXMLNode> children();
+  TNodeRange<const TXMLNode> children() const;
+  TNodeRange<TXMLNode> children(const std::string& name);
+  TNodeRange<const TXMLNode> children(const std::string& name) const;
+  TNodeRange<TXMLNode> childrenExact(const std::string& name);
+  TNodeRange<const TXMLNode> childrenExact(const std::string& name) const;
+  // Its child elements, optionally only those of a name.
+  TNodeRange<TXMLElement> elements();
+  TNodeRange<const TXMLElement> elements() const;
+  TNodeRange<TXMLElement> elements(const std::string& name);
+  TNodeRange<const TXMLElement> elements(const std::string& name) const;
+  TNodeRange<TXMLElement> elementsExact(const std::string& name);
+  TNodeRange<const TXMLElement> elementsExact(const std::string& name) const;
+  TNodeRange<TXMLAttr> attributes();
+  TNodeRange<const TXMLAttr> attributes() const;
+  // The first child element of the name, or nil.
+  TXMLElement* child(const std::string& name);
+  const TXMLElement* child(const std::string& name) const;
+  TXMLElement* childExact(const std::string& name);
+  const TXMLElement* childExact(const std::string& name) const;
+  // The attribute node of the name, or nil: a missing attribute and an
+  // empty one differ.
+  TXMLAttr* attribute(const std::string& name);
+  const TXMLAttr* attribute(const std::string& name) const;
+  TXMLAttr* attributeExact(const std::string& name);
+  const TXMLAttr* attributeExact(const std::string& name) const;
+  bool hasAttribute(const std::string& name) const;
+  bool hasAttributeExact(const std::string& name) const;
+  // The characters of the attribute's value (references expanded, as the
+  // tree holds them); empty when there is none. Valid until it changes.
+  std::string_view attributeValue(const std::string& name) const;
+  // XML's string-value: the characters of every text and CDATA section
+  // below the container, in document order.
+  std::string text() const;
+  // The attribute's value, or the text, read as T (TypedValue.h); fallback
+  // when it is missing or not of T's form.
+  template <class T>
+  T attributeAs(const std::string& name, T fallback) const {
+    static_assert(IsTypedValue<T>, "attributeAs reads bool, integer and floating-point values");
+    const TXMLAttr* found = attribute(name);
+    T value = fallback;
+    return found != nullptr && ParseTypedValue(valueOf(*found), value) ? value : fallback;
+  }
+  template <class T>
+  T textAs(T fallback) const {
+    static_assert(IsTypedValue<T>, "textAs reads bool, integer and floating-point values");
+    T value = fallback;
+    return ParseTypedValue(text(), value) ? value : fallback;
+  }
+  // Sets the attribute to the canonical text of value ("42", "0.5", "true").
+  template <class T, class = std::enable_if_t<IsTypedValue<T>>>
+  void setAttribute(const std::string& name, T value) {
+    setAttributeLiteral(name, FormatTypedValue(value));
+  }
+  // Sets the attribute (made when missing) to these characters as they
+  // stand: "Tom & Jerry" is written as Tom &amp; Jerry.
+  void setAttributeLiteral(const std::string& name, std::string_view literal);
+
   TContainerNodes Nodes;
 
  protected:
@@ -124,6 +194,10 @@ class TContainer : public TXMLNode {
   // gather their nodes before the first copy is linked, so a list inside the
   // searched tree cannot feed the search.
   static void appendCopies(const std::vector<const TXMLNode*>& nodes, TNodeList* list);
+  // A range over this container's nodes.
+  template <class Node>
+  TNodeRange<Node> range(TNodeFilter filter) const;
+  static std::string_view valueOf(const TXMLAttr& attr);
 };
 
 }  // namespace XMLParser

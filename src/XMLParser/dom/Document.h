@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/DOMImplementation.h"
@@ -64,6 +65,13 @@ class TXMLDocument : public TContainer {
   TXMLPI* createProcessingInstruction(const std::string& target, const std::string& data);
   TXMLAttr* createAttribute(const std::string& name, const std::string& value);
   TGEntityReference* createEntityReference(const std::string& name);
+  // The convenience layer (DocumentFactory.cpp): a text node holding these
+  // characters as they stand ("Tom & Jerry" is written as Tom &amp; Jerry),
+  // and a document type with these literals, its DTD not read; both
+  // unlinked, as the factory's other nodes.
+  TXMLText* createTextLiteral(std::string_view literal);
+  TDocumentType* createDocumentType(const std::string& name, const std::string& publicId = std::string(),
+                                    const std::string& systemId = std::string());
 
   using TXMLNode::Write;
   // Writes the file, and the DTD and entity files of the write mode beside

@@ -64,6 +64,19 @@ class TXMLElement : public TContainer {
   void Write(TStream* stream, int level) override;
   void Validate() override;
 
+  // The convenience layer (ContainerRanges.cpp, ContainerValues.cpp).
+  const TXMLElement* previousSibling() const;
+  const TXMLElement* nextSibling() const;
+  // Replaces the element's content (all but its attributes) by one text
+  // node holding these characters as they stand ("Tom & Jerry" is written
+  // as Tom &amp; Jerry); an empty text leaves no content.
+  void setText(std::string_view literal);
+  // The same with the canonical text of value ("42", "0.5", "true").
+  template <class T, class = std::enable_if_t<IsTypedValue<T>>>
+  void setText(T value) {
+    setText(std::string_view(FormatTypedValue(value)));
+  }
+
  protected:
   bool hasCheckedName() const override { return true; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "XMLParser/dom/NodeRange.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/Object.h"
 
@@ -80,6 +81,16 @@ class TNodeList : public TObject {
   // that changes hands, whose nodes then get the new owner as parent.
   void setHolder(TXMLNode* holder);
 
+  // Range-for over every node of the list, in order (NodeRange.h); erase
+  // destroys the node at the iterator and returns the iterator after it.
+  TNodeIterator<TXMLNode> begin() { return {FirstNode, TNodeFilter{}}; }
+  TNodeIterator<TXMLNode> end() { return {}; }
+  TNodeIterator<const TXMLNode> begin() const { return {FirstNode, TNodeFilter{}}; }
+  TNodeIterator<const TXMLNode> end() const { return {}; }
+  TNodeIterator<TXMLNode> erase(TNodeIterator<TXMLNode> position) {
+    return TNodeRange<TXMLNode>(FirstNode, this, TNodeFilter{}).erase(position);
+  }
+
   TXMLNode* FirstNode = nullptr;
   TXMLNode* LastNode = nullptr;
   TXMLNode* OwnerNode;
@@ -94,6 +105,7 @@ class TNodeList : public TObject {
  private:
   friend class TNamedNodeMap;
   friend class TXMLElement;
+  friend void EraseFromList(TNodeList& list, TXMLNode* node);
   void unlink(TXMLNode* node);
   // Records in node that it is linked here; for a list that is not its
   // owner's own, the node's name carries the list (which may raise

@@ -94,6 +94,17 @@ class TXMLNode : public TObject {
 
   // The node count places further on in the list, or nil.
   TXMLNode* next(int count);
+
+  // Navigation of const nodes, giving const nodes (the same steps as the
+  // virtual operations above), and the parent as a const or changeable
+  // node.
+  const TXMLNode* previous() const { return const_cast<TXMLNode*>(this)->previous(); }
+  const TXMLNode* next() const { return const_cast<TXMLNode*>(this)->next(); }
+  const TXMLNode* next(int count) const { return const_cast<TXMLNode*>(this)->next(count); }
+  const TXMLNode* previousSibling() const { return const_cast<TXMLNode*>(this)->previousSibling(); }
+  const TXMLNode* nextSibling() const { return const_cast<TXMLNode*>(this)->nextSibling(); }
+  TXMLNode* parent() { return ParentNode; }
+  const TXMLNode* parent() const { return ParentNode; }
   // Whether node stands above this one (through the parents).
   bool isAncestor(const TXMLNode* node) const;
   // The name of the type code, as "ELEMENT_NODE".

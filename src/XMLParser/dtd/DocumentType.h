@@ -59,6 +59,8 @@ class TDocumentType : public TExternalNode {
   // Links newNode in oldNode's place; oldNode is unlinked and goes back to
   // the caller.
   void RepleaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode);
+  // RepleaceDeclaration, spelled right.
+  void ReplaceDeclaration(TXMLNode* oldNode, TXMLNode* newNode) { RepleaceDeclaration(oldNode, newNode); }
 
   // Loads the external DTD named by the literals. A document type that is
   // not (yet) the document type of its owner document does nothing: no file

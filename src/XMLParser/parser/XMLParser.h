@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ using TFileNotFoundEvent = std::function<void(TObject* Sender, const std::string
 // and validates it when asked.
 class TXMLParser : public TLexAnalyzer {
  public:
-  explicit TXMLParser(TComponent* owner);
+  explicit TXMLParser(TComponent* owner = nullptr);
   ~TXMLParser() override;
 
   // 'd' (the default) reads whole documents; 'e' reads element content (an
@@ -51,6 +52,19 @@ class TXMLParser : public TLexAnalyzer {
   // Checks doc against its DTD; the findings replace those in Errors. True
   // when there are none.
   bool Validate(TXMLDocument*& doc);
+
+  // The convenience layer (DocumentLoading.cpp). Each Load reads a new
+  // document that the result owns; input that is not well-formed raises as
+  // Parse does. With ValidateDocument set, the findings are left in Errors
+  // (empty exactly when the document is valid).
+  std::unique_ptr<TXMLDocument> Load(const std::string& fileName);
+  std::unique_ptr<TXMLDocument> Load(TStream* stream);
+  std::unique_ptr<TXMLDocument> Load(std::istream& stream);
+  std::unique_ptr<TXMLDocument> LoadString(std::string_view text);
+  // Validate of a document held in any way (std::unique_ptr::get() too);
+  // the document is bound to this parser, as Validate binds it.
+  bool Validate(const TXMLDocument& doc);
+  bool Validate(TXMLDocument*&& doc);
 
   // Final, so that the grammar's own calls need no virtual dispatch.
   void LexAn() final;

@@ -1,0 +1,103 @@
+// Literal text: the characters a program has are stored as the tree holds
+// characters, written escaped and read back unchanged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "XMLParser/XMLParser.h"
+
+using namespace XMLParser;
+
+namespace {
+
+std::string Written(TXMLDocument& document) {
+  document.WriteLayout = wlCompact;
+  TStringStream out;
+  document.Write(&out);
+  return out.DataString();
+}
+
+class LiteralText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = document.createElement("r");
+    document.setDocumentElement(root);
+  }
+  TXMLDocument document;
+  TXMLElement* root = nullptr;
+};
+
+TEST_F(LiteralText, TheWriterEscapesWhatTheLiteralSettersStore) {
+  root->setText("Tom & Jerry");
+  root->setAttributeLiteral("title", "Tom & Jerry");
+  EXPECT_EQ(root->text(), "Tom & Jerry");
+  EXPECT_EQ(root->attributeValue("title"), "Tom & Jerry");
+  const std::string xml = Written(document);
+  EXPECT_NE(xml.find("<r title=\"Tom &amp; Jerry\">Tom &amp; Jerry</r>"), std::string::npos) << xml;
+}
+
+TEST_F(LiteralText, MarkupCharactersRoundTripThroughWritingAndReading) {
+  for (const std::string literal : {"& < > \" '", "a&amp;b", "&#38;", "]]>", "x < y && y > z", "'\"'"}) {
+    root->setText(literal);
+    root->setAttributeLiteral("v", literal);
+    TXMLElement* added = document.createElement("t");
+    added->Nodes->appendChild(document.createTextLiteral(literal));
+    root->appendChild(added);
+
+    TXMLParser parser;
+    const std::unique_ptr<TXMLDocument> reread = parser.LoadString(Written(document));
+    const TXMLElement* back = reread->getDocumentElement();
+    EXPECT_EQ(back->text(), literal + literal) << literal;
+    EXPECT_EQ(back->attributeValue("v"), literal);
+    EXPECT_EQ(back->child("t")->text(), literal);
+    root->setText("");
+  }
+}
+
+TEST_F(LiteralText, SetTextReplacesTheContentButNotTheAttributes) {
+  root->setAttribute("a", "1");
+  root->appendChild(document.createElement("child"));
+  root->setComment(document.createComment("c"));
+  root->setText("new");
+  EXPECT_EQ(root->attributeValue("a"), "1");
+  EXPECT_FALSE(root->hasChild());
+  EXPECT_FALSE(root->hasComment());
+  ASSERT_NE(root->getFirstCharData(), nullptr);
+  EXPECT_EQ(root->getFirstCharData()->Value, "new");
+  root->setText("");
+  EXPECT_FALSE(root->hasCharData());
+  EXPECT_EQ(root->attributes().front()->Name.str(), "a");
+}
+
+TEST_F(LiteralText, SetAttributeLiteralKeepsTheSpellingOfAnExistingName) {
+  root->setAttribute("ID", "1");
+  root->setAttributeLiteral("id", "a\tb & c");
+  EXPECT_EQ(root->attribute("id")->Name.str(), "ID");
+  EXPECT_EQ(root->getAttribute("ID"), "a\tb & c");
+  EXPECT_EQ(std::distance(root->attributes().begin(), root->attributes().end()), 1);
+}
+
+TEST(Text, IsTheStringValueWithReferencesExpanded) {
+  TXMLParser parser;
+  const auto document = parser.LoadString(
+      "<!DOCTYPE r [<!ENTITY who 'Tom &#38;#38; Jerry'>]>"
+      "<r>A &who; <b>b<![CDATA[<c>]]></b><!--no--><?p no?> &lt;&#x41;</r>");
+  EXPECT_EQ(document->getDocumentElement()->text(), "A Tom & Jerry b<c><A");
+  EXPECT_EQ(document->text(), "A Tom & Jerry b<c><A");
+}
+
+TEST(Text, DeepTreesNeedNoStack) {
+  TXMLDocument document;
+  TXMLElement* element = document.createElement("e");
+  document.setDocumentElement(element);
+  for (int depth = 0; depth < 100000; ++depth) {
+    TXMLElement* inner = document.createElement("e");
+    element->appendChild(inner);
+    element = inner;
+  }
+  element->setText("deep");
+  EXPECT_EQ(document.text(), "deep");
+}
+
+}  // namespace
