@@ -81,13 +81,14 @@ TEST(EntityDecl, NotationNeedsAnUnparsedEntity) {
   EXPECT_EQ(decl.GetNotation(), "gif");
 }
 
-TEST(EntityDecl, AnExternalEntityFileIsReadWithoutItsLineEnds) {
+// XML reads CR LF and a lone CR as LF; the lines are not glued together.
+TEST(EntityDecl, AnExternalEntityFileIsReadWithItsLineEndsAsLineFeeds) {
   const std::string file = XMLParserTest::TestFile("entity.txt");
-  XMLParserTest::WriteFile(file, "ab\r\ncd\n&x; e\n");
+  XMLParserTest::WriteFile(file, "ab\r\ncd\n&x; e\rf\n");
   Reporting d;
   TGEntityDecl* decl = d.external("e");
   decl->SetSystemLiteral(file);
-  EXPECT_EQ(decl->Value, "abcd&x; e");
+  EXPECT_EQ(decl->Value, "ab\ncd\n&x; e\nf\n");
   EXPECT_TRUE(d.Senders.empty());
 }
 

@@ -118,7 +118,7 @@ TEST(DocumentsTest, ExternalEntitiesAreReadOnceAtDeclaration) {
   const auto document = ParseDocument("<!ENTITY e SYSTEM '" + first + "'><!ENTITY e SYSTEM '" + second +
                                       "'><!ENTITY % p SYSTEM '" + first + "' NDATA n>");
   const XMLParser::TDocumentType* documentType = document->getDocumentType();
-  EXPECT_EQ(documentType->GetEntityDecl("e")->Value, "abcd");
+  EXPECT_EQ(documentType->GetEntityDecl("e")->Value, "ab\ncd");
   EXPECT_EQ(documentType->GetEntityDecl("e")->SystemLiteral, first);
   // A parameter entity's text is DTD text: its line ends separate tokens.
   EXPECT_EQ(documentType->GetEntityDecl("p")->Value, "ab\ncd");

@@ -110,11 +110,15 @@ TEST_F(RegisteredPackage, CreatesTheParserByClassName) {
 TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   const TComponentClassInfo* info = ParserClass();
   ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->Properties.size(), 4u);
+  ASSERT_EQ(info->Properties.size(), 5u);
   const TPropertyInfo& standardXML = info->Properties[0];
   const TPropertyInfo& validateDocument = info->Properties[1];
   const TPropertyInfo& resolveExternals = info->Properties[2];
-  const TPropertyInfo& onFileNotFound = info->Properties[3];
+  const TPropertyInfo& preserveWhiteSpace = info->Properties[3];
+  const TPropertyInfo& onFileNotFound = info->Properties[4];
+  EXPECT_EQ(preserveWhiteSpace.Name, "PreserveWhiteSpace");
+  EXPECT_EQ(preserveWhiteSpace.Type, ptBoolean);
+  EXPECT_EQ(preserveWhiteSpace.Default, std::optional<std::string>("False"));
   EXPECT_EQ(standardXML.Name, "StandardXML");
   EXPECT_EQ(validateDocument.Name, "ValidateDocument");
   EXPECT_EQ(resolveExternals.Name, "ResolveExternals");

@@ -59,7 +59,7 @@ TEST(ParserTest, BuildsTheTreeOfADocument) {
                   "  ATTRIBUTE_NODE \"encoding\" \"UTF-8\"\n  COMMENT_NODE \"\" \"before \"\n"
                   "  ELEMENT_NODE \"a\" \"\"\n    ATTRIBUTE_NODE \"x\" \"1\"\n"
                   "    TEXT_NODE \"\" \"text \"\n    ELEMENT_NODE \"b\" \"\"\n"
-                  "    CDATA_SECTION_NODE \"\" \"x<y \"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"data\"\n"
+                  "    CDATA_SECTION_NODE \"\" \" x<y \"\n    PROCESSING_INSTRUCTION_NODE \"pi\" \"data\"\n"
                   "  PROCESSING_INSTRUCTION_NODE \"after\" \"\"\n"),
       Tree("<?xml version=\"1.0\" encoding='UTF-8'?>\n<!-- before -->\n"
            "<a x=\"1\">\n  text <b/>\n  <![CDATA[ x<y ]]><?pi 'data'?></a><?after?> \n"));

@@ -1,6 +1,6 @@
 // The tool on documents as the world writes them: character references in
 // UTF-8, content after the document element, free processing-instruction
-// data, and files found beside the document without changing directory.
+// data, white space, and files found beside the document without changing directory.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +35,22 @@ TEST(ToolText, WriteKeepsAStylesheetInstructionByteForByte) {
   const TRun run = RunTool("write --standard pi.xml", TestDir());
   EXPECT_EQ(0, run.Status) << run.Err;
   EXPECT_NE(run.Out.find(pi), std::string::npos) << run.Out;
+}
+
+// --preserve-space keeps the text as written, on every command; without it
+// the indented layout still adds nothing to a text.
+TEST(ToolText, PreserveSpaceKeepsTheTextOnEveryCommand) {
+  WriteFile(TestDir() + "/poem.xml", "<poem>\n  <l>roses\tred</l>\n</poem>\n");
+  EXPECT_EQ((TRun{0, "<?xml version = \"1.0\"?>\r\n<poem>\n  <l>roses\tred</l>\n</poem>\r\n", ""}),
+            RunTool("write --preserve-space poem.xml", TestDir()));
+  EXPECT_EQ((TRun{0, "<?xml version = \"1.0\"?>\r\n<poem>\r\n <l>roses red</l>\r\n</poem>\r\n", ""}),
+            RunTool("write poem.xml", TestDir()));
+  const TRun tree = RunTool("tree --preserve-space poem.xml", TestDir());
+  EXPECT_NE(tree.Out.find("TEXT_NODE \"\" \"\\n  \""), std::string::npos) << tree.Out;
+  EXPECT_EQ(0, RunTool("check --preserve-space poem.xml", TestDir()).Status);
+  EXPECT_EQ(0, RunTool("dtd --preserve-space poem.xml", TestDir()).Status);
+  // Not valid (it has no DTD), but the option is taken.
+  EXPECT_EQ(1, RunTool("validate --preserve-space poem.xml", TestDir()).Status);
 }
 
 // Errors in the DTD name it as a path from where the tool was started.

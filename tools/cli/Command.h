@@ -7,11 +7,12 @@ namespace xmlparser_cli {
 
 // What the command line gave a command.
 struct TArguments {
-  bool Standard = false;    // --standard
-  bool NoExternal = false;  // --no-external
-  std::string Output;       // -o OUT
-  std::string Mode;         // --mode MODE, as typed
-  bool Compact = false;     // --compact
+  bool Standard = false;       // --standard
+  bool NoExternal = false;     // --no-external
+  bool PreserveSpace = false;  // --preserve-space
+  std::string Output;          // -o OUT
+  std::string Mode;            // --mode MODE, as typed
+  bool Compact = false;        // --compact
   std::vector<std::string> Files;
 };
 

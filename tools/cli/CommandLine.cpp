@@ -36,6 +36,9 @@ void PrintUsage(std::FILE* out) {
                "  --no-external\n"
                "               open no DTD or entity file that a document names; each counts\n"
                "               as missing (for documents from untrusted sources)\n"
+               "  --preserve-space\n"
+               "               keep every white-space character of the text, also between\n"
+               "               tags (PreserveWhiteSpace)\n"
                "  --mode MODE  write: where the DTD and external entities go (default standard):\n"
                "                 standard      the DTD inline, or in its own file when the document\n"
                "                               names one; external entities in their own files\n"
@@ -85,6 +88,8 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       arguments.Standard = true;
     } else if (argument == "--no-external") {
       arguments.NoExternal = true;
+    } else if (argument == "--preserve-space") {
+      arguments.PreserveSpace = true;
     } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];

@@ -54,6 +54,7 @@ void ParseSource(XMLParser::TXMLParser& parser, const std::string& path, XMLPars
 TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
   Parser.StandardXML = arguments.Standard;
   Parser.ResolveExternals = !arguments.NoExternal;
+  Parser.PreserveWhiteSpace = arguments.PreserveSpace;
 }
 
 TParseOutcome TDocumentRun::Parse(const std::string& path) {

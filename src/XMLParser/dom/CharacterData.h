@@ -37,8 +37,10 @@ class TXMLText : public TCharacterData {
   void Write(TStream* stream, int level) override;
   void Normalize() override;
   // Sets the value to what Normalize makes of data, without taking a copy
-  // of data first. When normalization raises, the value is data.
-  void SetNormalizedData(std::string_view data);
+  // of data first. When normalization raises, the value is data. With
+  // preserveWhiteSpace only references are expanded and line ends read as
+  // LF; every other white-space character stays.
+  void SetNormalizedData(std::string_view data, bool preserveWhiteSpace = false);
   TXMLText* cloneNode() const override;
 
  protected:
@@ -47,7 +49,7 @@ class TXMLText : public TCharacterData {
  private:
   // Appends the normalization of data to result; false, with result as it
   // was, when data needs none.
-  bool NormalizeData(std::string_view data, std::string& result);
+  bool NormalizeData(std::string_view data, std::string& result, bool preserveWhiteSpace = false);
 };
 
 // A comment; its value is the text between "<!--" and "-->".

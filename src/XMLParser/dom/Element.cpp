@@ -116,11 +116,15 @@ void TXMLElement::setCharData(TXMLText* text) {
 
 // The element owns the text from the start: normalization may fail after it
 // was linked.
-void TXMLElement::addCharData(std::string_view data) {
+void TXMLElement::addCharData(std::string_view data, bool preserveWhiteSpace) {
   auto* linked = new TXMLText(std::string(), OwnerDocument);
   Nodes->appendNew(linked);
-  linked->SetNormalizedData(data);
-  dropIfBlank(linked);
+  linked->SetNormalizedData(data, preserveWhiteSpace);
+  if (!preserveWhiteSpace) {
+    dropIfBlank(linked);
+  } else if (linked->Value.empty()) {
+    delete Nodes->removeChild(linked);
+  }
 }
 
 void TXMLElement::dropIfBlank(TXMLText* text) {

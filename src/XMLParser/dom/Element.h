@@ -37,8 +37,10 @@ class TXMLElement : public TContainer {
   // Normalize raises, the node stays appended.
   void setCharData(TXMLText* text);
   // setCharData of a new text node whose value is the normalization of
-  // data (the text as read).
-  void addCharData(std::string_view data);
+  // data (the text as read). With preserveWhiteSpace the text keeps its
+  // white space (TXMLText::SetNormalizedData) and is dropped only when it
+  // comes out empty.
+  void addCharData(std::string_view data, bool preserveWhiteSpace = false);
   TXMLText* getFirstCharData() const;
   void getCharDatas(TNodeList* list) const;
   bool hasCharData() const;

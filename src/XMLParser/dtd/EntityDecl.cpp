@@ -5,7 +5,6 @@
 
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/Notation.h"
-#include "XMLParser/framework/Strings.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/TextDeclaration.h"
@@ -21,20 +20,31 @@ void TCustomEntityDecl::SetValue(const std::string& value) {
   Normalize();
 }
 
-// The file's lines joined without separators (line ends are dropped) or, where
-// they separate tokens, by line feeds. The text is kept as read, not
-// normalized, without the text declaration it may begin with.
+namespace {
+
+// XML reads every CR LF pair and every lone CR as one LF.
+std::string WithLineFeeds(const std::string& contents) {
+  std::string text;
+  text.reserve(contents.size());
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    if (contents[i] != '\r') {
+      text += contents[i];
+    } else if (i + 1 == contents.size() || contents[i + 1] != '\n') {
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+// The file's text with its line ends, kept as read, not normalized, without
+// the text declaration it may begin with.
 void TCustomEntityDecl::Retrieve() {
   std::string fileName;
   std::string contents;
   if (!ReadExternalFile(fileName, contents)) return;
-  TStringList lines;
-  lines.SetText(contents);
-  std::string text;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i > 0 && KeepsLineEnds()) text += '\n';
-    text += lines[i];
-  }
+  std::string text = WithLineFeeds(contents);
   text.erase(0, CheckedTextStart(text, fileName));
   text.erase(0, TextDeclarationLength(text, fileName));
   Value = text;

@@ -23,10 +23,6 @@ class TCustomEntityDecl : public TExternalNode {
   void Normalize() override;
 
   bool Internal;
-
- protected:
-  // Whether Retrieve keeps the line ends of the file.
-  virtual bool KeepsLineEnds() const { return false; }
 };
 
 // A general entity.
@@ -52,10 +48,6 @@ class TGEntityDecl : public TCustomEntityDecl {
 class TPEntityDecl : public TCustomEntityDecl {
  public:
   TPEntityDecl(const std::string& name, TXMLDocument* document);
-
- protected:
-  // Its text is DTD text, whose line ends separate tokens.
-  bool KeepsLineEnds() const override { return true; }
 };
 
 }  // namespace XMLParser

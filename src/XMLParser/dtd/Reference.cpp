@@ -69,6 +69,7 @@ void TGEntityReference::ParseReference(TXMLDocument*& document) {
   // The content is held to the rules the document that refers to it is read by.
   const TXMLParser* reader = OwnerDocument != nullptr ? OwnerDocument->Parser : nullptr;
   parser.StandardXML = reader != nullptr && reader->StandardXML;
+  parser.PreserveWhiteSpace = reader != nullptr && reader->PreserveWhiteSpace;
   parser.SetReferringDocument(OwnerDocument);
   TStringStream text(Value);
   // Replacement text has no place in a file: the reader that met the

@@ -89,6 +89,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // which is left unread.
   std::string& SplitPIData();
   std::string& SplitCDSec();
+  // After a CR: the LF it stands for, or 0 when an LF follows it.
+  char LineEndAfterReturn();
 
   // The reading position (CurrentBuffer, MainBuffer, SecondBuffer, Entities,
   // SymbolTable, PreviousToken, CurrentToken, CurrentChar, OpenNodes,
@@ -96,6 +98,11 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   TXMLDocument* Document = nullptr;
 
  protected:
+  // Whether the content being read keeps its white space (the parser's
+  // PreserveWhiteSpace, or xml:space): texts keep their leading white
+  // space, white space between tags is text, comments are kept exactly.
+  bool PreservingWhiteSpace = false;
+
   // The delimiter splitters' token codes ('?' and ']' for those characters
   // alone).
   int STagToken() {

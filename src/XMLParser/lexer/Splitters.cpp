@@ -27,8 +27,8 @@ constexpr auto LiteralStopsDouble = detail::MakeStopSet<'"'>();
 constexpr auto LiteralStopsSingle = detail::MakeStopSet<'\''>();
 constexpr auto CharDataStops = detail::MakeStopSet<'<'>();
 constexpr auto CommentStops = detail::MakeStopSet<' ', '-', '\r'>();
-constexpr auto CDSectionStops = detail::MakeStopSet<']'>();
-constexpr auto PIDataStops = detail::MakeStopSet<'?'>();
+constexpr auto CDSectionStops = detail::MakeStopSet<']', '\r'>();
+constexpr auto PIDataStops = detail::MakeStopSet<'?', '\r'>();
 
 }  // namespace
 
@@ -349,7 +349,8 @@ std::string& TLexAnalyzer::SplitComment() {
   for (;;) {
     switch (c) {
       case ' ':
-        if (previous != ' ') text += c;
+        // Outside preserved white space a run of blanks counts once.
+        if (previous != ' ' || PreservingWhiteSpace) text += c;
         break;
       case '-': {
         const char next = CurrentBuffer->GetChar();
@@ -359,9 +360,6 @@ std::string& TLexAnalyzer::SplitComment() {
           return text;
         }
         CurrentBuffer->UnGetChar();
-        // Only a dropped line end can bring two '-' together; held as "--"
-        // the text could not be written back as a comment.
-        if (!text.empty() && text.back() == '-') text += ' ';
         text += c;
         break;
       }
@@ -369,8 +367,11 @@ std::string& TLexAnalyzer::SplitComment() {
         Error("Comment does not have a matching end-tag.");
       case '\n':
         ++LineNumber;
+        text += c;
         break;
       case '\r':
+        c = LineEndAfterReturn();
+        if (c != 0) text += c;
         break;
       default:
         text += c;
@@ -381,6 +382,14 @@ std::string& TLexAnalyzer::SplitComment() {
     if (text.size() != before) previous = text.back();
     c = CurrentBuffer->GetChar();
   }
+}
+
+// XML reads CR LF and a lone CR as one LF: the LF of a pair is read as the
+// next character (0 here), a lone CR becomes one.
+char TLexAnalyzer::LineEndAfterReturn() {
+  const char next = CurrentBuffer->GetChar();
+  CurrentBuffer->UnGetChar();
+  return next == '\n' ? 0 : '\n';
 }
 
 std::string& TLexAnalyzer::SplitPIData() {
@@ -397,8 +406,10 @@ std::string& TLexAnalyzer::SplitPIData() {
       Error("Unexpected end of file.");
     } else if (c == '\n') {
       ++LineNumber;
+    } else if (c == '\r') {
+      c = LineEndAfterReturn();
     }
-    text += c;
+    if (c != 0) text += c;
     AppendRun(text, PIDataStops);
     c = CurrentBuffer->GetChar();
   }
@@ -420,8 +431,10 @@ std::string& TLexAnalyzer::SplitCDSec() {
       Error("CDSection does not have a matching end-tag.");
     } else if (c == '\n') {
       ++LineNumber;
+    } else if (c == '\r') {
+      c = LineEndAfterReturn();
     }
-    text += c;
+    if (c != 0) text += c;
     AppendRun(text, CDSectionStops);
     c = CurrentBuffer->GetChar();
   }

@@ -1,5 +1,7 @@
 // The recursive-descent rules of the document grammar.
+#include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/AttributeRule.h"
@@ -113,6 +115,7 @@ void TXMLParser::ParseElement() {
   if (CurrentToken->Token != tkStartTagOpen) GrammarMismatch();
   int close = ReadStartTag();
   if (close != 0) {
+    if (close == tkTagClose) EnterContent();
     LexContentAfter(close);
   } else {
     MatchToken(tkStartTagOpen);
@@ -121,6 +124,7 @@ void TXMLParser::ParseElement() {
     ParseStartTagAttributes();
     close = CurrentToken->Token;
     if (close != tkEmptyTagClose && close != tkTagClose) GrammarMismatch();
+    if (close == tkTagClose) EnterContent();
     LexContent();
   }
   if (close == tkEmptyTagClose) {
@@ -158,6 +162,7 @@ void TXMLParser::DepthError() const {
 void TXMLParser::ParseEndTag() {
   const std::string& openName = OpenNodes->getHead()->Name;
   if (CurrentToken->Token == tkEndTagOpen && ReadEndTag(openName)) {
+    LeaveContent();
     Emit(evElementEnd, NoText());
     LexContentAfter(tkTagClose);
     return;
@@ -169,9 +174,31 @@ void TXMLParser::ParseEndTag() {
       Error("Start-tag name does not match end-tag name");
     }
   }
+  LeaveContent();
   Emit(evElementEnd, NoText());
   if (CurrentToken->Token != tkTagClose) GrammarMismatch();
   LexContent();
+}
+
+// xml:space="preserve" or "default" switches; any other value, or none,
+// leaves the scope of the content around. The element's attributes are all
+// it holds yet.
+void TXMLParser::EnterContent() {
+  const bool around = SpaceScopes.empty() ? PreserveWhiteSpace : PreservingWhiteSpace;
+  SpaceScopes.push_back(PreservingWhiteSpace);
+  PreservingWhiteSpace = around;
+  const auto* element = static_cast<const TContainer*>(OpenNodes->getHead());
+  for (const TXMLNode* node = element->Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->Name.size() == 9 && node->Name == "xml:space") {
+      if (node->Value == "preserve") PreservingWhiteSpace = true;
+      if (node->Value == "default") PreservingWhiteSpace = false;
+    }
+  }
+}
+
+void TXMLParser::LeaveContent() {
+  PreservingWhiteSpace = SpaceScopes.back();
+  SpaceScopes.pop_back();
 }
 
 void TXMLParser::ParseElCont() {

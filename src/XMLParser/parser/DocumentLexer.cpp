@@ -36,13 +36,20 @@ bool OpensText(int token) {
 
 }  // namespace
 
+// A CDATA section keeps all of its characters; where white space is
+// preserved, so do a comment and the text after markup.
+bool TXMLParser::KeepsWhiteSpaceAfter(int previous) const {
+  if (previous == tkCDataStart) return true;
+  return PreservingWhiteSpace && (previous == tkCommentStart || EndsMarkup(previous));
+}
+
 // "<", names and ">" are most of the tokens, and are read first; "<" is
 // markup wherever no comment or CDATA text follows.
 void TXMLParser::LexAn() {
   AdvanceTokens();
   if (LexPIData()) return;
   const int previous = PreviousToken->Token;
-  const char c = SkipWhiteSpace();
+  const char c = KeepsWhiteSpaceAfter(previous) ? CurrentBuffer->GetChar() : SkipWhiteSpace();
   CurrentChar = c;
   if (c == '<' && previous != tkCDataStart && previous != tkCommentStart) {
     SetDelimiterToken(STagToken());
@@ -77,7 +84,7 @@ bool TXMLParser::LexContentInBlock() {
   TInputBuffer& input = *CurrentBuffer;
   const char* start = input.NextChars();
   int lines = 0;
-  const char* at = ScanWhite(start, lines);
+  const char* at = PreservingWhiteSpace ? start : ScanWhite(start, lines);
   if (*at == EndMark || PIDataFollows()) return false;
   LineNumber += lines;
   input.Skip(static_cast<int>(at + 1 - start));

@@ -144,7 +144,7 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
 
 void TXMLParser::AddText(std::string_view text) {
   CheckText(text);
-  if (OpenNodes->getHead() != nullptr) HeadElement()->addCharData(text);
+  if (OpenNodes->getHead() != nullptr) HeadElement()->addCharData(text, PreservingWhiteSpace);
 }
 
 void TXMLParser::AddDocumentType(const std::string& name) {

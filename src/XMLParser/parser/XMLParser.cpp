@@ -75,6 +75,9 @@ void TXMLParser::RunGrammar(TStream* stream) {
   }
   Errors->Clear();
   ElementDepth = 0;
+  SpaceScopes.clear();
+  PreservingWhiteSpace = false;
+  Document->PreserveWhiteSpace = PreserveWhiteSpace;
   ExternalDTDPending = false;
   StackLimit.reset();
   Attributes->Reset();
@@ -114,6 +117,7 @@ void TXMLParser::ParseDocument() {
 void TXMLParser::ParseEntityContent() {
   // Text at the very start counts as character data.
   SetDelimiterToken(tkTagClose);
+  PreservingWhiteSpace = PreserveWhiteSpace;
   LexAn();
   // With StandardXML, replacement text read for a reference holds no text
   // declaration (an entity file's went with the file) and nothing but

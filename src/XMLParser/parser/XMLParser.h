@@ -93,6 +93,12 @@ class TXMLParser : public TLexAnalyzer {
   // that does not exist, without OnFileNotFound. For documents from
   // untrusted sources, whose literals could name any file the process reads.
   bool ResolveExternals = true;
+  // True: character data is kept as XML passes it to an application: every
+  // white-space character of a text (CR LF and a lone CR read as LF), text
+  // nodes of white space alone, comments exactly. xml:space="preserve" on
+  // an element does the same for its content, xml:space="default" undoes
+  // it; the document remembers the setting in its own PreserveWhiteSpace.
+  bool PreserveWhiteSpace = false;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
 
@@ -124,6 +130,11 @@ class TXMLParser : public TLexAnalyzer {
   // LexAn after a token that ends markup or opens a comment or CDATA
   // section, where text may follow, for anything but a "<" after markup.
   void LexAfterMarkup(char c, int previous);
+  bool KeepsWhiteSpaceAfter(int previous) const;
+  // The white-space scope of the content of the element just started, and
+  // back to the scope around it at its end tag.
+  void EnterContent();
+  void LeaveContent();
   // LexAn after a tag's ">" or "/>", where content follows.
   void LexContent();
   // LexContent for a tag whose closing delimiter, close, was read without
@@ -188,6 +199,8 @@ class TXMLParser : public TLexAnalyzer {
   // The documents whose Parser this is: nil again when it is destroyed.
   TBoundDocuments BoundDocuments{this};
   int ElementDepth = 0;
+  // The PreservingWhiteSpace of the content around each open element.
+  std::vector<bool> SpaceScopes;
   // A system literal of the document type was read, its DTD not yet.
   bool ExternalDTDPending = false;
   const TXMLDocument* ReferringDocument = nullptr;

@@ -25,6 +25,7 @@ bool Drops(TWhiteSpaceDrop drop, char c, char previous) {
     case TWhiteSpaceDrop::AfterSpace:
       return c == '\n' ? previous == '\r' : previous == ' ';
     case TWhiteSpaceDrop::LineFeedAfterReturn:
+    case TWhiteSpaceDrop::None:
       break;
   }
   return c == '\n' && previous == '\r';
@@ -98,6 +99,8 @@ const char* const EntityValueUnterminated = "Illegal character in the the entity
 
 const TValueRules CharacterDataRules{"&", "Illegal character in the text value '&&'.", nullptr,
                                      TWhiteSpaceDrop::LineFeedAfterReturn};
+const TValueRules PreservedCharacterDataRules{"&", "Illegal character in the text value '&&'.", nullptr,
+                                              TWhiteSpaceDrop::None};
 const TValueRules CDataAttributeRules{"&", AttributeUnterminated, AttributeLessThan,
                                       TWhiteSpaceDrop::LineFeedAfterReturn};
 const TValueRules TokenizedAttributeRules{"&", AttributeUnterminated, AttributeLessThan,
@@ -203,6 +206,10 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
         read.Length != 0) {
       in += read.Length;
       out += read.Bytes;
+    } else if (rules.Drop == TWhiteSpaceDrop::None && c == '\r') {
+      // The only white space such rules stop at.
+      if (in + 1 == end || in[1] != '\n') *out++ = '\n';
+      ++in;
     } else if (IsWhiteSpace(c)) {
       if (!Drops(rules.Drop, c, in != begin ? in[-1] : '\0')) *out++ = ' ';
       ++in;

@@ -33,6 +33,9 @@ enum class TWhiteSpaceDrop : unsigned char {
   LineFeedAfterReturn,  // a CR LF pair counts once
   AfterWhiteSpace,      // runs of white space count once
   AfterSpace,           // LF after CR, anything else after a space
+  // Nothing becomes a space: a CR LF pair and a lone CR are read as LF, and
+  // tabs, LFs and spaces stay as they are.
+  None,
 };
 
 // How one kind of value is normalized.
@@ -60,8 +63,9 @@ struct TValueRules {
  private:
   constexpr std::array<bool, 256> MakeStops() const {
     std::array<bool, 256> stops{};
-    stops['\t'] = stops['\r'] = stops['\n'] = true;
-    stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn;
+    stops['\r'] = true;
+    stops['\t'] = stops['\n'] = Drop != TWhiteSpaceDrop::None;
+    stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn && Drop != TWhiteSpaceDrop::None;
     if (LessThanMessage != nullptr) stops['<'] = true;
     for (const char* sign = Signs; *sign != 0; ++sign) stops[static_cast<unsigned char>(*sign)] = true;
     return stops;
@@ -80,6 +84,8 @@ struct TValueRules {
 // Text, comments, CDATA, references and the other nodes; also parameter
 // entity replacement text, minus its signs and messages.
 extern const TValueRules CharacterDataRules;
+// Text whose white space is preserved.
+extern const TValueRules PreservedCharacterDataRules;
 extern const TValueRules CDataAttributeRules;
 extern const TValueRules TokenizedAttributeRules;
 extern const TValueRules EntityValueRules;

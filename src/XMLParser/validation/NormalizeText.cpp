@@ -69,10 +69,10 @@ void TXMLText::Normalize() {
 
 // A string made from data has just its size, where assigning to the value
 // would round its capacity up.
-void TXMLText::SetNormalizedData(std::string_view data) {
+void TXMLText::SetNormalizedData(std::string_view data, bool preserveWhiteSpace) {
   Value.clear();
   try {
-    if (!NormalizeData(data, Value)) Value = std::string(data);
+    if (!NormalizeData(data, Value, preserveWhiteSpace)) Value = std::string(data);
   } catch (...) {
     Value = std::string(data);
     throw;
@@ -80,8 +80,9 @@ void TXMLText::SetNormalizedData(std::string_view data) {
 }
 
 // A value the rules leave as it is counts as input all the same.
-bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
-  const std::size_t firstStop = FirstStop(data, CharacterDataRules);
+bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, bool preserveWhiteSpace) {
+  const TValueRules& rules = preserveWhiteSpace ? PreservedCharacterDataRules : CharacterDataRules;
+  const std::size_t firstStop = FirstStop(data, rules);
   if (firstStop == data.size()) {
     TNormalizationScope::CountInput(*this, data.size());
     return false;
@@ -90,7 +91,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized) {
   TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   TFragmentDocument fragment;
   NormalizeFrom(
-      data, firstStop, CharacterDataRules,
+      data, firstStop, rules,
       [&](const TReferenceText& reference, std::string& result) {
         scope.Enter();
         if (singleCharacters.Append(reference, false, result)) return;
