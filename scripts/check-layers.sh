@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a library file includes a header of a folder that its layer may
 # not reach. The layers, lowest first: framework, dom, writer and lexer (side
-# by side, neither includes the other), parser, dtd, validation, package. A
-# header includes only its own folder and the folders below it; a .cpp file
-# may also reach the few folders above it whose classes it needs.
+# by side, neither includes the other), catalog, parser, dtd, validation,
+# package. A header includes only its own folder and the folders below it; a
+# .cpp file may also reach the few folders above it whose classes it needs.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -14,21 +14,24 @@ framework:
 dom:        framework
 writer:     framework dom
 lexer:      framework dom
-parser:     framework dom lexer
-dtd:        framework dom lexer parser
-validation: framework dom lexer parser dtd
-package:    framework dom writer lexer parser dtd validation
+catalog:    framework dom lexer
+parser:     framework dom lexer catalog
+dtd:        framework dom lexer catalog parser
+validation: framework dom lexer catalog parser dtd
+package:    framework dom writer lexer catalog parser dtd validation
 "
 # folder:     the folders above it that only its .cpp files may include
 #   dom:    the document owns its document type; an attribute's type is declared there
 #   writer: the Write of the declaration nodes lives in writer/
 #   lexer:  references are read into declaration nodes
+#   catalog: catalog files are read with the document parser
 #   parser: the parsers build the declarations
 #   dtd:    references expand through the normalization of validation/
 UP="
 dom:        dtd
 writer:     dtd
 lexer:      dtd
+catalog:    parser
 parser:     dtd
 dtd:        validation
 "

@@ -3,6 +3,7 @@
 // The whole public interface of the XMLParser library: a program needs only
 // #include <XMLParser/XMLParser.h>.
 
+#include "XMLParser/catalog/XMLCatalog.h"
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Container.h"

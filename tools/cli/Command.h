@@ -1,18 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace XMLParser {
+class TXMLCatalog;
+}
 
 namespace xmlparser_cli {
 
 // What the command line gave a command.
 struct TArguments {
-  bool Standard = false;       // --standard
-  bool NoExternal = false;     // --no-external
-  bool PreserveSpace = false;  // --preserve-space
-  std::string Output;          // -o OUT
-  std::string Mode;            // --mode MODE, as typed
-  bool Compact = false;        // --compact
+  bool Standard = false;              // --standard
+  bool NoExternal = false;            // --no-external
+  bool PreserveSpace = false;         // --preserve-space
+  std::string Output;                 // -o OUT
+  std::string Mode;                   // --mode MODE, as typed
+  bool Compact = false;               // --compact
+  std::vector<std::string> Catalogs;  // --catalog FILE, in order
+  bool NoCatalogs = false;            // --no-catalogs
+  // The catalogs every document of the run uses (Catalogs.h); nil for none.
+  std::shared_ptr<XMLParser::TXMLCatalog> CatalogSet;
   std::vector<std::string> Files;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/Catalogs.h"
 #include "cli/Command.h"
 
 namespace xmlparser_cli {
@@ -39,6 +40,13 @@ void PrintUsage(std::FILE* out) {
                "  --preserve-space\n"
                "               keep every white-space character of the text, also between\n"
                "               tags (PreserveWhiteSpace)\n"
+               "  --catalog FILE\n"
+               "               map public identifiers and system literals to files through\n"
+               "               the XML catalog FILE, searched before the default catalogs\n"
+               "               (may be given more than once)\n"
+               "  --no-catalogs\n"
+               "               use no default catalog: neither those of XML_CATALOG_FILES\n"
+               "               nor /etc/xml/catalog (catalogs given by --catalog stay)\n"
                "  --mode MODE  write: where the DTD and external entities go (default standard):\n"
                "                 standard      the DTD inline, or in its own file when the document\n"
                "                               names one; external entities in their own files\n"
@@ -58,11 +66,17 @@ void PrintUsage(std::FILE* out) {
                "  the current directory). The DTD and entity files that write creates (as\n"
                "  the mode asks) go beside OUT with -o, else into the current directory;\n"
                "  files of the same name there are replaced.\n"
+               "\ncatalogs:\n"
+               "  The default catalogs are those XML_CATALOG_FILES lists (separated by\n"
+               "  spaces), else /etc/xml/catalog when it exists. A public identifier or\n"
+               "  system literal that a catalog maps to a local file reads that file;\n"
+               "  nothing is ever fetched from the network.\n"
                "\nreports on standard error:\n"
                "  FILE:LINE: MESSAGE                    syntax error\n"
                "  FILE: MESSAGE                         tree error\n"
                "  FILE: NODE: MESSAGE                   validity finding (validate)\n"
                "  FILE: warning: cannot find \"LITERAL\"  missing DTD or entity file (validate)\n"
+               "  xmlparser: warning: Catalog ...       a catalog that cannot be read\n"
                "\nexit status: 0 all documents good (and valid), 1 a document was not,\n"
                "2 usage or unreadable file\n");
 }
@@ -90,6 +104,11 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       arguments.NoExternal = true;
     } else if (argument == "--preserve-space") {
       arguments.PreserveSpace = true;
+    } else if (argument == "--catalog") {
+      if (++i == argc) return "option --catalog needs a file name";
+      arguments.Catalogs.push_back(argv[i]);
+    } else if (argument == "--no-catalogs") {
+      arguments.NoCatalogs = true;
     } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];
@@ -146,6 +165,7 @@ int RunCommandLine(int argc, char** argv) {
   TArguments arguments;
   const std::string error = ReadArguments(*command, argc, argv, arguments);
   if (!error.empty()) return UsageError(error);
+  arguments.CatalogSet = ToolCatalogs(arguments);
   return command->Run(arguments);
 }
 

@@ -55,6 +55,7 @@ TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
   Parser.StandardXML = arguments.Standard;
   Parser.ResolveExternals = !arguments.NoExternal;
   Parser.PreserveWhiteSpace = arguments.PreserveSpace;
+  Parser.SetCatalogSet(arguments.CatalogSet);
 }
 
 TParseOutcome TDocumentRun::Parse(const std::string& path) {

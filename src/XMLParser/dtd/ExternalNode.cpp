@@ -1,5 +1,6 @@
 #include "XMLParser/dtd/ExternalNode.h"
 
+#include "XMLParser/catalog/XMLCatalog.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/RegularFile.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -22,12 +23,21 @@ std::string BesideBase(const std::string& directory, const std::string& literal)
   return directory + '/' + literal;
 }
 
+// The file the bound parser's catalogs map the node's literals to, or empty.
+std::string CatalogedFile(const TExternalNode& node) {
+  TXMLParser* parser = node.OwnerDocument != nullptr ? node.OwnerDocument->Parser : nullptr;
+  const std::shared_ptr<TXMLCatalog> catalogs = parser != nullptr ? parser->GetCatalogSet() : nullptr;
+  return catalogs != nullptr ? catalogs->ResolveFile(node.PublicLiteral, node.SystemLiteral) : std::string();
+}
+
 }  // namespace
 
-// Every literal beside the declaring file before any as written, so that a
-// file beside the document wins over one of that name in the working
-// directory.
+// What the catalogs map the literals to first; then every literal beside
+// the declaring file before any as written, so that a file beside the
+// document wins over one of that name in the working directory.
 std::string TExternalNode::LocateExternalFile() const {
+  const std::string cataloged = CatalogedFile(*this);
+  if (!cataloged.empty()) return cataloged;
   for (const std::string* literal : {&PublicLiteral, &SystemLiteral}) {
     const std::string beside = BesideBase(BaseDirectory, *literal);
     if (!beside.empty() && FileExists(beside)) return beside;

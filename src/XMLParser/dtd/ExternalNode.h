@@ -22,8 +22,9 @@ class TExternalNode : public TXMLNode {
   // read from a stream and for nodes built by hand). Set by the parser
   // before the literals, since storing the system literal retrieves.
   void SetBaseDirectory(const std::string& directory) { BaseDirectory = directory; }
-  // The file the literals name (the public one first), or empty: a relative
-  // literal is looked up first in the base directory, then as written.
+  // The file the literals name, or empty: the file the bound parser's
+  // Catalogs map them to, else (the public literal first) a relative
+  // literal looked up first in the base directory, then as written.
   std::string LocateExternalFile() const;
 
   std::string SystemLiteral;

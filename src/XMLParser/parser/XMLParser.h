@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "XMLParser/catalog/XMLCatalog.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
@@ -101,9 +102,27 @@ class TXMLParser : public TLexAnalyzer {
   bool PreserveWhiteSpace = false;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
+  // XML catalogs (file names or file: URIs, searched in this order) that map
+  // the public identifiers and system literals of the document type,
+  // external entities and notations to local files before those are looked
+  // up. Empty by default: no catalog, not even a system one, is read unless
+  // listed here.
+  std::vector<std::string> Catalogs;
+  // Told of each catalog that cannot be read or does not parse, once per
+  // catalog set; the look-up goes on without it.
+  TCatalogWarningEvent OnCatalogWarning;
+
+  // The catalog set of Catalogs, made when first asked for after Catalogs
+  // changed (with the OnCatalogWarning of that moment); its files are read
+  // when a look-up first needs them. Nil when Catalogs is empty.
+  std::shared_ptr<TXMLCatalog> GetCatalogSet();
+  // Uses a catalog set made elsewhere, and its files read so far, so that
+  // parsers sharing it read each catalog once; Catalogs becomes its list.
+  void SetCatalogSet(std::shared_ptr<TXMLCatalog> catalogs);
 
  private:
   TErrorsList ErrorList;
+  std::shared_ptr<TXMLCatalog> CatalogSet;
 
  public:
   // The validity findings of the last Parse or Validate; the list belongs
