@@ -1,45 +1,29 @@
-// Builds a small document by hand and writes it to standard output, first
-// in the indented layout, then in the compact one.
+// Builds a small document with a document type by hand and writes it to
+// standard output.
 //
 //   build_and_write
 #include <XMLParser/XMLParser.h>
 
 #include <iostream>
+#include <utility>
 
 using namespace XMLParser;
-
-namespace {
-
-void Print(TXMLDocument& document) {
-  TStringStream out;
-  document.Write(&out);
-  std::cout << out.DataString();
-}
-
-}  // namespace
 
 int main() {
   TXMLDocument document;  // holds version="1.0" from the start
   document.setEncoding("UTF-8");
+  // A document type naming its DTD file; wmLinkedDTD writes only the name.
+  document.setDocumentType(document.createDocumentType("order", "", "order.dtd"));
+  document.WriteMode = wmLinkedDTD;
 
-  // The document owns every node linked into it; create them through its
-  // factory so that they belong to it.
-  TXMLElement* order = document.createElement("order");
-  document.setDocumentElement(order);
-  // Attribute and text values are XML text: a literal & is written &amp;.
-  order->setAttribute("customer", "Smith &amp; Sons");
+  // The document owns every node linked into it.
+  TXMLElement* order = document.appendElement("order");
+  order->setAttributeLiteral("customer", "Smith & Sons");  // written &amp;
   order->setComment(document.createComment(" two items "));
-
-  const char* const items[][2] = {{"pen", "3"}, {"paper", "500"}};
-  for (const auto& item : items) {
-    TXMLElement* element = document.createElement("item");
-    element->setAttribute("quantity", item[1]);
-    element->addCharData(item[0]);  // a text node, normalized like parsed text
-    order->appendChild(element);
+  for (auto [name, quantity] : {std::pair{"pen", 3}, {"paper", 500}}) {
+    TXMLElement* item = order->appendElement("item");
+    item->setAttribute("quantity", quantity);
+    item->setText(name);
   }
-
-  Print(document);
-  document.WriteLayout = wlCompact;
-  Print(document);
-  return 0;
+  document.Write(std::cout);
 }

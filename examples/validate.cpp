@@ -7,41 +7,27 @@
 #include <XMLParser/XMLParser.h>
 
 #include <iostream>
-#include <memory>
 
 using namespace XMLParser;
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: validate FILE\n";
-    return 2;
-  }
-  TXMLParser parser(nullptr);
-  parser.ValidateDocument = true;  // Parse validates after reading
+  if (argc != 2) return 2;
+  TXMLParser parser;
+  parser.ValidateDocument = true;  // Load validates after reading
   parser.MaxErrors = 50;           // stop after 50 findings
-  // Told about each DTD or entity file that cannot be found.
-  parser.OnFileNotFound = [](TObject*, const std::string& fileName) {
-    std::cerr << "warning: cannot find " << fileName << '\n';
+  parser.OnFileNotFound = [](TObject*, const std::string& file) {
+    std::cerr << "cannot find " << file << '\n';
   };
-
-  TXMLDocument* parsed = nullptr;
-  bool valid = false;
+  std::unique_ptr<TXMLDocument> document;  // the findings name its nodes: keep it
   try {
-    valid = parser.Parse(argv[1], parsed);
+    document = parser.Load(argv[1]);
   } catch (const EXMLParserError& error) {
     std::cerr << error.FileName << ':' << error.LineNumber << ": " << error.Message << '\n';
-    delete parsed;
     return 1;
   }
-  std::unique_ptr<TXMLDocument> document(parsed);
-
-  // The findings, in the order they were found, with the names of their
-  // nodes in a list of the same length.
-  TStringList messages;
-  TStringList nodes;
-  parser.Errors->CreateMessagesList(&messages);
-  parser.Errors->CreateNodesList(&nodes);
-  for (int i = 0; i < messages.Count(); ++i) std::cout << nodes[i] << ": " << messages[i] << '\n';
-  std::cout << (valid ? "valid" : "not valid") << " (" << messages.Count() << " findings)\n";
-  return valid ? 0 : 1;
+  for (const TError* error : *parser.Errors)
+    std::cout << (error->Node ? error->Node->getName() : "") << ": " << error->Message << '\n';
+  std::cout << (parser.Errors->Count() == 0 ? "valid" : "not valid") << " (" << parser.Errors->Count()
+            << " findings)\n";
+  return parser.Errors->Count() == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "XMLParser/XMLParser.h"
@@ -76,6 +77,23 @@ TEST_F(LiteralText, SetAttributeLiteralKeepsTheSpellingOfAnExistingName) {
   EXPECT_EQ(root->attribute("id")->Name.str(), "ID");
   EXPECT_EQ(root->getAttribute("ID"), "a\tb & c");
   EXPECT_EQ(std::distance(root->attributes().begin(), root->attributes().end()), 1);
+}
+
+TEST(Building, AppendElementLinksANewElementAndWriteTakesAStandardStream) {
+  TXMLDocument document;
+  TXMLElement* root = document.appendElement("r");
+  EXPECT_EQ(document.getDocumentElement(), root);
+  EXPECT_THROW(document.appendElement("second"), EDOMException);
+  EXPECT_EQ(document.elements().front(), root);
+  TXMLElement* item = root->appendElement("i");
+  EXPECT_EQ(root->getChild(1), item);
+  EXPECT_EQ(item->getOwnerDocument(), &document);
+  EXPECT_THROW(root->appendElement("1x"), EDOMException);
+  EXPECT_FALSE(item->hasChild());
+  std::ostringstream out;
+  document.WriteLayout = wlCompact;
+  document.Write(out);
+  EXPECT_EQ(out.str(), "<?xml version=\"1.0\"?>\n<r><i/></r>\n");
 }
 
 TEST(Text, IsTheStringValueWithReferencesExpanded) {

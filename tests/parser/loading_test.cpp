@@ -36,13 +36,13 @@ TEST(Loading, EveryFormReadsANewDocumentThatTheResultOwns) {
 TEST(Loading, InputThatIsNotWellFormedRaisesAsParseDoes) {
   TXMLParser parser;
   try {
-    parser.LoadString("<a>\n</b>");
+    static_cast<void>(parser.LoadString("<a>\n</b>"));
     ADD_FAILURE() << "no exception";
   } catch (const EXMLParserError& error) {
     EXPECT_EQ(error.Message, "Start-tag name does not match end-tag name");
     EXPECT_EQ(error.LineNumber, 2);
   }
-  EXPECT_THROW(parser.Load("missing.xml"), Exception);
+  EXPECT_THROW(static_cast<void>(parser.Load("missing.xml")), Exception);
 }
 
 TEST(Loading, FindingsAreLeftInErrors) {

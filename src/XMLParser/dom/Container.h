@@ -180,6 +180,9 @@ class TContainer : public TXMLNode {
   // Sets the attribute (made when missing) to these characters as they
   // stand: "Tom & Jerry" is written as Tom &amp; Jerry.
   void setAttributeLiteral(const std::string& name, std::string_view literal);
+  // Makes an element of the name and appends it (as the document element,
+  // to a document); returns it.
+  TXMLElement* appendElement(const std::string& name);
 
   TContainerNodes Nodes;
 

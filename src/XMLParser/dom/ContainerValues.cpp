@@ -5,6 +5,7 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Container.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/HandOver.h"
@@ -49,6 +50,14 @@ void TContainer::setAttributeLiteral(const std::string& name, std::string_view l
   auto attr = std::make_unique<TXMLAttr>(name, std::string(), OwnerDocument);
   attr->Value.assign(literal.data(), literal.size());
   HandOver(std::move(attr), &TNodeList::appendChild, Nodes);
+}
+
+TXMLElement* TContainer::appendElement(const std::string& name) {
+  auto element = std::make_unique<TXMLElement>(name, OwnerDocument);
+  if (auto* document = dynamic_cast<TXMLDocument*>(this)) {
+    return HandOver(std::move(element), &TXMLDocument::setDocumentElement, document);
+  }
+  return HandOver(std::move(element), &TNodeList::appendChild, Nodes);
 }
 
 void TXMLElement::setText(std::string_view literal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,8 @@ class TXMLDocument : public TContainer {
   // Writes to the stream; the DTD and entity files of the write mode go to
   // the working directory.
   void Write(TStream* stream);
+  // Writes to a standard stream, as Write(stream) does (DocumentOstream.cpp).
+  void Write(std::ostream& out);
 
   // The parser that parsed or validated the document (not owned), which
   // validation and entity look-ups use. Nil again once that parser is

@@ -58,10 +58,10 @@ class TXMLParser : public TLexAnalyzer {
   // document that the result owns; input that is not well-formed raises as
   // Parse does. With ValidateDocument set, the findings are left in Errors
   // (empty exactly when the document is valid).
-  std::unique_ptr<TXMLDocument> Load(const std::string& fileName);
-  std::unique_ptr<TXMLDocument> Load(TStream* stream);
-  std::unique_ptr<TXMLDocument> Load(std::istream& stream);
-  std::unique_ptr<TXMLDocument> LoadString(std::string_view text);
+  [[nodiscard]] std::unique_ptr<TXMLDocument> Load(const std::string& fileName);
+  [[nodiscard]] std::unique_ptr<TXMLDocument> Load(TStream* stream);
+  [[nodiscard]] std::unique_ptr<TXMLDocument> Load(std::istream& stream);
+  [[nodiscard]] std::unique_ptr<TXMLDocument> LoadString(std::string_view text);
   // Validate of a document held in any way (std::unique_ptr::get() too);
   // the document is bound to this parser, as Validate binds it.
   bool Validate(const TXMLDocument& doc);

@@ -1,0 +1,17 @@
+# Usage: cmake -DPROGRAM=<config> -DINPUT=<file> -DOUTPUT=<file> -P CheckConfig.cmake
+# Runs the config example and checks what it prints and the file it saves.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${PROGRAM}" "${INPUT}" "${OUTPUT}" RESULT_VARIABLE status OUTPUT_VARIABLE printed)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "config exited with ${status}")
+endif()
+if(NOT printed STREQUAL "localhost:8080\ncache on\nsearch off\nTom & Jerry\n")
+  message(FATAL_ERROR "config printed:\n${printed}")
+endif()
+file(READ "${OUTPUT}" saved)
+foreach(expected "port = \"8081\"" "<feature name = \"search\" enabled = \"true\"/>" "<title>Tom &amp; Jerry's</title>")
+  string(FIND "${saved}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the saved file lacks ${expected}:\n${saved}")
+  endif()
+endforeach()
