@@ -86,50 +86,6 @@ TEST(FilesBeside, AMissingFileIsReportedWithTheLiteralAsWritten) {
   EXPECT_EQ(missing, std::vector<std::string>{"missing.dtd"});
 }
 
-namespace {
-
-struct WideCase {
-  const char* Name;
-  std::string Start;
-};
-
-class WideEncoding : public ::testing::TestWithParam<WideCase> {};
-
-void ExpectRefused(const std::string& fileName, const std::string& erroneous) {
-  try {
-    ParseFile(fileName);
-    FAIL() << "no exception";
-  } catch (const EXMLParserError& e) {
-    EXPECT_EQ(e.Message, "Documents encoded in UTF-16 or UTF-32 are not supported.");
-    EXPECT_EQ(e.LineNumber, 1);
-    EXPECT_EQ(e.FileName, erroneous);
-  }
-}
-
-}  // namespace
-
-TEST_P(WideEncoding, IsRefusedInDocumentsDTDsAndEntityFiles) {
-  const std::string doc = TestDir() + "/doc.xml";
-  const std::string wide = GetParam().Start + std::string("\0r\0/\0>\0", 8);
-  WriteFile(doc, wide);
-  ExpectRefused(doc, doc);
-  WriteFile(doc, "<!DOCTYPE r SYSTEM \"wide.dtd\"><r/>");
-  WriteFile(TestDir() + "/wide.dtd", wide);
-  ExpectRefused(doc, TestDir() + "/wide.dtd");
-  WriteFile(doc, "<!DOCTYPE r [<!ENTITY e SYSTEM \"wide.ent\">]><r>&e;</r>");
-  WriteFile(TestDir() + "/wide.ent", wide);
-  ExpectRefused(doc, TestDir() + "/wide.ent");
-}
-
-INSTANTIATE_TEST_SUITE_P(Starts, WideEncoding,
-                         ::testing::Values(WideCase{"Utf16LittleEndianMark", "\xFF\xFE<"},
-                                           WideCase{"Utf16BigEndianMark", std::string("\xFE\xFF\0<", 4)},
-                                           WideCase{"Utf32BigEndianMark", std::string("\0\0\xFE\xFF", 4)},
-                                           WideCase{"Utf16LittleEndianLessThan", std::string("<\0", 2)},
-                                           WideCase{"Utf16BigEndianLessThan", std::string("\0<", 2)},
-                                           WideCase{"Utf32BigEndianLessThan", std::string("\0\0\0<", 4)}),
-                         [](const auto& test) { return std::string(test.param.Name); });
-
 // The written document refers to its DTD and entity files by name, so they
 // belong in its directory, not in the working directory.
 TEST(FilesBeside, WritingToAFilePutsTheDTDAndEntityFilesBesideIt) {

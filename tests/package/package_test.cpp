@@ -110,12 +110,13 @@ TEST_F(RegisteredPackage, CreatesTheParserByClassName) {
 TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   const TComponentClassInfo* info = ParserClass();
   ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->Properties.size(), 5u);
+  ASSERT_EQ(info->Properties.size(), 6u);
   const TPropertyInfo& standardXML = info->Properties[0];
   const TPropertyInfo& validateDocument = info->Properties[1];
   const TPropertyInfo& resolveExternals = info->Properties[2];
   const TPropertyInfo& preserveWhiteSpace = info->Properties[3];
-  const TPropertyInfo& onFileNotFound = info->Properties[4];
+  const TPropertyInfo& decodeText = info->Properties[4];
+  const TPropertyInfo& onFileNotFound = info->Properties[5];
   EXPECT_EQ(preserveWhiteSpace.Name, "PreserveWhiteSpace");
   EXPECT_EQ(preserveWhiteSpace.Type, ptBoolean);
   EXPECT_EQ(preserveWhiteSpace.Default, std::optional<std::string>("False"));
@@ -124,6 +125,9 @@ TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   EXPECT_EQ(resolveExternals.Name, "ResolveExternals");
   EXPECT_EQ(resolveExternals.Type, ptBoolean);
   EXPECT_EQ(resolveExternals.Default, std::optional<std::string>("True"));
+  EXPECT_EQ(decodeText.Name, "DecodeText");
+  EXPECT_EQ(decodeText.Type, ptBoolean);
+  EXPECT_EQ(decodeText.Default, std::optional<std::string>("False"));
   EXPECT_EQ(onFileNotFound.Name, "OnFileNotFound");
   EXPECT_EQ(standardXML.Type, ptBoolean);
   EXPECT_EQ(validateDocument.Type, ptBoolean);
@@ -140,6 +144,8 @@ TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   EXPECT_EQ(resolveExternals.GetText(parser.get()), "True");
   resolveExternals.SetText(parser.get(), "False");
   EXPECT_EQ(resolveExternals.GetText(parser.get()), "False");
+  decodeText.SetText(parser.get(), "True");
+  EXPECT_EQ(decodeText.GetText(parser.get()), "True");
 }
 
 TEST_F(LoadedPackage, StartupIsCountedAndTheLastUnloadUnregisters) {

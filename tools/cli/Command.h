@@ -15,6 +15,7 @@ struct TArguments {
   bool Standard = false;              // --standard
   bool NoExternal = false;            // --no-external
   bool PreserveSpace = false;         // --preserve-space
+  bool Decode = false;                // --decode
   std::string Output;                 // -o OUT
   std::string Mode;                   // --mode MODE, as typed
   bool Compact = false;               // --compact

@@ -47,6 +47,8 @@ void PrintUsage(std::FILE* out) {
                "  --no-catalogs\n"
                "               use no default catalog: neither those of XML_CATALOG_FILES\n"
                "               nor /etc/xml/catalog (catalogs given by --catalog stay)\n"
+               "  --decode     decode every document from its declared encoding into UTF-8\n"
+               "               (DecodeText); write encodes it back\n"
                "  --mode MODE  write: where the DTD and external entities go (default standard):\n"
                "                 standard      the DTD inline, or in its own file when the document\n"
                "                               names one; external entities in their own files\n"
@@ -109,6 +111,8 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       arguments.Catalogs.push_back(argv[i]);
     } else if (argument == "--no-catalogs") {
       arguments.NoCatalogs = true;
+    } else if (argument == "--decode") {
+      arguments.Decode = true;
     } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];

@@ -56,6 +56,7 @@ TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
   Parser.ResolveExternals = !arguments.NoExternal;
   Parser.PreserveWhiteSpace = arguments.PreserveSpace;
   Parser.SetCatalogSet(arguments.CatalogSet);
+  Parser.DecodeText = arguments.Decode;
 }
 
 TParseOutcome TDocumentRun::Parse(const std::string& path) {

@@ -47,6 +47,8 @@ void TXMLDocument::ParserDestroyed(const TXMLParser* parser) noexcept {
 void TXMLDocument::Clear() {
   Nodes->Clear();
   StandaloneDeclared = false;
+  TextEncoding.clear();
+  SourceEncoding.clear();
   addVersionAttribute();
 }
 

@@ -104,6 +104,17 @@ class TXMLDocument : public TContainer {
   // (TXMLParser::PreserveWhiteSpace): its text nodes hold every white-space
   // character, and the writer adds none inside its document element.
   bool PreserveWhiteSpace = false;
+  // The encoding the tree's text is held in: empty for the bytes as they
+  // were read, in the declared encoding; "UTF-8" once the parser decoded
+  // the input (UTF-16 and UTF-32 always, any encoding with
+  // TXMLParser::DecodeText). The writer encodes UTF-8 text back into the
+  // declared encoding. Set it to "UTF-8" to have a tree built by hand
+  // written in its declared encoding.
+  std::string TextEncoding;
+  // The encoding the parser decoded ("UTF-16BE", "ISO-8859-2", ...); empty
+  // when it decoded nothing. A document declared UTF-16 is written big-
+  // endian when it was read so, else little-endian.
+  std::string SourceEncoding;
   // The names of the nodes built with lexed names (the parser's), shared.
   TNameCache& lexedNames() { return LexedNames; }
 

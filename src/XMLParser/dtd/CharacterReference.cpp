@@ -111,7 +111,9 @@ TCharacterReferenceEncoder::TReach TCharacterReferenceEncoder::FindReach() {
   std::string& encoding = Facts.Encoding;
   if (!Facts.EncodingRead) {
     const TXMLDocument* source = EncodingSource(Document);
-    if (source != nullptr) encoding = source->getEncoding();
+    // Decoded text is UTF-8 whatever the declaration says.
+    if (source != nullptr)
+      encoding = source->TextEncoding.empty() ? source->getEncoding() : source->TextEncoding;
     if (SameText(encoding, "UTF-8")) encoding.clear();
     Facts.EncodingRead = true;
   }

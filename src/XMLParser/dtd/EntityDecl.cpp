@@ -3,13 +3,24 @@
 
 #include "XMLParser/dtd/EntityDecl.h"
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/Notation.h"
 #include "XMLParser/lexer/TextStart.h"
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/parser/TextDeclaration.h"
+#include "XMLParser/parser/XMLParser.h"
 
 namespace XMLParser {
+
+namespace {
+
+bool DecodesText(const TXMLNode& node) {
+  const TXMLDocument* document = node.OwnerDocument;
+  return document != nullptr && document->Parser != nullptr && document->Parser->DecodeText;
+}
+
+}  // namespace
 
 TCustomEntityDecl::TCustomEntityDecl(const std::string& name, TXMLDocument* document)
     : TExternalNode(CheckedName{}, name, ENTITY_NODE, document), Internal(false) {}
@@ -44,8 +55,7 @@ void TCustomEntityDecl::Retrieve() {
   std::string fileName;
   std::string contents;
   if (!ReadExternalFile(fileName, contents)) return;
-  std::string text = WithLineFeeds(contents);
-  text.erase(0, CheckedTextStart(text, fileName));
+  std::string text = WithLineFeeds(DecodedFileText(std::move(contents), DecodesText(*this), fileName));
   text.erase(0, TextDeclarationLength(text, fileName));
   Value = text;
 }

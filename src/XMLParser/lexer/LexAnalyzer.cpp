@@ -6,6 +6,7 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/ByteScan.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/DecodingStream.h"
 #include "XMLParser/lexer/Delimiters.h"
 #include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/RunScan.h"
@@ -71,10 +72,19 @@ void TLexAnalyzer::ChangeBuffers() {
   CurrentBuffer = CurrentBuffer == MainBuffer ? SecondBuffer : MainBuffer;
 }
 
-void TLexAnalyzer::StartInput(TStream* stream) {
+std::string TLexAnalyzer::StartInput(TStream* stream) {
   CurrentBuffer->Init(stream);
   const std::string_view start(CurrentBuffer->FirstBlock, static_cast<std::size_t>(CurrentBuffer->BytesRead));
-  CurrentBuffer->Skip(static_cast<int>(CheckedTextStart(start, FileName)));
+  TInputEncoding encoding = FindInputEncoding(start, DecodesText(), FileName);
+  if (encoding.Name.empty()) {
+    CurrentBuffer->Skip(static_cast<int>(encoding.MarkLength));
+  } else {
+    CurrentBuffer->InitOwned(std::make_unique<TDecodingStream>(stream, encoding, FileName));
+    CheckDeclaredEncoding(
+        std::string_view(CurrentBuffer->FirstBlock, static_cast<std::size_t>(CurrentBuffer->BytesRead)),
+        encoding.Name, FileName);
+  }
+  return std::move(encoding.Name);
 }
 
 void TLexAnalyzer::PlaceError(EXMLParserError& error) const {

@@ -36,9 +36,11 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   void SetAnalyzerState(const TAnalyzerState& state);
   void ChangeBuffers();
   // Makes the stream the input of the current buffer, from its beginning and
-  // past a UTF-8 byte order mark; refuses UTF-16 and UTF-32 text (see
-  // TextStart.h). For documents, DTD files and entity files.
-  void StartInput(TStream* stream);
+  // past a byte order mark, decoded into UTF-8 where FindInputEncoding (see
+  // TextStart.h) says so. For documents and DTD files. Returns the name of
+  // the encoding decoded, or the empty string when the bytes are read as
+  // they stand.
+  std::string StartInput(TStream* stream);
   int GetLineNumber() const { return LineNumber; }
 
   virtual void Match(int token);
@@ -200,6 +202,9 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   // Whether the document being read is read with StandardXML (defined in
   // parser/XMLParser.cpp, beside that setting).
   bool StandardSyntax() const;
+  // Whether the document being read is decoded from its declared encoding
+  // (TXMLParser::DecodeText; defined beside StandardSyntax).
+  bool DecodesText() const;
 
   // With StandardSyntax, a raw control character (but tab, line feed and
   // carriage return), which is no XML character, raises.

@@ -8,13 +8,14 @@ namespace XMLParser {
 const TComponentClassInfo& XMLParserClassInfo() {
   // StandardXML and ValidateDocument declare no default: always stored.
   // ResolveExternals is stored only when switched off, PreserveWhiteSpace
-  // only when switched on.
+  // and DecodeText only when switched on.
   static const TComponentClassInfo info = MakeComponentClass<TXMLParser>(
       "TXMLParser",
       {BooleanProperty("StandardXML", &TXMLParser::StandardXML),
        BooleanProperty("ValidateDocument", &TXMLParser::ValidateDocument),
        BooleanProperty("ResolveExternals", &TXMLParser::ResolveExternals, true),
        BooleanProperty("PreserveWhiteSpace", &TXMLParser::PreserveWhiteSpace, false),
+       BooleanProperty("DecodeText", &TXMLParser::DecodeText, false),
        EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound)},
       "TXMLPARSER", &PackageResources());
   return info;

@@ -24,6 +24,10 @@ bool TLexAnalyzer::StandardSyntax() const {
   return Document != nullptr && Document->Parser != nullptr && Document->Parser->StandardXML;
 }
 
+bool TLexAnalyzer::DecodesText() const {
+  return Document != nullptr && Document->Parser != nullptr && Document->Parser->DecodeText;
+}
+
 bool TXMLParser::Parse(const std::string& fileName, TXMLDocument*& doc) {
   FileName = fileName;
   TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
@@ -68,7 +72,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   const TContentFactsScope contentFacts(ContentFacts);
   // Entity content is replacement text, not a file.
   if (ParserMode == 'd') {
-    StartInput(stream);
+    NoteDecoding(StartInput(stream));
     InputStartsWithMarkup = !HasClass(*CurrentBuffer->NextChars(), CharClass::White);
   } else {
     CurrentBuffer->Init(stream);
@@ -94,6 +98,13 @@ void TXMLParser::RunGrammar(TStream* stream) {
   } else if (ParserMode == 'e') {
     ParseEntityContent();
   }
+}
+
+// A decoded document holds UTF-8, whatever its declaration says.
+void TXMLParser::NoteDecoding(std::string encoding) {
+  if (encoding.empty()) return;
+  Document->TextEncoding = "UTF-8";
+  Document->SourceEncoding = std::move(encoding);
 }
 
 // The byte with the end mark's code ends the input in lenient mode;

@@ -85,6 +85,11 @@ class TXMLParser : public TLexAnalyzer {
   // XML declaration, end tags, control characters, "]]>" in text, repeated
   // attributes).
   bool StandardXML = false;
+  // Every document is decoded from its declared encoding into UTF-8 as it
+  // is read (UTF-16 and UTF-32 always are), through the C library's iconv;
+  // character references become UTF-8, and the document is written back in
+  // its declared encoding. False: text is held as the document's own bytes.
+  bool DecodeText = false;
   // Parse ends with Validate.
   bool ValidateDocument = false;
   // Validate stops once its list holds this many findings, adding one that
@@ -180,6 +185,7 @@ class TXMLParser : public TLexAnalyzer {
   bool ParseStream(TStream* stream, TXMLDocument*& doc);
   void RunGrammar(TStream* stream);
   void RefuseEndMarkByte() const;
+  void NoteDecoding(std::string encoding);
   void ParseDocument();
   void ParseEntityContent();
   void ParseInternalSubset();

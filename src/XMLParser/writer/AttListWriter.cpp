@@ -6,6 +6,7 @@
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/Enumeration.h"
 #include "XMLParser/writer/Escape.h"
+#include "XMLParser/writer/OutputEncoding.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -45,11 +46,13 @@ const char* TypeKeyword(std::uint8_t attType) {
 void AppendDefaultValue(TWriteBuffer& out, const std::string& value) {
   const char quote = QuoteFor(value);
   out << ' ' << quote;
-  if (quote == '"') {
-    AppendEscaped<escAmpersand | escLessThan | escQuote>(out, value);
-  } else {
-    AppendEscaped<escAmpersand | escLessThan>(out, value);
-  }
+  PutWithReferences(out, [&](auto& sink) {
+    if (quote == '"') {
+      AppendEscaped<escAmpersand | escLessThan | escQuote>(sink, value);
+    } else {
+      AppendEscaped<escAmpersand | escLessThan>(sink, value);
+    }
+  });
   out << quote;
 }
 

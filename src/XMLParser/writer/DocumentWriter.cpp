@@ -3,6 +3,8 @@
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/framework/TextCodec.h"
+#include "XMLParser/writer/OutputEncoding.h"
 #include "XMLParser/writer/OutputFile.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -12,6 +14,9 @@ namespace XMLParser {
 // node at level 0.
 void TXMLDocument::Write(TStream* stream) {
   WriteThrough(stream, *this, [this](TWriteBuffer& out) {
+    std::string encoding;
+    std::unique_ptr<TTextEncoder> encoder = OutputEncoderOf(*this, encoding);
+    if (encoder) out.BeginEncoding(std::move(encoder), encoding);
     out.SetLayout(WriteLayout);
     out << "<?xml";
     for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
@@ -24,6 +29,7 @@ void TXMLDocument::Write(TStream* stream) {
       node->Write(&out, 0);
       out.PutListLineEnd();
     }
+    if (out.Encoder() != nullptr) out.EndEncoding();
   });
 }
 

@@ -8,6 +8,7 @@
 #include "XMLParser/writer/ExternalFile.h"
 #include "XMLParser/writer/HeldReferences.h"
 #include "XMLParser/writer/NodeForms.h"
+#include "XMLParser/writer/OutputEncoding.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -58,8 +59,10 @@ void TCustomEntityDecl::Write(TStream* stream, int level) {
       }
     } else {
       out << '"';
-      AppendEscaped<escEntityValue>(
-          out, Value, [this](std::string_view reference) { return KeptInEntityValue(*this, reference); });
+      PutWithReferences(out, [this](auto& sink) {
+        AppendEscaped<escEntityValue>(
+            sink, Value, [this](std::string_view reference) { return KeptInEntityValue(*this, reference); });
+      });
       out << '"';
     }
     out << '>';

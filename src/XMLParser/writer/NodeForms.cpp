@@ -5,6 +5,7 @@
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/HeldReferences.h"
+#include "XMLParser/writer/OutputEncoding.h"
 #include "XMLParser/writer/RawContent.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -12,8 +13,11 @@ namespace XMLParser {
 
 void PutAttribute(TWriteBuffer& out, const TXMLNode& attribute) {
   out << ' ' << attribute.Name << (out.Compact() ? "=\"" : " = \"");
-  AppendEscaped<escAttribute>(
-      out, attribute.Value, [&](std::string_view reference) { return KeptInContent(attribute, reference); });
+  PutWithReferences(out, [&](auto& sink) {
+    AppendEscaped<escAttribute>(sink, attribute.Value, [&](std::string_view reference) {
+      return KeptInContent(attribute, reference);
+    });
+  });
   out << '"';
 }
 
@@ -36,14 +40,15 @@ void PutText(TWriteBuffer& out, const TXMLNode& text, int level) {
   const auto keep = [&](std::string_view reference) { return KeptInContent(text, reference); };
   std::string_view value = text.Value;
   if (out.Preserving()) {
-    AppendEscaped(out, value, escText, kPreservedTextSpecials, keep);
+    PutWithReferences(out,
+                      [&](auto& sink) { AppendEscaped(sink, value, escText, kPreservedTextSpecials, keep); });
   } else {
     // Reading skips the white space before a text; a reference keeps it.
     if (!value.empty() && value[0] == ' ') {
       out << "&#32;";
       value.remove_prefix(1);
     }
-    AppendEscaped<escText>(out, value, keep);
+    PutWithReferences(out, [&](auto& sink) { AppendEscaped<escText>(sink, value, keep); });
   }
   out.PutNodeEnd();
 }

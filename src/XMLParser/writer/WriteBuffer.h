@@ -13,6 +13,7 @@
 namespace XMLParser {
 
 class TFileTransaction;
+class TTextEncoder;
 class TXMLNode;
 
 // The write layout of the node's document; wlIndented without a document.
@@ -27,6 +28,7 @@ TWriteLayout WriteLayoutOf(const TXMLNode& node);
 class TWriteBuffer final : public TStream {
  public:
   explicit TWriteBuffer(TStream* target, TFileTransaction* transaction = nullptr, bool strict = false);
+  ~TWriteBuffer() override;
   TWriteBuffer(const TWriteBuffer&) = delete;
   TWriteBuffer& operator=(const TWriteBuffer&) = delete;
 
@@ -95,6 +97,16 @@ class TWriteBuffer final : public TStream {
   // Hands everything collected to the target.
   void Flush();
 
+  // From here on the text collected, UTF-8, goes out in the encoder's
+  // encoding (named encoding in messages), after the encoder's start.
+  void BeginEncoding(std::unique_ptr<TTextEncoder> encoder, const std::string& encoding);
+  // Hands out what is collected and ends the encoding; raises when the
+  // text ended within a character.
+  void EndEncoding();
+  TTextEncoder* Encoder() const { return Encoding.get(); }
+  // Whether some characters have to be written as character references.
+  bool NeedsReferences() const;
+
   // Files written for this write that are put in place when it succeeds;
   // nullptr when each file is put in place at once.
   TFileTransaction* Transaction() const { return Files; }
@@ -144,6 +156,9 @@ class TWriteBuffer final : public TStream {
     return Data.get() + Used;
   }
   void MakeRoom(std::size_t size);
+  void WriteOut(const char* bytes, std::size_t size);
+  void FlushEncoded();
+  [[noreturn]] void CannotEncode(const char* at, const char* end) const;
 
   TStream* Target;
   TFileTransaction* Files;
@@ -155,6 +170,10 @@ class TWriteBuffer final : public TStream {
   TWriteLayout LayoutKind = wlIndented;
   bool InlineContent = false;
   bool PreservedContent = false;
+  std::unique_ptr<TTextEncoder> Encoding;
+  std::string EncodingName;
+  // The start of a character that the last flush cut, still to encode.
+  std::string Carry;
 };
 
 // The buffer of one node's write: the stream itself when it is a buffer
