@@ -81,14 +81,38 @@ TEST(DocumentType, LookUpsIgnoreCaseAndTheFirstEntryWins) {
   EXPECT_EQ(d.DTD->getElementDecl("missing"), nullptr);
 }
 
-TEST(DocumentType, EntitiesShareOneNameSpaceAndTheFirstWins) {
+// General and parameter entities are two name spaces; in each the first
+// declaration of a name wins, and names differing in case are two names,
+// though a name no entity has exactly still finds one of another case.
+TEST(DocumentType, EntitiesOfEachKindHaveANameSpaceAndTheFirstWins) {
   DocumentWithDTD d;
   TGEntityDecl* general = d.general("x", "g");
-  auto parameter = std::make_unique<TPEntityDecl>("X", d.Document.get());
-  EXPECT_FALSE(d.DTD->SetEntityDecl(parameter.get()));
-  EXPECT_EQ(parameter->ParentNode, nullptr);
+  TPEntityDecl* parameter = d.parameter("x", "p");
+  auto again = std::make_unique<TPEntityDecl>("x", d.Document.get());
+  EXPECT_FALSE(d.DTD->SetEntityDecl(again.get()));
+  EXPECT_EQ(again->ParentNode, nullptr);
+  TGEntityDecl* upper = d.general("X", "G");
+  EXPECT_EQ(d.DTD->GetGEntityDecl("x"), general);
+  EXPECT_EQ(d.DTD->GetGEntityDecl("X"), upper);
+  EXPECT_EQ(d.DTD->GetPEntityDecl("x"), parameter);
+  EXPECT_EQ(d.DTD->GetPEntityDecl("X"), parameter);
   EXPECT_EQ(d.DTD->GetEntityDecl("x"), general);
-  EXPECT_EQ(entriesOf(d.DTD).size(), 1u);
+  EXPECT_EQ(d.DTD->GetPEntityDecl("y"), nullptr);
+  EXPECT_EQ(entriesOf(d.DTD).size(), 3u);
+}
+
+// The same through the index that a long list is looked up in.
+TEST(DocumentType, ALongListFindsEntitiesByKindAndExactName) {
+  DocumentWithDTD d;
+  for (int i = 0; i < 20; ++i) d.general("e" + std::to_string(i), "v");
+  TPEntityDecl* parameter = d.parameter("Block", "p");
+  TGEntityDecl* lower = d.general("block", "g");
+  TGEntityDecl* upper = d.general("Block", "G");
+  EXPECT_EQ(d.DTD->GetGEntityDecl("block"), lower);
+  EXPECT_EQ(d.DTD->GetGEntityDecl("Block"), upper);
+  EXPECT_EQ(d.DTD->GetGEntityDecl("BLOCK"), lower);
+  EXPECT_EQ(d.DTD->GetPEntityDecl("block"), parameter);
+  EXPECT_EQ(d.DTD->GetPEntityDecl("e1"), nullptr);
 }
 
 TEST(DocumentType, AnAttListDeclForANewElementIsTakenAsItIs) {

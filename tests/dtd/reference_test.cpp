@@ -26,14 +26,19 @@ TEST(Reference, TheDestinationFollowsTheDeclaration) {
     std::string name;
     char destination;
   };
-  const Case cases[] = {{"internal", rdInternalEntity}, {"INTERNAL", rdInternalEntity},
-                        {"param", rdParameterEntity},   {"ext", rdExternalEntity},
-                        {"pic", rdUnparsedEntity},      {"none", rdUndeclared},
-                        {"#65", rdCharacter},           {"#", rdCharacter}};
-  for (const Case& c : cases) {
+  // General and parameter entities are two name spaces: each reference
+  // finds only the entities of its own kind.
+  const Case general[] = {{"internal", rdInternalEntity}, {"INTERNAL", rdInternalEntity},
+                          {"param", rdUndeclared},        {"ext", rdExternalEntity},
+                          {"pic", rdUnparsedEntity},      {"none", rdUndeclared},
+                          {"#65", rdCharacter},           {"#", rdCharacter}};
+  for (const Case& c : general)
     EXPECT_EQ(TGEntityReference(c.name, d.Document.get()).GetDestType(), c.destination) << c.name;
+  const Case parameter[] = {{"internal", rdUndeclared},   {"param", rdParameterEntity},
+                            {"PARAM", rdParameterEntity}, {"ext", rdUndeclared},
+                            {"none", rdUndeclared},       {"#65", rdCharacter}};
+  for (const Case& c : parameter)
     EXPECT_EQ(TPEntityReference(c.name, d.Document.get()).GetDestType(), c.destination) << c.name;
-  }
   TXMLDocument plain;
   EXPECT_EQ(TGEntityReference("internal", &plain).GetDestType(), rdUndeclared);
   EXPECT_EQ(TGEntityReference("internal", nullptr).GetDestType(), rdUndeclared);
@@ -51,6 +56,7 @@ TEST(Reference, TheDestinationIsDecidedOnce) {
 TEST(Reference, PredefinedEntitiesWinOverTheDTD) {
   DocumentWithDTD d;
   d.general("lt", "x");
+  d.parameter("lt", "p");
   struct Case {
     std::string name, value;
   };
@@ -62,7 +68,7 @@ TEST(Reference, PredefinedEntitiesWinOverTheDTD) {
   }
   TPEntityReference parameter("lt", d.Document.get());
   EXPECT_TRUE(parameter.Retrieve());
-  EXPECT_EQ(parameter.Value, "x");
+  EXPECT_EQ(parameter.Value, "p");
 }
 
 TEST(Reference, EntityReferencesRetrieveTheNormalizedValue) {
@@ -74,13 +80,16 @@ TEST(Reference, EntityReferencesRetrieveTheNormalizedValue) {
   TGEntityReference general("OUTER", d.Document.get());
   EXPECT_TRUE(general.Retrieve());
   EXPECT_EQ(general.Value, "ainb");
+  d.parameter("outer", "a&inner;b");
+  TPEntityReference parameter("outer", d.Document.get());
+  EXPECT_TRUE(parameter.Retrieve());
+  EXPECT_EQ(parameter.Value, "a&inner;b");  // general references stay in parameter text
+  // A general reference finds no parameter entity, nor the other way round.
   TGEntityReference generalToParameter("pe", d.Document.get());
-  EXPECT_EQ(generalToParameter.GetDestType(), rdParameterEntity);
-  EXPECT_TRUE(generalToParameter.Retrieve());
-  EXPECT_EQ(generalToParameter.Value, "p");
-  TPEntityReference parameterToGeneral("outer", d.Document.get());
-  EXPECT_TRUE(parameterToGeneral.Retrieve());
-  EXPECT_EQ(parameterToGeneral.Value, "a&inner;b");  // general references stay in parameter text
+  EXPECT_EQ(generalToParameter.GetDestType(), rdUndeclared);
+  EXPECT_FALSE(generalToParameter.Retrieve());
+  TPEntityReference parameterToGeneral("inner", d.Document.get());
+  EXPECT_FALSE(parameterToGeneral.Retrieve());
 }
 
 TEST(Reference, UndeclaredEntitiesDoNotRetrieve) {

@@ -42,7 +42,10 @@ const DeclarationCase DeclarationCases[] = {
     // A later definition of a taken name is not even type-checked.
     {"<!ATTLIST e a CDATA #IMPLIED a STRING #IMPLIED>", "ATTLIST e a=58,61,''"},
     {"<!ENTITY e 'a'><!ENTITY e 'b'>", "ENTITY e general internal 'a'"},
-    {"<!ENTITY % p 'x'><!ENTITY p 'y'>", "ENTITY p parameter internal 'x'"},
+    {"<!ENTITY % p 'x'><!ENTITY p 'y'>", "ENTITY p parameter internal 'x'\nENTITY p general internal 'y'"},
+    {"<!ENTITY % p 'x'><!ENTITY % p 'y'>", "ENTITY p parameter internal 'x'"},
+    {"<!ENTITY % b 'x'><!ENTITY % B 'y'>",
+     "ENTITY b parameter internal 'x'\nENTITY B parameter internal 'y'"},
     {"<!ENTITY e SYSTEM 'missing.ent'>", "ENTITY e general external s='missing.ent' p=''"},
     {"<!ENTITY e PUBLIC 'pub' 'sys'>", "ENTITY e general external s='sys' p='pub'"},
     {"<!ENTITY i SYSTEM 'pic.gif' NDATA gif>", "ENTITY i general external s='pic.gif' p='' ndata=gif"},

@@ -53,6 +53,31 @@ TEST(FilesBeside, ByteOrderMarksAreSkippedInDocumentsDTDsAndEntityFiles) {
   EXPECT_EQ(DumpTree(ParseText(kBom + "<r>t</r>").get()), DumpTree(ParseText("<r>t</r>").get()));
 }
 
+// Every literal is relative to the file that holds its declaration, at any
+// depth of external parameter entities: doc.xml names a/outer.dtd, which
+// names ../b/inner.dtd, which names m.mod beside it (b/m.mod), which names
+// the general entity file g.ent beside it. Files of those names beside the
+// document or in a/ are not the ones meant.
+TEST(FilesBeside, NestedParameterEntitiesFindTheirLiteralsBesideTheirOwnFiles) {
+  std::filesystem::create_directories(TestDir() + "/top/a");
+  std::filesystem::create_directories(TestDir() + "/top/b");
+  WriteFile(TestDir() + "/top/doc.xml", "<!DOCTYPE r SYSTEM \"a/outer.dtd\"><r>&g;</r>");
+  WriteFile(TestDir() + "/top/a/outer.dtd", "<!ENTITY % inner SYSTEM \"../b/inner.dtd\">\n%inner;\n");
+  WriteFile(TestDir() + "/top/b/inner.dtd", "<!ENTITY % m SYSTEM \"m.mod\">\n%m;\n");
+  WriteFile(TestDir() + "/top/b/m.mod", "<!ELEMENT r (#PCDATA)>\n<!ENTITY g SYSTEM \"g.ent\">\n");
+  WriteFile(TestDir() + "/top/b/g.ent", "from b");
+  for (const std::string decoy : {"/top/m.mod", "/top/a/m.mod"})
+    WriteFile(TestDir() + decoy, "<!ENTITY g 'decoy'>");
+  WriteFile(TestDir() + "/top/g.ent", "decoy");
+  WriteFile(TestDir() + "/top/a/g.ent", "decoy");
+  TXMLParser parser(nullptr);
+  parser.ValidateDocument = true;
+  TXMLDocument* document = nullptr;
+  EXPECT_TRUE(parser.Parse(TestDir() + "/top/doc.xml", document));
+  const std::unique_ptr<TXMLDocument> owned(document);
+  EXPECT_EQ(document->getDocumentElement()->getFirstCharData()->Value, "from b");
+}
+
 // Callers that relied on the working directory keep working: a literal not
 // found beside the document is looked up as written.
 TEST(FilesBeside, ALiteralNotFoundBesideIsLookedUpAsWritten) {

@@ -175,7 +175,7 @@ TEST(NormalizeAttribute, CDataAndTokenizedWhiteSpace) {
 TEST(NormalizeAttribute, References) {
   const Case cases[] = {
       {"&lt;b&gt;", "<b>"},  {"&e;", "[e]"},      {"&nested;", "<[e]>"}, {"&none;", "&none;"},
-      {"&#9;|&#10;", " | "}, {"a&empty;b", "ab"}, {"&pe;", "[pe]"},
+      {"&#9;|&#10;", " | "}, {"a&empty;b", "ab"}, {"&pe;", "&pe;"},  // no general entity pe
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.attribute(c.raw), c.normalized) << c.raw;

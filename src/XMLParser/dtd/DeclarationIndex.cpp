@@ -1,7 +1,9 @@
 #include "XMLParser/dtd/DeclarationIndex.h"
 
 #include "XMLParser/dom/CountedNodeList.h"
+#include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
+#include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
@@ -17,11 +19,27 @@ TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
     const std::lock_guard<std::mutex> guard(Lock);
     if (!isCurrent()) rebuild();
   }
-  if (!Mapped) return List->getChild(name, type);
+  if (!Mapped) return scan(type, name);
   TXMLNode* node = lookup(type, name);
-  if (node != nullptr && (node->NodeType != type || !SameText(node->Name, name)))
-    return List->getChild(name, type);
+  if (node != nullptr && (typeOf(*node) != type || !SameText(node->Name, name))) return scan(type, name);
   return node;
+}
+
+std::uint8_t TDeclarationIndex::typeOf(const TXMLNode& node) {
+  if (node.NodeType == ENTITY_NODE && dynamic_cast<const TPEntityDecl*>(&node) != nullptr)
+    return ParameterEntityType;
+  return node.NodeType;
+}
+
+TXMLNode* TDeclarationIndex::scan(std::uint8_t type, const std::string& name) const {
+  if (!isEntityType(type)) return List->getChild(name, type);
+  TXMLNode* folded = nullptr;
+  for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType != ENTITY_NODE || typeOf(*node) != type) continue;
+    if (node->Name == name) return node;
+    if (folded == nullptr && SameText(node->Name, name)) folded = node;
+  }
+  return folded;
 }
 
 void TDeclarationIndex::append(TXMLNode* node) {
@@ -69,12 +87,13 @@ void TDeclarationIndex::mapAll() {
 void TDeclarationIndex::record(TXMLNode* node) {
   if ((Texts.size() + 1) * 3 > Slots.size() * 2) grow();
   const std::string_view name = node->Name.str();
-  const std::size_t hash = hashOf(node->NodeType, name);
-  TSlot& slot = Slots[slotOf(node->NodeType, name, hash)];
+  const std::uint8_t type = typeOf(*node);
+  const std::size_t hash = hashOf(type, name);
+  TSlot& slot = Slots[slotOf(type, name, hash, isEntityType(type))];
   if (slot.Node != nullptr) return;
   // The copy shares the node's text: the key is the copy's.
   Texts.push_back(node->Name);
-  slot = TSlot{hash, name, node, node->NodeType};
+  slot = TSlot{hash, name, node, type};
 }
 
 // Doubles the table (each key is there once, so the order of reinsertion
@@ -91,17 +110,26 @@ void TDeclarationIndex::grow() {
   }
 }
 
-std::size_t TDeclarationIndex::slotOf(std::uint8_t type, std::string_view name, std::size_t hash) const {
+std::size_t TDeclarationIndex::slotOf(std::uint8_t type, std::string_view name, std::size_t hash,
+                                      bool exact) const {
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const TSlot& slot = Slots[at];
     if (slot.Node == nullptr) return at;
-    if (slot.Hash == hash && slot.Type == type && CaseInsensitiveEqual{}(slot.Key, name)) return at;
+    if (slot.Hash == hash && slot.Type == type &&
+        (exact ? slot.Key == name : CaseInsensitiveEqual{}(slot.Key, name)))
+      return at;
   }
 }
 
+// The spellings of an entity's name in other cases share its hash, so the
+// exact one and the first other one are found on one chain.
 TXMLNode* TDeclarationIndex::lookup(std::uint8_t type, const std::string& name) const {
-  return Slots[slotOf(type, name, hashOf(type, name))].Node;
+  const std::size_t hash = hashOf(type, name);
+  if (isEntityType(type)) {
+    if (TXMLNode* exact = Slots[slotOf(type, name, hash, true)].Node) return exact;
+  }
+  return Slots[slotOf(type, name, hash, false)].Node;
 }
 
 }  // namespace XMLParser

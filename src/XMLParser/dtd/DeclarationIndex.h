@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "XMLParser/dom/NodeCast.h"
+#include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
 
 namespace XMLParser {
@@ -16,7 +17,10 @@ namespace XMLParser {
 class TCountedNodeList;
 
 // Finds the first node of a type and name (ASCII case ignored) in a node
-// list, as TNodeList::getChild does, in constant time. Appends made through
+// list, as TNodeList::getChild does, in constant time. Entities are the
+// exception: general and parameter entities are two name spaces (a
+// parameter entity is found by ParameterEntityType), and an entity's name
+// is found exactly before it is found by its letters in another case. Appends made through
 // the index keep it current; any other change of the list's links is seen by
 // its modification count, and any rename (setName or an assignment to a
 // node's Name) by the count of renames; either is answered by one rebuild at
@@ -27,6 +31,9 @@ class TCountedNodeList;
 class TDeclarationIndex {
  public:
   explicit TDeclarationIndex(TCountedNodeList* list);
+
+  // The type that parameter-entity declarations are found by.
+  static constexpr std::uint8_t ParameterEntityType = 0x80 | ENTITY_NODE;
 
   TXMLNode* find(std::uint8_t type, const std::string& name);
   // find, as a T (nil when the node found is not one).
@@ -50,13 +57,19 @@ class TDeclarationIndex {
   static constexpr std::size_t ScanLimit = 8;
 
   static std::size_t hashOf(std::uint8_t type, std::string_view name);
+  // The type a node is found by.
+  static std::uint8_t typeOf(const TXMLNode& node);
+  static bool isEntityType(std::uint8_t type) { return (type & 0x7F) == ENTITY_NODE; }
+  // The node of the list that find answers, found by walking the list.
+  TXMLNode* scan(std::uint8_t type, const std::string& name) const;
   bool isCurrent() const;
   void rebuild();
   void mapAll();
   void record(TXMLNode* node);
   void grow();
-  // The slot of that type and name, or the empty slot where it would go.
-  std::size_t slotOf(std::uint8_t type, std::string_view name, std::size_t hash) const;
+  // The slot of that type and name (compared exactly when exact), or the
+  // empty slot where it would go.
+  std::size_t slotOf(std::uint8_t type, std::string_view name, std::size_t hash, bool exact) const;
   TXMLNode* lookup(std::uint8_t type, const std::string& name) const;
 
   TCountedNodeList* List;

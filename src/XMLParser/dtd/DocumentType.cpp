@@ -28,7 +28,10 @@ TDocumentType::~TDocumentType() = default;
 void TDocumentType::setElementDecl(TElementDecl* decl) { appendEntry(decl); }
 
 bool TDocumentType::SetEntityDecl(TCustomEntityDecl* decl) {
-  if (findEntry(ENTITY_NODE, decl->Name) != nullptr) return false;
+  const bool parameter = dynamic_cast<const TPEntityDecl*>(decl) != nullptr;
+  const TXMLNode* found =
+      findEntry(parameter ? TDeclarationIndex::ParameterEntityType : ENTITY_NODE, decl->Name);
+  if (found != nullptr && found->Name == decl->Name) return false;
   appendEntry(decl);
   return true;
 }
@@ -66,14 +69,14 @@ void TDocumentType::SetNotationDecl(TNotation* notation) { appendEntry(notation)
 
 void TDocumentType::SetPReference(TPEntityReference* ref) {
   appendEntry(ref);
-  ref->Retrieve();
+  ref->RetrieveText();
   if (!isAttached()) return;
   TStringStream text(ref->Value);
   TDTDParser parser(nullptr);
   // The text of an external entity is that file's: literals in it are found
   // beside it, and its errors name it.
-  const TCustomEntityDecl* decl = GetEntityDecl(ref->Name);
-  if (decl != nullptr && !decl->Internal) parser.FileName = decl->LocateExternalFile();
+  const TCustomEntityDecl* decl = GetPEntityDecl(ref->Name);
+  if (decl != nullptr && !decl->Internal) parser.FileName = decl->GetReadFileName();
   TXMLDocument* document = OwnerDocument;
   parser.Parse(&text, document);
 }
@@ -92,7 +95,16 @@ TAttDef* TDocumentType::GetAttDef(const std::string& elementName, const std::str
 }
 
 TCustomEntityDecl* TDocumentType::GetEntityDecl(const std::string& name) const {
-  return dynamic_cast<TCustomEntityDecl*>(findEntry(ENTITY_NODE, name));
+  if (TGEntityDecl* general = GetGEntityDecl(name)) return general;
+  return GetPEntityDecl(name);
+}
+
+TGEntityDecl* TDocumentType::GetGEntityDecl(const std::string& name) const {
+  return Index->findAs<TGEntityDecl>(ENTITY_NODE, name);
+}
+
+TPEntityDecl* TDocumentType::GetPEntityDecl(const std::string& name) const {
+  return Index->findAs<TPEntityDecl>(TDeclarationIndex::ParameterEntityType, name);
 }
 
 TNotation* TDocumentType::GetNotation(const std::string& name) const {

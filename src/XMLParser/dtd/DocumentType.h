@@ -13,6 +13,8 @@ class TAttDef;
 class TAttListDecl;
 class TCustomEntityDecl;
 class TElementDecl;
+class TGEntityDecl;
+class TPEntityDecl;
 class TNotation;
 class TPEntityReference;
 class TXMLComment;
@@ -30,7 +32,8 @@ class TDocumentType : public TExternalNode {
   // The Set operations append a declaration and take it over, except where
   // they say otherwise.
   void setElementDecl(TElementDecl* decl);
-  // False, and decl stays the caller's, when an entity of that name exists.
+  // False, and decl stays the caller's, when an entity of that kind
+  // (general or parameter) and exactly that name exists.
   bool SetEntityDecl(TCustomEntityDecl* decl);
   // False when the element has an attribute list already: decl's new
   // definitions are copied into it, and decl stays the caller's.
@@ -40,14 +43,20 @@ class TDocumentType : public TExternalNode {
   void SetComment(TXMLComment* comment);
   void SetPI(TXMLPI* pi);
   void SetNotationDecl(TNotation* notation);
-  // Appends and retrieves the reference, then reads its text as DTD text
+  // Appends the reference and reads its replacement text, as it stands, as DTD text
   // (only when attached to its document: see Retrieve).
   void SetPReference(TPEntityReference* ref);
 
   TElementDecl* getElementDecl(const std::string& name) const;
   TAttListDecl* getAttListDecl(const std::string& name) const;
   TAttDef* GetAttDef(const std::string& elementName, const std::string& attName) const;
+  // The general entity of that name, else the parameter entity.
   TCustomEntityDecl* GetEntityDecl(const std::string& name) const;
+  // The entity of that kind and name: general and parameter entities are
+  // two name spaces. The name is compared exactly, and only when no entity
+  // of the kind has exactly that name, with ASCII case ignored.
+  TGEntityDecl* GetGEntityDecl(const std::string& name) const;
+  TPEntityDecl* GetPEntityDecl(const std::string& name) const;
   TNotation* GetNotation(const std::string& name) const;
   TXMLPI* GetPI(const std::string& target) const;
   TPEntityReference* GetPReference(const std::string& name) const;

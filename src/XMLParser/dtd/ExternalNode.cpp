@@ -67,6 +67,7 @@ bool TExternalNode::ReadExternalFile(std::string& fileName, std::string& text) {
   TRegularFile file = ReadRegularFile(fileName, ExternalFileLimit(*this));
   if (file.TooLarge) RaiseExternalFileTooLarge(*this);
   text = std::move(file.Text);
+  if (file.Found) ReadFileName = fileName;
   return file.Found;
 }
 

@@ -26,6 +26,9 @@ class TExternalNode : public TXMLNode {
   // Catalogs map them to, else (the public literal first) a relative
   // literal looked up first in the base directory, then as written.
   std::string LocateExternalFile() const;
+  // The file whose text was last read for this node, empty when none was:
+  // literals in that text are found beside it, and its errors name it.
+  const std::string& GetReadFileName() const { return ReadFileName; }
 
   std::string SystemLiteral;
   std::string PublicLiteral;
@@ -48,6 +51,7 @@ class TExternalNode : public TXMLNode {
 
  private:
   std::string BaseDirectory;
+  std::string ReadFileName;
 };
 
 }  // namespace XMLParser

@@ -16,9 +16,15 @@ namespace XMLParser {
 
 namespace {
 
-TCustomEntityDecl* DeclaredEntity(const TXMLDocument* document, const std::string& name) {
+TCustomEntityDecl* DeclaredEntity(const TXMLDocument* document, const std::string& name, bool parameter) {
   const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
-  return documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
+  if (documentType == nullptr) return nullptr;
+  if (parameter) return documentType->GetPEntityDecl(name);
+  return documentType->GetGEntityDecl(name);
+}
+
+bool IsParameterReference(const TCustomReference& ref) {
+  return dynamic_cast<const TPEntityReference*>(&ref) != nullptr;
 }
 
 char DestinationOf(const TCustomEntityDecl* decl) {
@@ -34,7 +40,7 @@ char DestinationOf(const TCustomEntityDecl* decl) {
 // rules while the entity counts as being expanded. Normalizes also when the
 // name is not declared (the value is left as it was then).
 bool RetrieveDeclared(TCustomReference& ref) {
-  const TCustomEntityDecl* decl = DeclaredEntity(ref.OwnerDocument, ref.Name);
+  const TCustomEntityDecl* decl = DeclaredEntity(ref.OwnerDocument, ref.Name, IsParameterReference(ref));
   if (decl != nullptr) ref.Value = decl->Value;
   TEntityScope scope(ref, decl);
   ref.Normalize();
@@ -43,9 +49,10 @@ bool RetrieveDeclared(TCustomReference& ref) {
 
 }  // namespace
 
-TCustomReference::TCustomReference(const std::string& name, TXMLDocument* document)
+TCustomReference::TCustomReference(const std::string& name, TXMLDocument* document, bool parameter)
     : TXMLNode(name, ENTITY_REFERENCE_NODE, document) {
-  DestType = (!Name.empty() && Name[0] == '#') ? rdCharacter : DestinationOf(DeclaredEntity(document, Name));
+  DestType = (!Name.empty() && Name[0] == '#') ? rdCharacter
+                                               : DestinationOf(DeclaredEntity(document, Name, parameter));
 }
 
 bool TGEntityReference::Retrieve() {
@@ -82,6 +89,14 @@ void TGEntityReference::ParseReference(TXMLDocument*& document) {
 }
 
 bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
+
+bool TPEntityReference::RetrieveText() {
+  const TCustomEntityDecl* decl = DeclaredEntity(OwnerDocument, Name, true);
+  if (decl == nullptr) return false;
+  const TEntityScope scope(*this, decl);
+  Value = decl->Value;
+  return true;
+}
 
 // Each call removes one more leading character from Name, as the first one
 // drops the '#'; the x of a hexadecimal reference goes with it.

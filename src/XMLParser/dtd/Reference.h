@@ -10,7 +10,9 @@ namespace XMLParser {
 // points to (DestType), and fetches its text into Value on Retrieve.
 class TCustomReference : public TXMLNode {
  public:
-  TCustomReference(const std::string& name, TXMLDocument* document);
+  // A parameter entity reference looks among the parameter entities, any
+  // other among the general ones.
+  TCustomReference(const std::string& name, TXMLDocument* document, bool parameter = false);
 
   char GetDestType() const { return DestType; }
   virtual bool Retrieve() = 0;
@@ -34,9 +36,16 @@ class TGEntityReference : public TCustomReference {
 // A parameter entity reference "%name;".
 class TPEntityReference : public TCustomReference {
  public:
-  using TCustomReference::TCustomReference;
+  TPEntityReference(const std::string& name, TXMLDocument* document)
+      : TCustomReference(name, document, true) {}
 
+  // The replacement text, normalized as an entity value includes it.
   bool Retrieve() override;
+  // The replacement text as it stands, for the DTD parser to read: the
+  // references in it are the parser's to recognise where the grammar
+  // allows them, and nothing in comments, processing instructions or
+  // literals is touched. Charged to the expansion limit like any expansion.
+  bool RetrieveText();
   void Normalize() override;
   void Write(TStream* stream, int level) override;
 };

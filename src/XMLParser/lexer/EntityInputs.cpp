@@ -1,5 +1,7 @@
 #include "XMLParser/lexer/EntityInputs.h"
 
+#include <utility>
+
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/InputBuffer.h"
@@ -18,20 +20,21 @@ bool TEntityInputs::Contains(const std::string& name) const {
   return false;
 }
 
-TInputBuffer* TEntityInputs::Push(const std::string& name, bool external, const std::string& text, int line) {
+TInputBuffer* TEntityInputs::Push(const std::string& name, bool external, const std::string& text,
+                                  TPlace outer) {
   TInputBuffer* buffer = BufferAt(Levels.size());
   // The buffer keeps the stream until it is filled again, so a replacement
   // text longer than one block is read whole.
   buffer->InitOwned(std::make_unique<TStringStream>(text));
-  Levels.push_back(TLevel{name, external || ReadsReferencesEverywhere(), line});
+  Levels.push_back(TLevel{name, external || ReadsReferencesEverywhere(), std::move(outer)});
   return buffer;
 }
 
-int TEntityInputs::Pop(TInputBuffer*& buffer) {
-  const int line = Levels.back().Line;
+TEntityInputs::TPlace TEntityInputs::Pop(TInputBuffer*& buffer) {
+  TPlace outer = std::move(Levels.back().Outer);
   Levels.pop_back();
   buffer = Levels.empty() ? nullptr : BufferAt(Levels.size() - 1);
-  return line;
+  return outer;
 }
 
 TInputBuffer* TEntityInputs::BufferAt(std::size_t depth) {

@@ -19,6 +19,12 @@ constexpr int MaxEntityNesting = 64;
 // token texts cut from them stay valid until the buffer is filled again.
 class TEntityInputs {
  public:
+  // Where reading stands in a text: its line and the file it comes from.
+  struct TPlace {
+    int Line;
+    std::string FileName;
+  };
+
   // secondBuffer: the lexer's, not owned.
   TEntityInputs(TInputBuffer* secondBuffer, TBlockReuseListener* listener);
   ~TEntityInputs();
@@ -37,18 +43,18 @@ class TEntityInputs {
   }
   void SetExternalBase(bool external) { ExternalBase = external; }
 
-  // Opens the text as the innermost input and returns its buffer. line: the
-  // line number to go back to when it is closed.
-  TInputBuffer* Push(const std::string& name, bool external, const std::string& text, int line);
-  // Closes the innermost text; returns its line number, and in buffer the
-  // input to read on (nil: the main input).
-  int Pop(TInputBuffer*& buffer);
+  // Opens the text as the innermost input and returns its buffer. outer:
+  // the place to go back to when it is closed.
+  TInputBuffer* Push(const std::string& name, bool external, const std::string& text, TPlace outer);
+  // Closes the innermost text; returns the place it was opened at, and in
+  // buffer the input to read on (nil: the main input).
+  TPlace Pop(TInputBuffer*& buffer);
 
  private:
   struct TLevel {
     std::string Name;
     bool ReferencesEverywhere;
-    int Line;
+    TPlace Outer;
   };
 
   TInputBuffer* BufferAt(std::size_t depth);

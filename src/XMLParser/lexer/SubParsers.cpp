@@ -3,6 +3,7 @@
 // nodes. A matched token's text is read from PreviousToken; token texts stay
 // valid for the few tokens a rule reads after them (see TSymTab::NewText).
 #include <memory>
+#include <utility>
 
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
@@ -103,23 +104,34 @@ void TLexAnalyzer::EnterParameterEntity(const std::string& name, bool required) 
   Match(";");
 }
 
+// The replacement text is read as it stands. An external entity's text is
+// read as its file's: its lines count from 1, its errors name the file, and
+// the relative literals in it are found beside it.
 void TLexAnalyzer::OpenParameterEntity(const std::string& name, bool required) {
   if (Entities->Contains(name)) Error(Format("Entity \"%s\" refers to itself.", name));
   if (Entities->Depth() >= MaxEntityNesting) {
     Error(Format("Entity \"%s\" is nested more than %d entities deep.", name, MaxEntityNesting));
   }
   const auto reference = std::make_unique<TPEntityReference>(name, Document);
-  if (!reference->Retrieve() && required) {
+  if (!reference->RetrieveText() && required) {
     Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", reference->Name));
   }
   const TDocumentType* documentType = Document != nullptr ? Document->getDocumentType() : nullptr;
-  const TCustomEntityDecl* decl = documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
-  CurrentBuffer = Entities->Push(name, decl != nullptr && !decl->Internal, reference->Value, LineNumber);
+  const TCustomEntityDecl* decl = documentType != nullptr ? documentType->GetPEntityDecl(name) : nullptr;
+  const bool external = decl != nullptr && !decl->Internal;
+  CurrentBuffer =
+      Entities->Push(name, external, reference->Value, TEntityInputs::TPlace{LineNumber, FileName});
+  if (external && !decl->GetReadFileName().empty()) {
+    LineNumber = 1;
+    FileName = decl->GetReadFileName();
+  }
 }
 
 void TLexAnalyzer::CloseParameterEntity() {
   TInputBuffer* outer = nullptr;
-  LineNumber = Entities->Pop(outer);
+  TEntityInputs::TPlace place = Entities->Pop(outer);
+  LineNumber = place.Line;
+  FileName = std::move(place.FileName);
   CurrentBuffer = outer != nullptr ? outer : MainBuffer;
 }
 

@@ -4,6 +4,7 @@
 // duplicate whose rest is ignored.
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Document.h"
@@ -77,6 +78,7 @@ void TDTDParser::Emit(int code, const std::string& text) {
     case evAttListDecl:
       return EmitAttListDecl(text);
     case evEntityDeclEnd:
+      return EmitEntityDeclEnd();
     case evAttListDeclEnd:
       return Pop();
     case evEnumValue:
@@ -194,7 +196,10 @@ void TDTDParser::EmitEntityValue(const std::string& literal) {
 }
 
 // The head is an entity declaration or a notation. Storing the system
-// literal reads an external entity's file at once.
+// literal reads an external entity's file at once, except a general
+// entity's: its file is read at the end of its declaration, once an NDATA
+// part has told whether it is unparsed (an unparsed entity's file is not
+// XML text to read).
 void TDTDParser::EmitExternalLiteral(int code, const std::string& literal) {
   auto* node = dynamic_cast<TExternalNode*>(Head());
   if (node == nullptr) return;
@@ -204,8 +209,20 @@ void TDTDParser::EmitExternalLiteral(int code, const std::string& literal) {
     node->SetPublicLiteral(literal);
     return;
   }
-  node->SetSystemLiteral(literal);
+  if (dynamic_cast<TGEntityDecl*>(node) != nullptr) {
+    node->SystemLiteral = literal;
+    SystemLiteralPending = true;
+  } else {
+    node->SetSystemLiteral(literal);
+  }
   Document->setStandalone(false);
+}
+
+void TDTDParser::EmitEntityDeclEnd() {
+  if (std::exchange(SystemLiteralPending, false)) {
+    if (auto* entity = OpenNodes->getHeadAs<TGEntityDecl>()) entity->SetSystemLiteral(entity->SystemLiteral);
+  }
+  Pop();
 }
 
 // A parameter entity has no notation and never becomes unparsed: its NDATA

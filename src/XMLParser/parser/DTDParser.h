@@ -81,10 +81,14 @@ class TDTDParser : public TLexAnalyzer {
   void EmitEntityDecl(const std::string& name, bool parameter);
   void EmitEntityValue(const std::string& literal);
   void EmitExternalLiteral(int code, const std::string& literal);
+  void EmitEntityDeclEnd();
   void EmitNotationName(const std::string& name);
   void EmitPEReference(const std::string& name);
 
   TDocumentType* Target = nullptr;
+  // A general entity's system literal was stored, to be retrieved at the end
+  // of its declaration.
+  bool SystemLiteralPending = false;
   // Declarations of one element (its type, its attribute list, the particles
   // naming it) and attributes of one name share one text.
   TNameCache Names;

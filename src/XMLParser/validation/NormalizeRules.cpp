@@ -287,7 +287,7 @@ bool TSingleCharacterReader::Declares(std::string_view predefinedName) {
   const TDocumentType* documentType = facts.Document != nullptr ? facts.DocumentType
                                       : Document != nullptr     ? Document->getDocumentType()
                                                                 : nullptr;
-  return documentType != nullptr && documentType->GetEntityDecl(std::string(predefinedName)) != nullptr;
+  return documentType != nullptr && documentType->GetGEntityDecl(std::string(predefinedName)) != nullptr;
 }
 
 std::size_t TSingleCharacterReader::Read(const TReferenceText& reference, char (&bytes)[4]) {

@@ -31,7 +31,7 @@ bool DeclaresMarkup(const TDocumentType& documentType, const std::string& name,
                     std::unordered_set<const TCustomEntityDecl*>& seen, int depth) {
   char character = 0;
   if (depth == 0 || PredefinedEntityCharacter(name, character)) return false;
-  const auto* decl = dynamic_cast<const TGEntityDecl*>(documentType.GetEntityDecl(name));
+  const TGEntityDecl* decl = documentType.GetGEntityDecl(name);
   if (decl == nullptr || decl->Unparsed || !seen.insert(decl).second) return false;
   const std::string& value = decl->Value;
   if (HoldsMarkup(value)) return true;

@@ -21,7 +21,7 @@ std::string NameOf(std::string_view reference) {
 const TCustomEntityDecl* Declared(const TXMLNode& node, const std::string& name) {
   const TDocumentType* documentType =
       node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
-  return documentType != nullptr ? documentType->GetEntityDecl(name) : nullptr;
+  return documentType != nullptr ? documentType->GetGEntityDecl(name) : nullptr;
 }
 
 }  // namespace
