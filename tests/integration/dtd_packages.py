@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Validates the example documents of Debian's DTD packages (docbook-xml,
+w3c-sgml-lib, docbook-simple, docbook-website, docbook-mathml, docbook-ebnf)
+with xmlparser and with xmllint, and fails when the two disagree on whether
+a document is valid.
+
+The documents and the DTD file each one names are listed in
+dtd-packages/documents.txt. Each variant reads them in its own way:
+
+  direct   copies of the documents whose document type names the installed
+           DTD file directly (its literals rewritten); no catalog is used.
+
+Exits 77 (skipped, saying why) when xmllint or the packages are absent.
+"""
+import argparse
+import gzip
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIPPED = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+LIST = os.path.join(HERE, "dtd-packages", "documents.txt")
+
+# The external identifier of a document type declaration.
+DOCTYPE = re.compile(
+    rb'(<!DOCTYPE\s+[^\s\[>]+)\s+(?:PUBLIC\s+("[^"]*"|\'[^\']*\')(?:\s+("[^"]*"|\'[^\']*\'))?'
+    rb'|SYSTEM\s+("[^"]*"|\'[^\']*\'))')
+
+
+def read_list():
+    """The (document, DTD file or None) pairs of the list; relative documents
+    are our own, beside the list."""
+    entries = []
+    with open(LIST, encoding="utf-8") as lines:
+        for line in lines:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            document, dtd = line.split()
+            if not os.path.isabs(document):
+                document = os.path.join(HERE, "dtd-packages", document)
+            entries.append((document, None if dtd == "-" else dtd))
+    return entries
+
+
+def read_document(path):
+    if path.endswith(".gz"):
+        with gzip.open(path) as data:
+            return data.read()
+    with open(path, "rb") as data:
+        return data.read()
+
+
+def copy_tree_of(document, scratch, copied):
+    """Copies the directory that holds the document (once per directory), so
+    that the files it refers to stand beside the copy as they do beside the
+    original; returns the copy's path (without a .gz)."""
+    source = os.path.dirname(document)
+    target = os.path.join(scratch, source.lstrip("/"))
+    if source not in copied:
+        shutil.copytree(source, target, dirs_exist_ok=True)
+        copied.add(source)
+    name = os.path.basename(document)
+    return os.path.join(target, name[:-3] if name.endswith(".gz") else name)
+
+
+def direct_copy(document, dtd, scratch, copied):
+    """A copy of the document whose document type names the DTD file."""
+    copy = copy_tree_of(document, scratch, copied)
+    text = read_document(document)
+    if dtd is not None:
+        text, count = DOCTYPE.subn(lambda m: m.group(1) + b' SYSTEM "' + dtd.encode() + b'"', text, count=1)
+        if count != 1:
+            raise SystemExit("%s: no document type declaration to rewrite" % document)
+    with open(copy, "wb") as out:
+        out.write(text)
+    return copy
+
+
+class Variant:
+    """How one variant reads the documents: the copy it makes of each, the
+    options it gives xmlparser, and the xmllint command and environment."""
+
+    def __init__(self, copy, xmlparser_options, xmllint, environment):
+        self.copy = copy
+        self.xmlparser_options = xmlparser_options
+        self.xmllint = xmllint
+        self.environment = environment
+
+
+# The direct copies are read as they stand, without fetching anything and
+# without a catalog (xmllint's --nocatalogs leaves the system's catalog on;
+# an empty XML_CATALOG_FILES turns it off).
+VARIANTS = {
+    "direct": Variant(direct_copy, ["--no-catalogs"], ["xmllint", "--valid", "--noout", "--nonet", "--nocatalogs"],
+                      {"XML_CATALOG_FILES": ""}),
+}
+
+
+def accepts(command, path, environment=None):
+    run = subprocess.run(command + [path], cwd=os.path.dirname(path), stdout=subprocess.PIPE,
+                         stderr=subprocess.STDOUT, timeout=300, env=dict(os.environ, **(environment or {})))
+    return run.returncode == 0, run.stdout.decode("utf-8", "replace")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tool", required=True, help="the xmlparser program")
+    parser.add_argument("--variant", choices=sorted(VARIANTS), default="direct")
+    parser.add_argument("--report", action="store_true", help="list every document, agreeing or not")
+    args = parser.parse_args()
+
+    if shutil.which("xmllint") is None:
+        print("SKIPPED: xmllint is not installed (Debian package libxml2-utils)")
+        return SKIPPED
+    entries = read_list()
+    missing = [path for entry in entries for path in entry if path is not None and not os.path.exists(path)]
+    if len(missing) == sum(1 for entry in entries for path in entry if path is not None):
+        print("SKIPPED: the DTD packages are not installed (docbook-xml, w3c-sgml-lib, docbook-simple, "
+              "docbook-website, docbook-mathml, docbook-ebnf, xml-core)")
+        return SKIPPED
+    if missing:
+        print("the DTD packages are installed only in part; missing:\n  " + "\n  ".join(missing))
+        return 1
+
+    scratch = tempfile.mkdtemp(prefix="xmlparser-dtd-packages-")
+    try:
+        copied = set()
+        disagreements = []
+        for document, dtd in entries:
+            variant = VARIANTS[args.variant]
+            copy = variant.copy(document, dtd, scratch, copied)
+            ours, our_output = accepts([args.tool, "validate"] + variant.xmlparser_options, copy)
+            theirs, their_output = accepts(variant.xmllint, copy, variant.environment)
+            if args.report or ours != theirs:
+                print("%-6s xmlparser %-7s xmllint %-7s %s" % ("ok" if ours == theirs else "DIFFER",
+                      "valid" if ours else "invalid", "valid" if theirs else "invalid", document))
+            if ours != theirs:
+                disagreements.append(document)
+                print("  xmlparser: " + "\n  xmlparser: ".join(our_output.strip().splitlines()[:5]))
+                print("  xmllint:   " + "\n  xmllint:   ".join(their_output.strip().splitlines()[:5]))
+        agreed = len(entries) - len(disagreements)
+        print("%s: xmlparser and xmllint agree on %d of %d documents" % (args.variant, agreed, len(entries)))
+        return 0 if not disagreements else 1
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
