@@ -15,6 +15,7 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NamedNodeMap.h"
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/NamespaceScopes.h"
 #include "XMLParser/dom/Namespaces.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeRange.h"

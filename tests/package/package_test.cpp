@@ -110,16 +110,20 @@ TEST_F(RegisteredPackage, CreatesTheParserByClassName) {
 TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   const TComponentClassInfo* info = ParserClass();
   ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->Properties.size(), 6u);
+  ASSERT_EQ(info->Properties.size(), 7u);
   const TPropertyInfo& standardXML = info->Properties[0];
   const TPropertyInfo& validateDocument = info->Properties[1];
   const TPropertyInfo& resolveExternals = info->Properties[2];
   const TPropertyInfo& preserveWhiteSpace = info->Properties[3];
   const TPropertyInfo& decodeText = info->Properties[4];
-  const TPropertyInfo& onFileNotFound = info->Properties[5];
+  const TPropertyInfo& namespaces = info->Properties[5];
+  const TPropertyInfo& onFileNotFound = info->Properties[6];
   EXPECT_EQ(preserveWhiteSpace.Name, "PreserveWhiteSpace");
   EXPECT_EQ(preserveWhiteSpace.Type, ptBoolean);
   EXPECT_EQ(preserveWhiteSpace.Default, std::optional<std::string>("False"));
+  EXPECT_EQ(namespaces.Name, "Namespaces");
+  EXPECT_EQ(namespaces.Type, ptBoolean);
+  EXPECT_EQ(namespaces.Default, std::optional<std::string>("False"));
   EXPECT_EQ(standardXML.Name, "StandardXML");
   EXPECT_EQ(validateDocument.Name, "ValidateDocument");
   EXPECT_EQ(resolveExternals.Name, "ResolveExternals");
@@ -146,6 +150,9 @@ TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   EXPECT_EQ(resolveExternals.GetText(parser.get()), "False");
   decodeText.SetText(parser.get(), "True");
   EXPECT_EQ(decodeText.GetText(parser.get()), "True");
+  EXPECT_EQ(namespaces.GetText(parser.get()), "False");
+  namespaces.SetText(parser.get(), "True");
+  EXPECT_EQ(namespaces.GetText(parser.get()), "True");
 }
 
 TEST_F(LoadedPackage, StartupIsCountedAndTheLastUnloadUnregisters) {

@@ -104,9 +104,9 @@ TEST(CliTest, HelpListsEveryCommandAndOption) {
     const TRun help = RunTool(asked);
     EXPECT_EQ(0, help.Status) << asked;
     EXPECT_EQ(0u, help.Out.find("usage: xmlparser")) << asked;
-    for (const char* listed :
-         {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE", "linked-dtd", "--compact",
-          "-o OUT", "-o -", "A FILE of -", "--help, -h", "--version", "  --  ", "--no-external"}) {
+    for (const char* listed : {"check", "dtd", "tree", "validate", "write", "--standard", "--mode MODE",
+                               "linked-dtd", "--compact", "-o OUT", "-o -", "A FILE of -", "--help, -h",
+                               "--version", "  --  ", "--no-external", "--namespaces"}) {
       EXPECT_NE(std::string::npos, help.Out.find(listed)) << listed;
     }
   }
@@ -127,6 +127,27 @@ TEST(CliTest, NoExternalOpensNoFileTheDocumentNames) {
     EXPECT_NE(2, run.Status) << command;
     EXPECT_EQ(std::string::npos, (run.Out + run.Err).find("the secret")) << command;
   }
+}
+
+TEST(CliTest, NamespacesCheckEveryCommandAndTreeShowsExpandedNames) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/bad.xml", "<x:r xmlns:x='urn:a'><y:c/></x:r>");
+  XMLParserTest::WriteFile(dir + "/good.xml",
+                           "<r xmlns='urn:d' xmlns:a='urn:a' a:x='1' y='2'><d xmlns=''/></r>");
+  for (const char* command : {"check", "dtd", "tree", "validate", "write"}) {
+    EXPECT_EQ(std::string::npos, RunTool(std::string(command) + " bad.xml", dir).Err.find("Namespace"))
+        << command;
+    const TRun run = RunTool(std::string(command) + " --namespaces bad.xml", dir);
+    EXPECT_EQ(1, run.Status) << command;
+    EXPECT_NE(std::string::npos, run.Err.find("bad.xml:1: Namespace prefix \"y\" is not declared."))
+        << command;
+  }
+  const std::string tree = RunTool("tree --namespaces good.xml", dir).Out;
+  for (const char* line : {"  ELEMENT_NODE \"{urn:d}r\" \"\"\n", "    ATTRIBUTE_NODE \"{urn:a}x\" \"1\"\n",
+                           "    ATTRIBUTE_NODE \"y\" \"2\"\n", "    ELEMENT_NODE \"d\" \"\"\n"}) {
+    EXPECT_NE(std::string::npos, tree.find(line)) << line << tree;
+  }
+  EXPECT_NE(std::string::npos, RunTool("tree good.xml", dir).Out.find("ELEMENT_NODE \"r\""));
 }
 
 TEST(CliTest, UsageAndUnreadableFilesExitWithTwo) {

@@ -16,6 +16,7 @@ struct TArguments {
   bool NoExternal = false;            // --no-external
   bool PreserveSpace = false;         // --preserve-space
   bool Decode = false;                // --decode
+  bool Namespaces = false;            // --namespaces
   std::string Output;                 // -o OUT
   std::string Mode;                   // --mode MODE, as typed
   bool Compact = false;               // --compact

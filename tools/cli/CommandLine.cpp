@@ -49,6 +49,8 @@ void PrintUsage(std::FILE* out) {
                "               nor /etc/xml/catalog (catalogs given by --catalog stay)\n"
                "  --decode     decode every document from its declared encoding into UTF-8\n"
                "               (DecodeText); write encodes it back\n"
+               "  --namespaces the rules of Namespaces in XML (Namespaces); tree shows\n"
+               "               namespaced names as {uri}local\n"
                "  --mode MODE  write: where the DTD and external entities go (default standard):\n"
                "                 standard      the DTD inline, or in its own file when the document\n"
                "                               names one; external entities in their own files\n"
@@ -113,6 +115,8 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       arguments.NoCatalogs = true;
     } else if (argument == "--decode") {
       arguments.Decode = true;
+    } else if (argument == "--namespaces") {
+      arguments.Namespaces = true;
     } else if (argument == "-o" && (command.Options & optOutput)) {
       if (++i == argc) return "option -o needs a file name";
       arguments.Output = argv[i];

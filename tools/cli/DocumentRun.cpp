@@ -57,6 +57,7 @@ TDocumentRun::TDocumentRun(const TArguments& arguments) : Parser(nullptr) {
   Parser.PreserveWhiteSpace = arguments.PreserveSpace;
   Parser.SetCatalogSet(arguments.CatalogSet);
   Parser.DecodeText = arguments.Decode;
+  Parser.Namespaces = arguments.Namespaces;
 }
 
 TParseOutcome TDocumentRun::Parse(const std::string& path) {

@@ -12,7 +12,7 @@ namespace {
 int RunTree(const TArguments& arguments) {
   TDocumentRun run(arguments);
   const TParseOutcome outcome = run.Parse(arguments.Files.front());
-  if (outcome == TParseOutcome::Good) PrintTree(run.Document(), stdout);
+  if (outcome == TParseOutcome::Good) PrintTree(run.Document(), stdout, arguments.Namespaces);
   return ExitStatus(outcome);
 }
 

@@ -4,12 +4,10 @@
 
 #include "XMLParser/dom/Namespaces.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NamespaceScopes.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/AttListDecl.h"
@@ -76,28 +74,14 @@ bool ForEachDefaultBinding(const TXMLElement& element, const TBindingVisit& visi
   return false;
 }
 
-// The binding of prefix in scope at element, walking up; false when none.
-bool Resolve(const TXMLElement* element, std::string_view prefix, std::string& uri) {
-  if (prefix == "xml") {
-    uri = XMLNamespaceURI;
-    return true;
+// The scopes in which a node's names are resolved.
+TNamespaceScopes ScopesOf(const TXMLNode& node) {
+  TNamespaceScopes scopes;
+  if (const TXMLElement* element = ScopeElement(node)) {
+    scopes.EnterAncestors(*element);
+    scopes.Enter(*element);
   }
-  if (prefix == "xmlns") {
-    uri = XMLNSNamespaceURI;
-    return true;
-  }
-  for (const TXMLNode* at = element; at != nullptr; at = at->ParentNode) {
-    if (!IsElement(at)) continue;
-    const auto* scope = dynamic_cast<const TXMLElement*>(at);
-    if (scope == nullptr) continue;
-    const bool found = ForEachOwnBinding(*scope, [&](std::string_view declared, std::string_view value) {
-      if (declared != prefix) return false;
-      uri = value;
-      return true;
-    });
-    if (found) return true;
-  }
-  return false;
+  return scopes;
 }
 
 }  // namespace
@@ -124,17 +108,7 @@ bool ForEachOwnBinding(const TXMLElement& element, const TBindingVisit& visit) {
 
 std::string TXMLNode::namespaceURI() const {
   if (NodeType != ELEMENT_NODE && NodeType != ATTRIBUTE_NODE) return std::string();
-  if (const std::string* uri = Name.boundNamespace()) return *uri;
-  std::string_view prefix;
-  if (NodeType == ATTRIBUTE_NODE) {
-    if (IsNamespaceDeclaration(Name, prefix)) return std::string(XMLNSNamespaceURI);
-    prefix = QNamePrefix(Name);
-    // An attribute without a prefix is in no namespace, whatever the default.
-    if (prefix.empty()) return std::string();
-  } else {
-    prefix = QNamePrefix(Name);
-  }
-  return lookupNamespaceURI(std::string(prefix));
+  return ScopesOf(*this).URIOf(*this);
 }
 
 std::string TXMLNode::prefix() const {
@@ -149,51 +123,12 @@ std::string TXMLNode::localName() const {
 
 std::string TXMLNode::lookupNamespaceURI(const std::string& prefix) const {
   std::string uri;
-  Resolve(ScopeElement(*this), prefix, uri);
+  ScopesOf(*this).Resolve(prefix, uri);
   return uri;
 }
 
-std::string TXMLNode::lookupPrefix(const std::string& uri) const {
-  if (uri.empty()) return std::string();
-  if (uri == XMLNamespaceURI) return "xml";
-  if (uri == XMLNSNamespaceURI) return "xmlns";
-  const TXMLElement* start = ScopeElement(*this);
-  for (const TXMLNode* at = start; at != nullptr; at = at->ParentNode) {
-    const auto* scope = IsElement(at) ? dynamic_cast<const TXMLElement*>(at) : nullptr;
-    if (scope == nullptr) continue;
-    std::string found;
-    ForEachOwnBinding(*scope, [&](std::string_view prefix, std::string_view value) {
-      // A prefix rebound nearer the node no longer stands for uri there.
-      std::string there;
-      if (prefix.empty() || value != uri || !Resolve(start, prefix, there) || there != uri) return false;
-      found = prefix;
-      return true;
-    });
-    if (!found.empty()) return found;
-  }
-  return std::string();
-}
+std::string TXMLNode::lookupPrefix(const std::string& uri) const { return ScopesOf(*this).PrefixOf(uri); }
 
-std::vector<TNamespaceBinding> TXMLNode::inScopeNamespaces() const {
-  std::vector<TNamespaceBinding> bindings;
-  auto seen = [&bindings](std::string_view prefix) {
-    return std::any_of(bindings.begin(), bindings.end(),
-                       [prefix](const TNamespaceBinding& binding) { return binding.Prefix == prefix; });
-  };
-  for (const TXMLNode* at = ScopeElement(*this); at != nullptr; at = at->ParentNode) {
-    const auto* scope = IsElement(at) ? dynamic_cast<const TXMLElement*>(at) : nullptr;
-    if (scope == nullptr) continue;
-    ForEachOwnBinding(*scope, [&](std::string_view prefix, std::string_view uri) {
-      if (!seen(prefix)) bindings.push_back({std::string(prefix), std::string(uri)});
-      return false;
-    });
-  }
-  // xmlns="" undeclares the default namespace: it is in scope as none.
-  bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
-                                [](const TNamespaceBinding& binding) { return binding.URI.empty(); }),
-                 bindings.end());
-  if (!seen("xml")) bindings.push_back({"xml", std::string(XMLNamespaceURI)});
-  return bindings;
-}
+std::vector<TNamespaceBinding> TXMLNode::inScopeNamespaces() const { return ScopesOf(*this).InScope(); }
 
 }  // namespace XMLParser

@@ -7,8 +7,8 @@ namespace XMLParser {
 
 const TComponentClassInfo& XMLParserClassInfo() {
   // StandardXML and ValidateDocument declare no default: always stored.
-  // ResolveExternals is stored only when switched off, PreserveWhiteSpace
-  // and DecodeText only when switched on.
+  // ResolveExternals is stored only when switched off, PreserveWhiteSpace,
+  // DecodeText and Namespaces only when switched on.
   static const TComponentClassInfo info = MakeComponentClass<TXMLParser>(
       "TXMLParser",
       {BooleanProperty("StandardXML", &TXMLParser::StandardXML),
@@ -16,6 +16,7 @@ const TComponentClassInfo& XMLParserClassInfo() {
        BooleanProperty("ResolveExternals", &TXMLParser::ResolveExternals, true),
        BooleanProperty("PreserveWhiteSpace", &TXMLParser::PreserveWhiteSpace, false),
        BooleanProperty("DecodeText", &TXMLParser::DecodeText, false),
+       BooleanProperty("Namespaces", &TXMLParser::Namespaces, false),
        EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound)},
       "TXMLPARSER", &PackageResources());
   return info;

@@ -114,17 +114,21 @@ void TXMLParser::ParseElement() {
   if (++ElementDepth > MaxElementDepth || (ElementDepth > ShallowDepth && StackLimitReached())) DepthError();
   if (CurrentToken->Token != tkStartTagOpen) GrammarMismatch();
   int close = ReadStartTag();
-  if (close != 0) {
-    if (close == tkTagClose) EnterContent();
-    LexContentAfter(close);
-  } else {
+  const bool readWhole = close != 0;
+  if (!readWhole) {
     MatchToken(tkStartTagOpen);
     MatchToken(tkName);
     AddElement(PreviousToken->LexemView(), true);
     ParseStartTagAttributes();
     close = CurrentToken->Token;
     if (close != tkEmptyTagClose && close != tkTagClose) GrammarMismatch();
-    if (close == tkTagClose) EnterContent();
+  }
+  // Both readers of the start tag meet here, with all its attributes known.
+  if (CheckingNamespaces) NamespaceChecks.Enter(*HeadElement());
+  if (close == tkTagClose) EnterContent();
+  if (readWhole) {
+    LexContentAfter(close);
+  } else {
     LexContent();
   }
   if (close == tkEmptyTagClose) {
@@ -133,6 +137,7 @@ void TXMLParser::ParseElement() {
     ParseElCont();
     ParseEndTag();
   }
+  if (CheckingNamespaces) NamespaceChecks.Leave();
   --ElementDepth;
 }
 

@@ -76,6 +76,7 @@ void TXMLParser::Emit(int code, const std::string& first, const std::string& sec
     Attributes->Set(target, std::string(first), second, RefusesRepeatedAttributes(target));
   } else if (code == evPI) {
     RefuseControlCharacters(second);
+    if (CheckingNamespaces) NamespaceChecks.CheckColonFree("processing instruction", first);
     TContainer* target = AttributeTarget();
     HandOver(std::make_unique<TXMLPI>(first, second, Document), &TContainer::setPI, target);
   }
@@ -164,6 +165,7 @@ void TXMLParser::EndDocumentType() {
     ExternalDTDPending = false;
     documentType->Retrieve();
   }
+  if (CheckingNamespaces) NamespaceChecks.CheckDeclarations(*documentType);
   OpenNodes->drop();
   Attributes->SetDeclarations(documentType);
 }

@@ -83,6 +83,9 @@ void TXMLParser::RunGrammar(TStream* stream) {
   PreservingWhiteSpace = false;
   Document->PreserveWhiteSpace = PreserveWhiteSpace;
   ExternalDTDPending = false;
+  // Entity content is read where its reference stands, in scopes this
+  // parse cannot see.
+  CheckingNamespaces = Namespaces && ParserMode == 'd';
   StackLimit.reset();
   Attributes->Reset();
   Attributes->SetDeclarations(nullptr);
@@ -117,6 +120,7 @@ void TXMLParser::RefuseEndMarkByte() const {
 void TXMLParser::ParseDocument() {
   LexAn();
   ParseProlog();
+  if (CheckingNamespaces) NamespaceChecks.Start(Document->getDocumentType());
   ParseElement();
   ParseMisc();
   // Nothing but comments, processing instructions and white space may

@@ -16,6 +16,7 @@
 #include "XMLParser/parser/BoundDocuments.h"
 #include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/ErrorsList.h"
+#include "XMLParser/parser/NamespaceChecks.h"
 
 namespace XMLParser {
 
@@ -105,6 +106,12 @@ class TXMLParser : public TLexAnalyzer {
   // an element does the same for its content, xml:space="default" undoes
   // it; the document remembers the setting in its own PreserveWhiteSpace.
   bool PreserveWhiteSpace = false;
+  // The rules of Namespaces in XML 1.0 (third edition): every prefix
+  // declared, xml and xmlns used as reserved, qualified names, attributes
+  // unique by namespace and local name, no colon in entity, notation and
+  // processing-instruction names. Faults raise EXMLParserError. Names on
+  // nodes (namespaceURI...) answer on every tree, with or without it.
+  bool Namespaces = false;
   char ParserMode = 'd';
   TFileNotFoundEvent OnFileNotFound;
   // XML catalogs (file names or file: URIs, searched in this order) that map
@@ -238,6 +245,9 @@ class TXMLParser : public TLexAnalyzer {
   TStartTagScan StartTag;
   // What normalizing the content's values looks up (ContentFacts.h).
   TContentFacts ContentFacts;
+  // Namespaces, for this parse (not for entity content).
+  bool CheckingNamespaces = false;
+  TNamespaceChecks NamespaceChecks{*this};
 };
 
 }  // namespace XMLParser

@@ -1,0 +1,171 @@
+#include "XMLParser/parser/NamespaceChecks.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/Namespaces.h"
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/AttDef.h"
+#include "XMLParser/dtd/AttListDecl.h"
+#include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/lexer/AnalyzerState.h"
+#include "XMLParser/lexer/XMLParserError.h"
+
+namespace XMLParser {
+
+namespace {
+
+bool HasColon(std::string_view name) { return std::memchr(name.data(), ':', name.size()) != nullptr; }
+
+// Beyond this many prefixed attributes, duplicates are found by sorting.
+constexpr std::size_t PairwiseLimit = 8;
+
+}  // namespace
+
+void TNamespaceChecks::Start(const TDocumentType* documentType) {
+  Bindings.clear();
+  Marks.clear();
+  Defaults.clear();
+  if (documentType == nullptr) return;
+  for (const TXMLNode* node = documentType->ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+    const auto* list =
+        node->NodeType == ATT_LIST_DECL_NODE ? dynamic_cast<const TAttListDecl*>(node) : nullptr;
+    if (list == nullptr) continue;
+    for (const TXMLNode* att = list->AttDefs->getFirst(); att != nullptr; att = att->NextNode) {
+      const auto* def = dynamic_cast<const TAttDef*>(att);
+      std::string_view prefix;
+      if (def == nullptr || !IsNamespaceDeclaration(def->Name, prefix)) continue;
+      if (def->DefaultKind == dkFixed || def->DefaultKind == dkDefault)
+        Defaults[list->Name.str()].push_back({prefix, def->DefaultValue});
+    }
+  }
+}
+
+void TNamespaceChecks::Enter(const TXMLElement& element) {
+  Marks.push_back(Bindings.size());
+  const TXMLNode* first = element.Nodes->getFirst();
+  for (const TXMLNode* node = first; node != nullptr; node = node->NextNode) {
+    std::string_view prefix;
+    if (node->NodeType == ATTRIBUTE_NODE && IsNamespaceDeclaration(node->Name, prefix)) {
+      CheckQName(node->Name);
+      Declare(prefix, node->Value);
+    }
+  }
+  if (!Defaults.empty()) DeclareDefaults(element);
+  const std::string& name = element.Name;
+  CheckQName(name);
+  const std::string_view prefix = QNamePrefix(name);
+  if (prefix == "xmlns") Fault(Format("Element \"%s\" has the prefix \"xmlns\".", name));
+  if (!prefix.empty()) Resolve(prefix);
+  CheckAttributes(element);
+}
+
+void TNamespaceChecks::Declare(std::string_view prefix, std::string_view uri) {
+  const bool xmlURI = uri == XMLNamespaceURI;
+  if (prefix == "xmlns") Fault("The prefix \"xmlns\" must not be declared.");
+  if (prefix == "xml" && !xmlURI)
+    Fault(Format("The prefix \"xml\" must be bound to \"%s\".", std::string(XMLNamespaceURI)));
+  if (prefix != "xml" && xmlURI)
+    Fault(Format("Only the prefix \"xml\" may be bound to \"%s\".", std::string(XMLNamespaceURI)));
+  if (uri == XMLNSNamespaceURI)
+    Fault(Format("No prefix may be bound to \"%s\".", std::string(XMLNSNamespaceURI)));
+  if (uri.empty() && !prefix.empty())
+    Fault(Format("Namespace prefix \"%s\" must not be declared empty.", std::string(prefix)));
+  Bindings.push_back({prefix, uri});
+}
+
+// The DTD's defaults declare what the start tag leaves out.
+void TNamespaceChecks::DeclareDefaults(const TXMLElement& element) {
+  const auto found = Defaults.find(element.Name.str());
+  if (found == Defaults.end()) return;
+  for (const TBinding& binding : found->second) {
+    const std::size_t mark = Marks.back();
+    const bool specified =
+        std::any_of(Bindings.begin() + static_cast<std::ptrdiff_t>(mark), Bindings.end(),
+                    [&binding](const TBinding& own) { return own.Prefix == binding.Prefix; });
+    if (!specified) Declare(binding.Prefix, binding.URI);
+  }
+}
+
+std::string_view TNamespaceChecks::Resolve(std::string_view prefix) const {
+  if (prefix == "xml") return XMLNamespaceURI;
+  for (auto binding = Bindings.rbegin(); binding != Bindings.rend(); ++binding) {
+    if (binding->Prefix == prefix) return binding->URI;
+  }
+  Fault(Format("Namespace prefix \"%s\" is not declared.", std::string(prefix)));
+}
+
+// At most one colon, neither first nor last, and a name after it.
+void TNamespaceChecks::CheckQName(std::string_view name) const {
+  const std::size_t colon = name.find(':');
+  if (colon == std::string_view::npos) return;
+  const bool qualified = colon != 0 && colon + 1 < name.size() &&
+                         name.find(':', colon + 1) == std::string_view::npos &&
+                         isNameStartChar(static_cast<unsigned char>(name[colon + 1]));
+  if (!qualified) Fault(Format("The name \"%s\" is not a qualified name.", std::string(name)));
+}
+
+void TNamespaceChecks::CheckAttributes(const TXMLElement& element) {
+  Prefixed.clear();
+  for (const TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType != ATTRIBUTE_NODE) continue;
+    const std::string& name = node->Name;
+    std::string_view declared;
+    if (IsNamespaceDeclaration(name, declared)) continue;
+    CheckQName(name);
+    const std::string_view prefix = QNamePrefix(name);
+    if (prefix.empty()) continue;
+    if (prefix == "xmlns") Fault(Format("Attribute \"%s\" has the prefix \"xmlns\".", name));
+    Prefixed.push_back({Resolve(prefix), QNameLocalPart(name), &name});
+  }
+  if (Prefixed.size() > 1) CheckUniqueExpandedNames();
+}
+
+// Unprefixed attributes are in no namespace, and XML keeps their names
+// apart; prefixed ones may meet under two prefixes of one URI.
+void TNamespaceChecks::CheckUniqueExpandedNames() {
+  auto same = [](const TExpanded& a, const TExpanded& b) { return a.URI == b.URI && a.Local == b.Local; };
+  auto fault = [this](const TExpanded& a, const TExpanded& b) {
+    Fault(Format("Attributes \"%s\" and \"%s\" have the same local name and namespace.", *a.Name, *b.Name));
+  };
+  if (Prefixed.size() <= PairwiseLimit) {
+    for (std::size_t i = 0; i < Prefixed.size(); ++i) {
+      for (std::size_t j = i + 1; j < Prefixed.size(); ++j) {
+        if (same(Prefixed[i], Prefixed[j])) fault(Prefixed[i], Prefixed[j]);
+      }
+    }
+    return;
+  }
+  std::sort(Prefixed.begin(), Prefixed.end(), [](const TExpanded& a, const TExpanded& b) {
+    return a.URI != b.URI ? a.URI < b.URI : a.Local < b.Local;
+  });
+  const auto repeated = std::adjacent_find(Prefixed.begin(), Prefixed.end(), same);
+  if (repeated != Prefixed.end()) fault(*repeated, *(repeated + 1));
+}
+
+void TNamespaceChecks::CheckColonFree(const char* kind, std::string_view name) const {
+  if (HasColon(name)) Fault(Format("The %s name \"%s\" holds a colon.", kind, std::string(name)));
+}
+
+void TNamespaceChecks::CheckDeclarations(const TDocumentType& documentType) const {
+  for (const TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType == ENTITY_NODE) {
+      CheckColonFree("entity", node->Name);
+    } else if (node->NodeType == NOTATION_NODE) {
+      CheckColonFree("notation", node->Name);
+    } else if (node->NodeType == PROCESSING_INSTRUCTION_NODE) {
+      CheckColonFree("processing instruction", node->Name);
+    }
+  }
+}
+
+void TNamespaceChecks::Fault(const std::string& message) const {
+  throw EXMLParserError(message, Reader.FileName, Reader.LineNumber);
+}
+
+}  // namespace XMLParser
