@@ -8,7 +8,7 @@ reporting. A manifest.txt beside the inputs lists each input with the tasks
 the benchmark runs on it.
 
     python3 bench/gen_inputs.py [--out DIR] [--seed N] [--sizes 1,4,16,64]
-                                [--depth 5000]
+                                [--depth 5000] [--references 1000000]
 """
 
 import argparse
@@ -185,6 +185,26 @@ DECLARATIONS_DOC = ('<?xml version="1.0"?>\n<!DOCTYPE e0 SYSTEM "dtd-decls.dtd">
                     '<e0 a0="v"><e1>text<e2/></e1></e0>\n')
 
 
+# ---- many references to one entity ------------------------------------------
+
+REFERENCES_DTD = '<?xml version="1.0"?>\n<!DOCTYPE r [\n<!ENTITY a "x">\n%s]>\n'
+
+
+def references_document(count, place):
+    """count references to the entity a: next to each other in one text, one
+    attribute value or one entity value (referred to once), or each in an
+    element of its own. The adjacent ones must cost what the separated ones
+    cost per reference."""
+    adjacent = "&a;" * count
+    if place == "text":
+        return REFERENCES_DTD % "" + "<r>" + adjacent + "</r>\n"
+    if place == "attribute":
+        return REFERENCES_DTD % "" + '<r v="' + adjacent + '"/>\n'
+    if place == "entity":
+        return REFERENCES_DTD % ('<!ENTITY all "' + adjacent + '">\n') + "<r>&all;</r>\n"
+    return REFERENCES_DTD % "" + "<r>\n" + "<e>&a;</e>\n" * count + "</r>\n"
+
+
 # ---- driver -----------------------------------------------------------------
 
 def write(out, name, text):
@@ -200,6 +220,8 @@ def main():
     parser.add_argument("--sizes", default="1,4,16,64", help="record sizes in MiB")
     # Well inside the parser's nesting limit of 20,000 levels.
     parser.add_argument("--depth", type=int, default=5000, help="levels of the nested document")
+    parser.add_argument("--references", type=int, default=1000000,
+                        help="references in each refs-*.xml document")
     args = parser.parse_args()
 
     os.makedirs(args.out, exist_ok=True)
@@ -224,6 +246,8 @@ def main():
         emit("ids-%s.xml" % label, id_document(rng, count), "parse,validate")
     write(args.out, "dtd-decls.dtd", declarations_dtd(rng, 10000))
     emit("dtd-decls.xml", DECLARATIONS_DOC, "dtd dtd-decls.dtd")
+    for place in ("text", "attribute", "entity", "separated"):
+        emit("refs-%s.xml" % place, references_document(args.references, place), "parse")
 
     write(args.out, "manifest.txt", "\n".join(manifest) + "\n")
 

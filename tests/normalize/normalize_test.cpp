@@ -278,3 +278,30 @@ TEST(NormalizeReferences, WhiteSpaceCharacterReferencesAreSpacesInAttributesOnly
   EXPECT_EQ(d.attribute("a&#9;b&#xA;c&#13;d"), "a b c d");
   EXPECT_EQ(d.text("a&#9;b&#xA;c"), "a\tb\nc");
 }
+
+// Runs of adjacent references, in values short and long (the short ones are
+// written on the stack), expand in order wherever they stand.
+TEST(NormalizeReferences, AdjacentReferencesExpandInOrderAtEveryLength) {
+  Declared d;
+  const std::string filler(300, 'f');
+  for (const int count : {1, 2, 70, 90, 2000}) {
+    for (const std::string& around : {std::string(), std::string("ab"), filler}) {
+      std::string raw = around;
+      std::string expanded = around;
+      std::string kept = around;
+      for (int i = 0; i < count; ++i) {
+        const std::string reference = i % 3 == 0 ? "&e;" : i % 3 == 1 ? "&empty;" : "&undeclared;";
+        raw += reference;
+        expanded += i % 3 == 0 ? "[e]" : i % 3 == 1 ? "" : "&undeclared;";
+        kept += reference;
+      }
+      raw += around;
+      expanded += around;
+      kept += around;
+      EXPECT_EQ(d.text(raw), expanded) << count;
+      EXPECT_EQ(d.attribute(raw), expanded) << count;
+      EXPECT_EQ(d.entityValue(raw), kept) << count;
+      EXPECT_EQ(d.parameterText(raw), kept) << count;
+    }
+  }
+}

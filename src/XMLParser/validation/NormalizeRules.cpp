@@ -1,5 +1,6 @@
 #include "XMLParser/validation/NormalizeRules.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "XMLParser/dom/CharClasses.h"
@@ -131,6 +132,10 @@ namespace {
 // what is written never runs ahead of what is read, and each run of
 // ordinary characters is copied as it is found. A short value is written on
 // the stack and appended to result at once, which saves sizing result twice.
+// What a reference stands for is appended to a string of its own and then
+// copied into place, and the room grows at least twofold when it runs short:
+// resizing result to the rest of the value at every reference would fill
+// that rest again each time, at a cost quadratic in the adjacent references.
 class TNormalizationWriter {
  public:
   TNormalizationWriter(std::string_view value, std::size_t from, std::string& result)
@@ -141,34 +146,56 @@ class TNormalizationWriter {
     } else {
       // Sized once for the whole value, as growing twice would round the
       // capacity up.
-      Reserve(value.data());
+      const std::size_t written = Result.size();
+      Result.resize(written + value.size());
+      At = Result.data() + written;
       std::memcpy(At, value.data(), from);
       At += from;
     }
   }
   char*& Out() { return At; }
-  // result as far as written, for appending to it.
-  std::string& Written() {
+  // An empty string for what the next reference stands for.
+  std::string& Expansion() {
+    Expanded.clear();
+    return Expanded;
+  }
+  // Writes the expansion in place, with room after it for the rest of the
+  // value, which starts at in.
+  void PlaceExpansion(const char* in) {
+    const std::size_t rest = static_cast<std::size_t>(End - in);
+    if (InShort && static_cast<std::size_t>(Short + sizeof Short - At) < Expanded.size() + rest) {
+      MoveToResult();
+    }
+    if (!InShort) {
+      const std::size_t written = static_cast<std::size_t>(At - Result.data());
+      const std::size_t needed = written + Expanded.size() + rest;
+      if (needed > Result.size()) Result.resize(std::max(needed, 2 * Result.size()));
+      At = Result.data() + written;
+    }
+    std::memcpy(At, Expanded.data(), Expanded.size());
+    At += Expanded.size();
+  }
+  // Ends the writing: result holds what was written.
+  void Finish() {
     if (InShort) {
       Result.append(Short, static_cast<std::size_t>(At - Short));
-      InShort = false;
     } else {
       Result.resize(static_cast<std::size_t>(At - Result.data()));
     }
-    return Result;
-  }
-  // Room again, in result, for the rest of the value, which starts at in.
-  void Reserve(const char* in) {
-    const std::size_t written = Result.size();
-    Result.resize(written + static_cast<std::size_t>(End - in));
-    At = Result.data() + written;
   }
 
  private:
+  void MoveToResult() {
+    Result.append(Short, static_cast<std::size_t>(At - Short));
+    At = Result.data() + Result.size();
+    InShort = false;
+  }
+
   const char* End;
   std::string& Result;
   bool InShort;
   char* At = nullptr;
+  std::string Expanded;
   char Short[256];
 };
 
@@ -225,9 +252,9 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
       if (referenceEnd.IsReference) {
         if (singleCharacters != nullptr) singleCharacters->Flush();
         onReference(TReferenceText{c, value.substr(stop + 1, referenceEnd.Semicolon - stop - 1)},
-                    writer.Written());
+                    writer.Expansion());
         in = begin + referenceEnd.Semicolon + 1;
-        writer.Reserve(in);
+        writer.PlaceExpansion(in);
       } else {
         *out++ = c;
         ++in;
@@ -235,7 +262,7 @@ void NormalizeFrom(std::string_view value, std::size_t firstStop, const TValueRu
     }
     in = CopyRun(in, end, out, rules);
   }
-  writer.Written();
+  writer.Finish();
   if (singleCharacters != nullptr) singleCharacters->FlushLast();
 }
 
