@@ -99,6 +99,28 @@ TEST(ExternalFiles, AFileLargerThanTheExpansionLimitIsRefused) {
   EXPECT_EQ(fits.entityValue("big").size(), 8u << 20);
 }
 
+// An entity's text is charged once where it is used: as text, and as
+// content parsed into elements. The file itself is only checked against the
+// limit, so one just below it is used as well.
+TEST(ExternalFiles, AnExternalEntityIsChargedOnceAgainstTheLimit) {
+  const std::string text = TestFile("text.ent");
+  const std::string markup = TestFile("markup.ent");
+  WriteFile(text, std::string(7u << 20, 't'));
+  WriteFile(markup, "<m>" + std::string(7u << 20, 'm') + "</m>");
+  RecordedParse asText;
+  asText.parse("<!DOCTYPE r [<!ENTITY e SYSTEM \"" + text + "\">]><r>&e;</r>");
+  EXPECT_EQ(asText.Document->getDocumentElement()->getFirstCharData()->Value.size(), 7u << 20);
+  RecordedParse asContent;
+  asContent.parse("<!DOCTYPE r [<!ENTITY e SYSTEM \"" + markup + "\">]><r>&e;</r>");
+  const TXMLElement* content = asContent.Document->getDocumentElement()->getFirstChild();
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->getFirstCharData()->Value.size(), 7u << 20);
+  // Used twice, the text is charged twice.
+  RecordedParse twice;
+  EXPECT_THROW(twice.parse("<!DOCTYPE r [<!ENTITY e SYSTEM \"" + text + "\">]><r>&e;&e;</r>"),
+               EXMLParserError);
+}
+
 TEST(ExternalFiles, WithoutResolvingExternalsNoFileIsOpenedNorReported) {
   const std::string dtd = TestFile("d.dtd");
   const std::string entity = TestFile("e.ent");

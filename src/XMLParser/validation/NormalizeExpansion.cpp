@@ -43,6 +43,16 @@ std::string LimitMessage(std::uint64_t limit, const TCustomEntityDecl* entity) {
   return message + ".";
 }
 
+// What entering an entity costs. The replacement text of an external
+// general entity is charged where it is used (appended to the value or
+// parsed as content), as much as it holds, so it is not charged for the walk
+// as well: a file charged twice would be refused at half the limit.
+std::uint64_t EntryCost(const TCustomEntityDecl& decl) {
+  const auto* general = dynamic_cast<const TGEntityDecl*>(&decl);
+  const bool chargedWhereUsed = general != nullptr && !general->Internal;
+  return FixedEntityCost + (chargedWhereUsed ? 0 : decl.Value.size());
+}
+
 const TCustomEntityDecl* Innermost() {
   return CurrentExpansion->Entities.empty() ? nullptr : CurrentExpansion->Entities.back();
 }
@@ -150,7 +160,7 @@ TEntityScope::TEntityScope(const TXMLNode& node, const TCustomEntityDecl* decl) 
     throw EXMLParserError(Format("Entity \"%s\" is nested more than %d entities deep.", decl->Name,
                                  static_cast<int>(MaxNesting)));
   }
-  TNormalizationScope::Charge(FixedEntityCost + decl->Value.size());
+  TNormalizationScope::Charge(EntryCost(*decl));
   entities.push_back(decl);
   Entered = true;
 }
