@@ -157,3 +157,21 @@ TEST(BuiltReferences, AreWrittenAsReferencesAndExpandedWhenRead) {
 }
 
 }  // namespace
+
+// The lenient parser accepts raw control characters; as no reader accepts
+// them in any form, writing such a tree raises instead of writing a
+// reference like "&#0;" that does not read back.
+TEST(LenientRoundTrip, ACharacterXMLCannotHoldRaisesAtTheWrite) {
+  const std::string documents[] = {std::string("<a v='x\0y'/>", 12), "<a>x\x01y</a>", "<a><!--\x02--></a>",
+                                   "<a><![CDATA[\x1f]]></a>"};
+  for (const std::string& text : documents) {
+    std::unique_ptr<TXMLDocument> document = ParseText(text);
+    try {
+      WrittenText(*document);
+      ADD_FAILURE() << "written: " << text;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message.rfind("Character code ", 0), 0u) << e.Message;
+      EXPECT_NE(e.Message.find(" cannot be written in an XML document."), std::string::npos) << e.Message;
+    }
+  }
+}

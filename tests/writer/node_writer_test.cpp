@@ -1,6 +1,7 @@
 #include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "writer/WriterTestSupport.h"
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&e; &amp;#9; &amp;#xA0;\""},
                       FormCase{Form::Attribute, "it's > 0", " v = \"it's > 0\""},
                       FormCase{Form::Attribute, "a\tb\n", " v = \"a&#9;b&#10;\""},
-                      FormCase{Form::Text, "a\tb\r\nc\x03", " a&#9;b&#13;&#10;c&#3;\r\n"},
+                      FormCase{Form::Text, "a\tb\r\nc", " a&#9;b&#13;&#10;c\r\n"},
                       FormCase{Form::Text, "a < b;", " a &lt; b;\r\n"},
                       FormCase{Form::Text, "AT&T", " AT&amp;T\r\n"},
                       FormCase{Form::Text, "x &unexpanded; y", " x &unexpanded; y\r\n"},
@@ -159,6 +160,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{Form::CData, "x]]>y]]>",
                                " <![CDATA[x]]]]><![CDATA[>y]]]]><![CDATA[>]]>\r\n"}));
 
+// A control character other than tab, LF and CR is no XML character, as
+// itself or as a reference: no reader would take the output back, so the
+// write raises, in every form a value takes, at any place of a long value.
+TEST(LeafWriter, ACharacterXMLCannotHoldIsRefused) {
+  TXMLDocument doc;
+  for (const char code : {'\0', '\x03', '\x0B', '\x1F'}) {
+    for (const std::size_t at : {0, 5, 39}) {
+      std::string value(40, 'x');
+      value[at] = code;
+      for (const Form form : {Form::Attribute, Form::Text, Form::Comment, Form::CData}) {
+        std::unique_ptr<TXMLNode> node(NodeOfForm(doc, form, value));
+        try {
+          Written(*node, 1);
+          ADD_FAILURE() << "written: code " << int(code) << " at " << at;
+        } catch (const EConvertError& e) {
+          EXPECT_EQ(e.Message,
+                    "Character code " + std::to_string(int(code)) + " cannot be written in an XML document.");
+        }
+      }
+      std::unique_ptr<TXMLPI> pi(doc.createProcessingInstruction("p", value));
+      EXPECT_THROW(Written(*pi, 1), EConvertError);
+    }
+  }
+}
+
 // Long values are searched for the characters to escape many bytes at a
 // time: one such character at any place of a long value, and bytes above
 // 127 beside it, come out as in a short one.
@@ -167,7 +193,7 @@ TEST(TextWriter, EscapesAtEveryPlaceOfALongValue) {
   const struct {
     char special;
     const char* escaped;
-  } kCases[] = {{'<', "&lt;"}, {'\t', "&#9;"}, {'\x1f', "&#31;"}, {'&', "&amp;"}};
+  } kCases[] = {{'<', "&lt;"}, {'\t', "&#9;"}, {'\r', "&#13;"}, {'&', "&amp;"}};
   for (const auto& c : kCases) {
     for (std::size_t at = 0; at < 40; ++at) {
       std::string value = std::string(40, 'x') + "\xe9\x80\xff";

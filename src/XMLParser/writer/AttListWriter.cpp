@@ -44,6 +44,7 @@ const char* TypeKeyword(std::uint8_t attType) {
 // unexpanded, so only what would break the markup is escaped: a value
 // holding quotation marks stands between apostrophes where it can.
 void AppendDefaultValue(TWriteBuffer& out, const std::string& value) {
+  RefuseUnwritable(value);
   const char quote = QuoteFor(value);
   out << ' ' << quote;
   PutWithReferences(out, [&](auto& sink) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
 
@@ -31,8 +33,11 @@ bool EndsCDataSection(std::string_view text, std::size_t i) {
   return i >= 2 && text[i - 1] == ']' && text[i - 2] == ']';
 }
 
+bool IsXMLControl(unsigned char code) { return code == '\t' || code == '\n' || code == '\r'; }
+
 // "&#n;" for the control character code (0 to 31).
 std::string_view ControlReference(unsigned char code) {
+  if (!IsXMLControl(code)) RaiseUnwritable(code);
   static const auto references = [] {
     std::array<std::string, 32> all;
     for (std::size_t c = 0; c < all.size(); ++c) all[c] = "&#" + std::to_string(c) + ";";
@@ -50,6 +55,17 @@ std::size_t KeptOr(std::string_view text, std::size_t i, std::size_t kept, std::
 }
 
 }  // namespace
+
+void RaiseUnwritable(unsigned char code) {
+  throw EConvertError(Format("Character code %d cannot be written in an XML document.", int(code)));
+}
+
+void RefuseUnwritable(std::string_view text) {
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < ' ' && !IsXMLControl(code)) RaiseUnwritable(code);
+  }
+}
 
 std::size_t ReferenceLength(std::string_view text) {
   if (text.size() < 3 || text[0] != '&') return 0;

@@ -19,7 +19,8 @@ enum TEscapeFlags : unsigned {
   escGreaterThan = 1u << 4,
   escCDataEnd = 1u << 5,  // only the '>' of "]]>"
   // Control characters (codes 0 to 31): the reader turns tab, line feed and
-  // carriage return into blanks, and code 3 ends its input.
+  // carriage return into blanks, so they are written as references. The
+  // others are no XML characters, in any form: writing one raises.
   escControl = 1u << 6,
   escPercent = 1u << 7,
   // The ampersand and the quotation mark as character references: entity
@@ -34,6 +35,13 @@ constexpr unsigned escText = escAmpersand | escLessThan | escCDataEnd | escContr
 constexpr unsigned escAttribute = escAmpersand | escLessThan | escQuote | escControl;
 constexpr unsigned escEntityValue =
     escAmpersand | escQuote | escPercent | escControl | escCharacterForms | escSpaceRuns;
+
+// Raises EConvertError "Character code %d cannot be written in an XML
+// document." for a control character other than tab, line feed and carriage
+// return, which XML cannot hold, neither as itself nor as a reference.
+[[noreturn]] void RaiseUnwritable(unsigned char code);
+// The same for the first such character in text, written as it stands.
+void RefuseUnwritable(std::string_view text);
 
 // Length of the entity or character reference ("&name;", "&#digits;",
 // "&#xhex;") that begins at text[0], or 0 when none does.

@@ -1,6 +1,7 @@
 #include "XMLParser/writer/RawContent.h"
 
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
 namespace XMLParser {
@@ -27,11 +28,13 @@ char QuoteFor(std::string_view text) {
 }
 
 void PutCommentText(TWriteBuffer& out, std::string_view text) {
+  RefuseUnwritable(text);
   PutSeparated(out, text, '-', '-');
   if (!text.empty() && text.back() == '-') out << ' ';
 }
 
 void PutCDataContent(TWriteBuffer& out, std::string_view text) {
+  RefuseUnwritable(text);
   std::size_t run = 0;
   for (std::size_t end = text.find("]]>"); end != std::string_view::npos; end = text.find("]]>", end + 2)) {
     out << text.substr(run, end + 2 - run) << "]]><![CDATA[";
@@ -41,11 +44,13 @@ void PutCDataContent(TWriteBuffer& out, std::string_view text) {
 }
 
 void PutQuoted(TWriteBuffer& out, std::string_view text) {
+  RefuseUnwritable(text);
   const char quote = QuoteFor(text);
   out << quote << text << quote;
 }
 
 void PutPIData(TWriteBuffer& out, std::string_view text) {
+  RefuseUnwritable(text);
   const bool doubleQuotes = text.find('"') != std::string_view::npos;
   const bool singleQuotes = text.find('\'') != std::string_view::npos;
   const bool leadingWhiteSpace = !text.empty() && static_cast<unsigned char>(text[0]) <= ' ';

@@ -8,7 +8,8 @@ class TWriteBuffer;
 
 // Content that is written without references (comments, CDATA sections,
 // processing-instruction data, literals) must still not end its markup
-// early. Each appender changes only what would.
+// early. Each appender changes only what would, and raises for a character
+// XML cannot hold (RefuseUnwritable).
 
 // Comment text: a blank between two hyphens and after a final hyphen.
 void PutCommentText(TWriteBuffer& out, std::string_view text);
