@@ -326,12 +326,24 @@ TEST(ParserTest, ManyAttributesGiveTheResultOfSetAttribute) {
   ASSERT_EQ("", parsed.Error);
   const TXMLElement* element = parsed.Document->getDocumentElement();
   EXPECT_EQ(5000, element->Nodes->length());
-  EXPECT_EQ("v\tw", element->getAttribute("n7"));  // a repeated name replaces the value unchanged
+  EXPECT_EQ("v w", element->getAttribute("n7"));  // a repeated name replaces the value, normalized
   EXPECT_EQ("n7", element->getAttributeNode("N7")->Name);
   EXPECT_EQ("last", element->getAttribute("n4999"));
   EXPECT_EQ("n0", element->getFirstAttribute()->Name);
   // The same as for a start tag with few attributes.
-  EXPECT_EQ("v\tw", ParseText("<a n7='1' N7='v\tw'/>").Document->getDocumentElement()->getAttribute("n7"));
+  EXPECT_EQ("v w", ParseText("<a n7='1' N7='v\tw'/>").Document->getDocumentElement()->getAttribute("n7"));
+}
+
+// Leniently, the last of an attribute's values wins, read as any value is:
+// references expanded, white space normalized by the declared type.
+TEST(ParserTest, ARepeatedAttributesLastValueIsNormalizedAsAnyOther) {
+  const TParsed parsed = ParseText(
+      "<!DOCTYPE a [<!ATTLIST a t NMTOKEN #IMPLIED><!ENTITY e 'x'>]>"
+      "<a t='1' t=' tok ' c='1' c='&e;&amp;\tb'/>");
+  ASSERT_EQ("", parsed.Error);
+  const TXMLElement* a = parsed.Document->getDocumentElement();
+  EXPECT_EQ("tok", a->getAttribute("t"));
+  EXPECT_EQ("x& b", a->getAttribute("c"));
 }
 
 // Each start tag has attributes of its own, also after one with very many;

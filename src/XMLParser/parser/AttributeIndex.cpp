@@ -79,7 +79,9 @@ void TAttributeIndex::Repeat(TXMLAttr& existing, std::string_view name, std::str
   if (refuseRepeats)
     throw EXMLParserError(
         Format("Attribute \"%s\" appears more than once in the start tag.", std::string(name)));
+  // The later value wins, read as any attribute value is.
   existing.Value.assign(value);
+  existing.Normalize();
 }
 
 // The tokenized normalization reads the value as it was lexed, not as the
