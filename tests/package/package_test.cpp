@@ -110,7 +110,7 @@ TEST_F(RegisteredPackage, CreatesTheParserByClassName) {
 TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   const TComponentClassInfo* info = ParserClass();
   ASSERT_NE(info, nullptr);
-  ASSERT_EQ(info->Properties.size(), 7u);
+  ASSERT_EQ(info->Properties.size(), 9u);
   const TPropertyInfo& standardXML = info->Properties[0];
   const TPropertyInfo& validateDocument = info->Properties[1];
   const TPropertyInfo& resolveExternals = info->Properties[2];
@@ -153,6 +153,26 @@ TEST_F(RegisteredPackage, PublishesTheParserProperties) {
   EXPECT_EQ(namespaces.GetText(parser.get()), "False");
   namespaces.SetText(parser.get(), "True");
   EXPECT_EQ(namespaces.GetText(parser.get()), "True");
+}
+
+TEST_F(RegisteredPackage, PublishesTheCatalogs) {
+  const TComponentClassInfo* info = ParserClass();
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(FindProperty(info->Properties, "Catalogs"), nullptr);
+  ASSERT_NE(FindProperty(info->Properties, "OnCatalogWarning"), nullptr);
+  const TPropertyInfo& catalogs = *FindProperty(info->Properties, "Catalogs");
+  const TPropertyInfo& onCatalogWarning = *FindProperty(info->Properties, "OnCatalogWarning");
+  EXPECT_EQ(catalogs.Name, "Catalogs");
+  EXPECT_EQ(catalogs.Type, ptStrings);
+  EXPECT_EQ(catalogs.Default, std::optional<std::string>(""));
+  EXPECT_EQ(onCatalogWarning.Name, "OnCatalogWarning");
+  EXPECT_EQ(onCatalogWarning.Type, ptEvent);
+
+  std::unique_ptr<TComponent> parser(info->Create(nullptr));
+  EXPECT_EQ(catalogs.GetText(parser.get()), "");
+  catalogs.SetText(parser.get(), "/etc/xml/catalog\r\nfile:///opt/catalog.xml\n");
+  EXPECT_EQ(catalogs.GetText(parser.get()), "/etc/xml/catalog\nfile:///opt/catalog.xml\n");
+  EXPECT_FALSE(onCatalogWarning.IsAssigned(parser.get()));
 }
 
 TEST_F(LoadedPackage, StartupIsCountedAndTheLastUnloadUnregisters) {

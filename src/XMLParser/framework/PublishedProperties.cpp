@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "XMLParser/framework/Strings.h"
 #include "XMLParser/framework/SysUtils.h"
 
 namespace XMLParser {
@@ -12,6 +13,20 @@ bool TextToBoolean(const std::string& text) {
   if (SameText(text, "True")) return true;
   if (SameText(text, "False")) return false;
   throw EConvertError(Format("'%s' is not a valid boolean value", text));
+}
+
+std::string StringsToText(const std::vector<std::string>& strings) {
+  TStringList list;
+  for (const std::string& s : strings) list.Add(s);
+  return list.Text();
+}
+
+std::vector<std::string> TextToStrings(const std::string& text) {
+  TStringList list;
+  list.SetText(text);
+  std::vector<std::string> strings;
+  for (int i = 0; i < list.Count(); ++i) strings.push_back(list[i]);
+  return strings;
 }
 
 const TPropertyInfo* FindProperty(const TPropertyList& properties, const std::string& name) {

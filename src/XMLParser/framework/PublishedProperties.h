@@ -19,15 +19,16 @@ class EPropertyError : public Exception {
   using Exception::Exception;
 };
 
-enum TPropertyType : std::uint8_t { ptBoolean, ptEvent };
+enum TPropertyType : std::uint8_t { ptBoolean, ptEvent, ptStrings };
 
 // One published property of a component class: enough for a designer to list
 // it, show and edit its value, and store it with the component.
 struct TPropertyInfo {
   std::string Name;
   TPropertyType Type = ptBoolean;
-  // Value properties: the value in its stored text form ("True", "False"),
-  // and setting it from that form.
+  // Value properties: the value in its stored text form ("True", "False";
+  // a list of strings one per line, each ended by a line feed), and setting
+  // it from that form.
   std::function<std::string(TComponent* component)> GetText;
   std::function<void(TComponent* component, const std::string& text)> SetText;
   // Events: whether a handler is assigned. A handler is code, so it has no
@@ -66,6 +67,25 @@ TPropertyInfo BooleanProperty(const std::string& name, bool C::*field,
     PublishingComponent<C>(component).*field = TextToBoolean(text);
   };
   if (defaultValue) info.Default = BooleanToText(*defaultValue);
+  return info;
+}
+
+std::string StringsToText(const std::vector<std::string>& strings);
+std::vector<std::string> TextToStrings(const std::string& text);  // LF, CR LF or CR ends
+
+// A list-of-strings property over a field; stored only when not empty.
+template <class C>
+TPropertyInfo StringsProperty(const std::string& name, std::vector<std::string> C::*field) {
+  TPropertyInfo info;
+  info.Name = name;
+  info.Type = ptStrings;
+  info.GetText = [field](TComponent* component) {
+    return StringsToText(PublishingComponent<C>(component).*field);
+  };
+  info.SetText = [field](TComponent* component, const std::string& text) {
+    PublishingComponent<C>(component).*field = TextToStrings(text);
+  };
+  info.Default = std::string();
   return info;
 }
 

@@ -8,7 +8,8 @@ namespace XMLParser {
 const TComponentClassInfo& XMLParserClassInfo() {
   // StandardXML and ValidateDocument declare no default: always stored.
   // ResolveExternals is stored only when switched off, PreserveWhiteSpace,
-  // DecodeText and Namespaces only when switched on.
+  // DecodeText and Namespaces only when switched on, Catalogs only when it
+  // lists any.
   static const TComponentClassInfo info = MakeComponentClass<TXMLParser>(
       "TXMLParser",
       {BooleanProperty("StandardXML", &TXMLParser::StandardXML),
@@ -17,7 +18,9 @@ const TComponentClassInfo& XMLParserClassInfo() {
        BooleanProperty("PreserveWhiteSpace", &TXMLParser::PreserveWhiteSpace, false),
        BooleanProperty("DecodeText", &TXMLParser::DecodeText, false),
        BooleanProperty("Namespaces", &TXMLParser::Namespaces, false),
-       EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound)},
+       EventProperty("OnFileNotFound", &TXMLParser::OnFileNotFound),
+       StringsProperty("Catalogs", &TXMLParser::Catalogs),
+       EventProperty("OnCatalogWarning", &TXMLParser::OnCatalogWarning)},
       "TXMLPARSER", &PackageResources());
   return info;
 }
