@@ -137,8 +137,10 @@ void ReadEntries(const TXMLElement& parent, const TScope& scope, bool groupsAllo
   }
 }
 
-// The catalog's document, or nil with problem set.
+// The catalog's document, or nil with problem set. A failed parse leaves
+// its emptied document to the caller too.
 std::unique_ptr<TXMLDocument> ParseCatalog(const std::string& path, std::string& problem) {
+  TXMLDocument* document = nullptr;
   try {
     TRegularFile file = ReadRegularFile(path, MaxCatalogSize);
     if (!file.Found) problem = "it is not a regular file.";
@@ -147,7 +149,6 @@ std::unique_ptr<TXMLDocument> ParseCatalog(const std::string& path, std::string&
     TXMLParser parser(nullptr);
     parser.ResolveExternals = false;
     TStringStream text(file.Text);
-    TXMLDocument* document = nullptr;
     parser.Parse(&text, document);
     return std::unique_ptr<TXMLDocument>(document);
   } catch (const EXMLParserError& error) {
@@ -155,6 +156,7 @@ std::unique_ptr<TXMLDocument> ParseCatalog(const std::string& path, std::string&
   } catch (const Exception& error) {
     problem = error.Message;
   }
+  delete document;
   return nullptr;
 }
 
