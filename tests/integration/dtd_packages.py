@@ -9,6 +9,9 @@ dtd-packages/documents.txt. Each variant reads them in its own way:
 
   direct   copies of the documents whose document type names the installed
            DTD file directly (its literals rewritten); no catalog is used.
+  catalog  the documents as they are written: their public identifiers and
+           http URLs are resolved through the system's catalog,
+           /etc/xml/catalog (xml-core) alone; nothing is fetched.
 
 Exits 77 (skipped, saying why) when xmllint or the packages are absent.
 """
@@ -81,6 +84,14 @@ def direct_copy(document, dtd, scratch, copied):
     return copy
 
 
+def as_written(document, dtd, scratch, copied):
+    """A copy of the document as it stands (unpacked when it is packed)."""
+    copy = copy_tree_of(document, scratch, copied)
+    with open(copy, "wb") as out:
+        out.write(read_document(document))
+    return copy
+
+
 class Variant:
     """How one variant reads the documents: the copy it makes of each, the
     options it gives xmlparser, and the xmllint command and environment."""
@@ -94,10 +105,26 @@ class Variant:
 
 # The direct copies are read as they stand, without fetching anything and
 # without a catalog (xmllint's --nocatalogs leaves the system's catalog on;
-# an empty XML_CATALOG_FILES turns it off).
+# an empty XML_CATALOG_FILES turns it off). The documents as written are
+# read with the system's catalog alone, named by XML_CATALOG_FILES for both
+# programs.
+SYSTEM_CATALOG = "/etc/xml/catalog"
 VARIANTS = {
     "direct": Variant(direct_copy, ["--no-catalogs"], ["xmllint", "--valid", "--noout", "--nonet", "--nocatalogs"],
                       {"XML_CATALOG_FILES": ""}),
+    "catalog": Variant(as_written, [], ["xmllint", "--valid", "--noout", "--nonet"],
+                       {"XML_CATALOG_FILES": SYSTEM_CATALOG}),
+}
+
+
+# Documents on which the two are known to disagree, with the reason: they
+# are reported, and fail the test only when they agree again (then take
+# them out of this list).
+KNOWN_DISAGREEMENTS = {
+    ("catalog", "/usr/share/doc/docbook-simple/examples/test-custom-1.1.xml"):
+        "xmllint (libxml2 2.9.14) finds a conditional section of DocBook 4.3's dbpoolx.mod not closed once "
+        "Simplified DocBook 1.1's customization (sdbpool.mod) is read inside it; every conditional section of "
+        "those files is closed in the file that opens it, and expat reads the whole DTD without an error",
 }
 
 
@@ -126,25 +153,41 @@ def main():
     if missing:
         print("the DTD packages are installed only in part; missing:\n  " + "\n  ".join(missing))
         return 1
+    if args.variant == "catalog" and not os.path.exists(SYSTEM_CATALOG):
+        print("SKIPPED: there is no system catalog %s (Debian package xml-core)" % SYSTEM_CATALOG)
+        return SKIPPED
 
     scratch = tempfile.mkdtemp(prefix="xmlparser-dtd-packages-")
     try:
         copied = set()
         disagreements = []
+        known = 0
         for document, dtd in entries:
             variant = VARIANTS[args.variant]
             copy = variant.copy(document, dtd, scratch, copied)
-            ours, our_output = accepts([args.tool, "validate"] + variant.xmlparser_options, copy)
+            ours, our_output = accepts([args.tool, "validate"] + variant.xmlparser_options, copy,
+                                       variant.environment)
             theirs, their_output = accepts(variant.xmllint, copy, variant.environment)
-            if args.report or ours != theirs:
-                print("%-6s xmlparser %-7s xmllint %-7s %s" % ("ok" if ours == theirs else "DIFFER",
-                      "valid" if ours else "invalid", "valid" if theirs else "invalid", document))
-            if ours != theirs:
+            reason = KNOWN_DISAGREEMENTS.get((args.variant, document))
+            verdict = "ok" if ours == theirs else "known" if reason else "DIFFER"
+            if reason and ours == theirs:
+                verdict = "AGREES"
+                disagreements.append(document)
+            if args.report or verdict != "ok":
+                print("%-6s xmlparser %-7s xmllint %-7s %s" % (verdict, "valid" if ours else "invalid",
+                      "valid" if theirs else "invalid", document))
+            if verdict == "AGREES":
+                print("  listed as a known disagreement, but they agree now: take it out of the list")
+            elif verdict == "known":
+                known += 1
+                print("  " + reason)
+            elif ours != theirs:
                 disagreements.append(document)
                 print("  xmlparser: " + "\n  xmlparser: ".join(our_output.strip().splitlines()[:5]))
                 print("  xmllint:   " + "\n  xmllint:   ".join(their_output.strip().splitlines()[:5]))
-        agreed = len(entries) - len(disagreements)
-        print("%s: xmlparser and xmllint agree on %d of %d documents" % (args.variant, agreed, len(entries)))
+        agreed = len(entries) - len(disagreements) - known
+        print("%s: xmlparser and xmllint agree on %d of %d documents (%d known disagreements)" %
+              (args.variant, agreed, len(entries), known))
         return 0 if not disagreements else 1
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
