@@ -52,7 +52,7 @@ TEST(ContentModel, MixedContentRefusesADuplicateName) {
   for (const char* name : {"a", "A"}) {
     const EDOMException e = XMLParserTest::DOMErrorOf([&] { mixed.AddElement(name, ocOnce); });
     EXPECT_EQ(e.Code, 14);
-    EXPECT_EQ(e.Message, "Duplicate typesdeclaration is not allowed in mixed content.");
+    EXPECT_EQ(e.Message, "Duplicate types declaration is not allowed in mixed content.");
   }
   mixed.AddElement("a", ocZeroOrMore);  // another occurrence code
   EXPECT_EQ(mixed.Elements->getLast()->NodeType, ocZeroOrMore);

@@ -105,15 +105,13 @@ const TextErrorCase TextErrorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentModelErrorTest, testing::ValuesIn(TextErrorCases));
 
+// A validity error, kept for validation; a name that differs in case only
+// is another name.
 TEST(ContentModelErrorTest, DuplicateInMixedContent) {
-  for (const char* text : {"(#PCDATA|a|a)*", "(#PCDATA|a|A)*"}) {
-    try {
-      TContentModel model{std::string(text)};
-      ADD_FAILURE() << "no exception for " << text;
-    } catch (const XMLParser::EDOMException& e) {
-      EXPECT_EQ(e.Code, 14);
-    }
-  }
+  TContentModel repeated{std::string("(#PCDATA|a|a)*")};
+  EXPECT_EQ(repeated.RepeatedNames, std::vector<std::string>{"a"});
+  TContentModel cased{std::string("(#PCDATA|a|A)*")};
+  EXPECT_TRUE(cased.RepeatedNames.empty());
 }
 
 // The buffer steps back over at most one block when the token after "(" is

@@ -75,14 +75,14 @@ TEST(DTDErrorsTest, GroupsNestedTooDeeplyRaise) {
   EXPECT_NO_THROW(ReadDTD(nested(depth)));
 }
 
-TEST(DTDErrorsTest, DuplicateInMixedContentRaisesCode14) {
-  try {
-    ReadDTD("<!ELEMENT a (#PCDATA|b|B)*>");
-    FAIL() << "no exception";
-  } catch (const XMLParser::EDOMException& e) {
-    EXPECT_EQ(e.Code, 14);
-    EXPECT_EQ(e.Message, "Duplicate typesdeclaration is not allowed in mixed content.");
-  }
+// A validity error, which validation reports; the model holds each name once.
+TEST(DTDErrorsTest, DuplicateInMixedContentIsKeptForValidation) {
+  const auto document = ReadDTD("<!ELEMENT a (#PCDATA|b|B|b|b)*>");
+  const auto* decl = dynamic_cast<XMLParser::TElementDecl*>(
+      document->getDocumentType()->GetContentList()->getRoot(XMLParser::ELEMENT_DECL_NODE));
+  ASSERT_NE(decl, nullptr);
+  EXPECT_EQ(decl->ContentModel->RepeatedNames, (std::vector<std::string>{"b", "b"}));
+  EXPECT_EQ(decl->ContentModel->Elements->length(), 1);
 }
 
 // What was declared before the error stays.

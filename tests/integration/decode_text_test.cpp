@@ -35,7 +35,12 @@ std::unique_ptr<TXMLDocument> Decoded(const std::string& text) {
   parser.DecodeText = true;
   TStringStream stream(text);
   TXMLDocument* document = nullptr;
-  parser.Parse(&stream, document);
+  try {
+    parser.Parse(&stream, document);
+  } catch (...) {
+    delete document;  // emptied by the failed parse, still the caller's
+    throw;
+  }
   return std::unique_ptr<TXMLDocument>(document);
 }
 

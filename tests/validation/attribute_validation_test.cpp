@@ -45,9 +45,11 @@ TEST_F(AttributeValidationTest, EachOfNSharedIDsGetsNMinusOneFindings) {
   EXPECT_EQ(Doc->IDAttributes, nullptr);
 }
 
+// The element type, once, at its second ID attribute, and each element
+// that holds two, once for each.
 TEST_F(AttributeValidationTest, ElementWithTwoIDAttributesIsReportedForEachOfThem) {
   DeclareAttribute("e", "id", atID);
-  DeclareAttribute("e", "key", atID);
+  TAttDef* key = DeclareAttribute("e", "key", atID);
   DeclareAttribute("e", "note", atCDATA);
   TXMLElement* element = Child(RootElement, "e");
   element->setAttribute("id", "a");
@@ -55,8 +57,9 @@ TEST_F(AttributeValidationTest, ElementWithTwoIDAttributesIsReportedForEachOfThe
   element->setAttribute("key", "b");
   EXPECT_FALSE(Validate());
   const std::string message = "[Element: \"e\"]: Element has more than one attribute of type ID.";
-  EXPECT_EQ(Messages(), (std::vector<std::string>{message, message}));
-  EXPECT_EQ(Nodes(), (std::vector<TXMLNode*>{element, element}));
+  const std::string typeMessage = "[Element: \"e\"]: Element type has more than one attribute of type ID.";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{typeMessage, message, message}));
+  EXPECT_EQ(Nodes(), (std::vector<TXMLNode*>{key, element, element}));
 }
 
 struct IDDefaultCase {
@@ -68,7 +71,7 @@ class IDDefaultTest : public AttributeValidationTest, public ::testing::WithPara
 
 TEST_P(IDDefaultTest, IDNeedsImpliedOrRequired) {
   const bool literal = GetParam().Kind == dkFixed || GetParam().Kind == dkDefault;
-  DeclareAttribute("e", "id", atID, GetParam().Kind, literal ? "v" : "");
+  TAttDef* def = DeclareAttribute("e", "id", atID, GetParam().Kind, literal ? "v" : "");
   TXMLAttr* first = Attribute("id", "v");
   TXMLAttr* second = Attribute("id", "w");
   if (GetParam().Kind == dkFixed) second->setValue("v2");
@@ -80,13 +83,14 @@ TEST_P(IDDefaultTest, IDNeedsImpliedOrRequired) {
   const std::string message =
       "[Element: \"e\" Attribute: \"id\"]: An ID attribute must have a declared default of #IMPLIED or "
       "#REQUIRED.";
-  std::vector<std::string> expected{message, message};
-  std::vector<TXMLNode*> nodes{first, second};
+  // The declaration, then each attribute.
+  std::vector<std::string> expected{message, message, message};
+  std::vector<TXMLNode*> nodes{def, first, second};
   if (GetParam().Kind == dkFixed) {
-    expected.insert(expected.begin() + 1, ValueMessage("id", "v2",
+    expected.insert(expected.begin() + 2, ValueMessage("id", "v2",
                                                        "Attribute's value doesn't match the default value "
                                                        "\"v\"."));
-    nodes.insert(nodes.begin() + 1, second);
+    nodes.insert(nodes.begin() + 2, second);
   }
   EXPECT_EQ(Messages(), expected);
   EXPECT_EQ(Nodes(), nodes);

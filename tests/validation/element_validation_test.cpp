@@ -36,7 +36,7 @@ struct EmptyCase {
 
 class EmptyContentTest : public ElementValidationTest, public ::testing::WithParamInterface<EmptyCase> {};
 
-TEST_P(EmptyContentTest, OnlyCommentsAreAllowed) {
+TEST_P(EmptyContentTest, OnlyAttributesAreAllowed) {
   DeclareElement("p", ctEMPTY);
   DeclareElement("e", ctEMPTY);
   DeclareAttribute("p", "a", atCDATA);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EmptyCase{"nothing", [](TXMLDocument*, TXMLElement*) {}, true},
         EmptyCase{"comment", [](TXMLDocument* d, TXMLElement* e) { e->setComment(d->createComment("c")); },
-                  true},
+                  false},
         EmptyCase{"attribute", [](TXMLDocument*, TXMLElement* e) { e->setAttribute("a", "v"); }, true},
         EmptyCase{"text", [](TXMLDocument* d, TXMLElement* e) { e->setCharData(d->createTextNode("t")); },
                   false},

@@ -73,6 +73,51 @@ INSTANTIATE_TEST_SUITE_P(
                       {"[Element: \"e\" Attribute: \"xml:space\"]: Attribute is not declared."}}),
     [](const ::testing::TestParamInfo<TValidityCase>& testCase) { return std::string(testCase.param.Name); });
 
+// Validity constraints of XML 1.0 that the declarations or the tree show:
+// findings in the lenient mode and with StandardXML alike, never errors.
+class XMLValidityTest : public ::testing::TestWithParam<TValidityCase> {};
+
+TEST_P(XMLValidityTest, IsAFindingInBothModes) {
+  for (const bool standard : {false, true}) {
+    SCOPED_TRACE(standard ? "StandardXML" : "lenient");
+    TXMLParser parser(nullptr);
+    parser.StandardXML = standard;
+    EXPECT_EQ(ParseAndValidate(GetParam().Document, parser).Messages, GetParam().Messages);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraints, XMLValidityTest,
+    ::testing::Values(
+        TValidityCase{"NoDuplicateTypesInMixedContent",
+                      "<!DOCTYPE e [<!ELEMENT e (#PCDATA|f|g|f)*><!ELEMENT f EMPTY><!ELEMENT g EMPTY>]><e/>",
+                      {"[DTD]: Element \"e\" names \"f\" more than once in mixed content."}},
+        TValidityCase{"EmptyContentHoldsNoComment",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY>]><e><!--c--></e>",
+                      {"[Element \"e\"]: Element declared as EMPTY can not have a content."}},
+        TValidityCase{
+            "NoDuplicateTokens",
+            "<!DOCTYPE e [<!ELEMENT e EMPTY><!NOTATION n SYSTEM 'n'>"
+            "<!ATTLIST e a (x|y|x) #IMPLIED b NOTATION (n|n) #IMPLIED c (x|X) #IMPLIED>]><e/>",
+            {"[Element: \"e\" Attribute: \"a\"]: Token \"x\" appears more than once in the attribute "
+             "type.",
+             "[Element: \"e\" Attribute: \"b\"]: Token \"n\" appears more than once in the attribute "
+             "type."}},
+        TValidityCase{"IDAttributeDefault",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e i ID 'v'>]><e/>",
+                      {"[Element: \"e\" Attribute: \"i\"]: An ID attribute must have a declared default of "
+                       "#IMPLIED or #REQUIRED."}},
+        TValidityCase{"OneIDPerElementType",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e i ID #IMPLIED i ID #IMPLIED>"
+                      "<!ATTLIST e j ID #IMPLIED>]><e/>",
+                      {"[Element: \"e\"]: Element type has more than one attribute of type ID."}},
+        TValidityCase{"EntityDeclared",
+                      "<!DOCTYPE e [<!ENTITY % p ''>%p;<!ELEMENT e ANY><!ATTLIST e a CDATA #IMPLIED>]>"
+                      "<e a='&u;'>&lt; &v; &#38;amp;</e>",
+                      {"[Element \"e\"]: Entity \"u\" is not declared.",
+                       "[Element \"e\"]: Entity \"v\" is not declared."}}),
+    [](const ::testing::TestParamInfo<TValidityCase>& testCase) { return std::string(testCase.param.Name); });
+
 TEST(ParsedValuesTest, OnlyDeclaredTokenizedAttributesAreNormalizedAsTokens) {
   const TValidated validated = ParseAndValidate(
       "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e t NMTOKENS #IMPLIED c CDATA #IMPLIED>]>"

@@ -49,6 +49,7 @@ void TXMLDocument::Clear() {
   StandaloneDeclared = false;
   TextEncoding.clear();
   SourceEncoding.clear();
+  KeptUndeclaredReferences = false;
   addVersionAttribute();
 }
 

@@ -115,6 +115,10 @@ class TXMLDocument : public TContainer {
   // when it decoded nothing. A document declared UTF-16 is written big-
   // endian when it was read so, else little-endian.
   std::string SourceEncoding;
+  // Set once the normalization of a text or attribute value of this tree
+  // kept a reference to an undeclared general entity as it stands, so that
+  // validation looks for such references only where there may be some.
+  bool KeptUndeclaredReferences = false;
   // The names of the nodes built with lexed names (the parser's), shared.
   TNameCache& lexedNames() { return LexedNames; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/XMLNode.h"
@@ -24,6 +25,10 @@ class TContentModel : public TXMLNode {
 
   // Raises EDOMException code 14 for a duplicate name in mixed content.
   void AddElement(const std::string& name, std::uint8_t occurrence);
+  // The same for a model read from a DTD, where a duplicate name is a
+  // validity error: it is kept out of the model and put in RepeatedNames
+  // (a name that differs from another only in case is kept out too).
+  void AddReadElement(const std::string& name, std::uint8_t occurrence);
   void AddElement(TContentModel* model);
   // The leaf of that element name (ASCII case ignored), at any depth, or nil.
   TXMLNode* GetElement(const std::string& name) const;
@@ -43,6 +48,9 @@ class TContentModel : public TXMLNode {
   std::unique_ptr<TCountedNodeList> Elements;
   std::uint8_t ContentType;
   char Delimiter = ',';
+  // The names a mixed content model read from a DTD repeated, once per
+  // repetition, for validation to report.
+  std::vector<std::string> RepeatedNames;
 
  private:
   void takeOver(TContentModel& parsed);

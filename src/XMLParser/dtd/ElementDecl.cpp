@@ -68,6 +68,7 @@ void TContentModel::takeOver(TContentModel& parsed) {
   NodeType = parsed.NodeType;
   Elements.swap(parsed.Elements);
   MixedNames.swap(parsed.MixedNames);
+  RepeatedNames.swap(parsed.RepeatedNames);
   Elements->setHolder(this);
   parsed.Elements->setHolder(&parsed);
 }
@@ -80,11 +81,22 @@ void TContentModel::AddElement(const std::string& name, std::uint8_t occurrence)
     if (!MixedNames) MixedNames = std::make_unique<TDeclarationIndex>(Elements.get());
     if (MixedNames->find(occurrence, name) != nullptr) {
       throw EDOMException(DUPLICATE_MIXED_NAME_ERR,
-                          "Duplicate typesdeclaration is not allowed in mixed content.");
+                          "Duplicate types declaration is not allowed in mixed content.");
     }
     MixedNames->append(leaf.get());
   }
   leaf.release();
+}
+
+void TContentModel::AddReadElement(const std::string& name, std::uint8_t occurrence) {
+  const TXMLNode* same = ContentType == ctMIXED && MixedNames ? MixedNames->find(occurrence, name) : nullptr;
+  if (same != nullptr) {
+    // Names that differ in case only are two names to XML, one to the
+    // look-ups of the model.
+    if (same->Name == name) RepeatedNames.push_back(name);
+    return;
+  }
+  AddElement(name, occurrence);
 }
 
 void TContentModel::AddElement(TContentModel* model) { Elements->appendChild(model); }

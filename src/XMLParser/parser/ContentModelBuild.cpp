@@ -51,7 +51,7 @@ void TContentModelParser::Emit(int code, const std::string& text) {
 }
 
 void TContentModelParser::Emit(int code, const std::string& text, const std::string& data) {
-  if (code == evParticle) OpenNodes->getHeadAs<TContentModel>()->AddElement(text, OccurrenceOf(data));
+  if (code == evParticle) OpenNodes->getHeadAs<TContentModel>()->AddReadElement(text, OccurrenceOf(data));
 }
 
 TXMLNode* TContentModelParser::Head() const { return OpenNodes->getHead(); }

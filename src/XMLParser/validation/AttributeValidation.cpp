@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -186,6 +187,47 @@ void ValidateDefault(const TAttListDecl& list, TAttDef& def, TValidationContext&
       &def);
 }
 
+// Each token of an enumerated or NOTATION type that an earlier one of the
+// same type repeats (compared exactly), once per repetition.
+void ValidateUniqueTokens(const TAttListDecl& list, TAttDef& def, TValidationContext& context) {
+  if ((def.AttType != atEnumeration && def.AttType != atNOTATION) || !def.Enumeration) return;
+  std::unordered_set<std::string> seen;
+  for (TXMLNode* token = def.Enumeration->GetElements()->getFirst(); token; token = token->NextNode) {
+    if (seen.insert(token->Name).second) continue;
+    context.Report(Format("[Element: \"%s\" Attribute: \"%s\"]: Token \"%s\" appears more than once in the "
+                          "attribute type.",
+                          list.Name, def.Name, token->Name),
+                   &def);
+  }
+}
+
+void ValidateIDDefault(const TAttListDecl& list, TAttDef& def, TValidationContext& context) {
+  if (def.AttType != atID || def.DefaultKind == dkImplied || def.DefaultKind == dkRequired) return;
+  context.Report(
+      Format("[Element: \"%s\" Attribute: \"%s\"]: An ID attribute must have a declared default of "
+             "#IMPLIED or #REQUIRED.",
+             list.Name, def.Name),
+      &def);
+}
+
+// The attributes an element type declares, over all its attribute-list
+// declarations; a later definition of the same attribute is ignored, as
+// XML ignores it.
+struct TDeclaredAttributes {
+  std::unordered_set<std::string> Names;
+  bool HasID = false;
+};
+
+void ValidateOneID(const TAttListDecl& list, TAttDef& def, TDeclaredAttributes& declared,
+                   TValidationContext& context) {
+  if (!declared.Names.insert(def.Name).second || def.AttType != atID) return;
+  if (declared.HasID) {
+    context.Report(
+        Format("[Element: \"%s\"]: Element type has more than one attribute of type ID.", list.Name), &def);
+  }
+  declared.HasID = true;
+}
+
 void ValidateRequired(const TAttListIndex& index, const TBoundAttributes& attributes, TXMLElement& element,
                       TValidationContext& context) {
   if (attributes.FillsEveryRequired() || index.Required().empty()) return;
@@ -259,13 +301,20 @@ void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& contex
     ReportUndeclared(element, *attr, context);
 }
 
-void ValidateAttributeDefaults(const TDocumentType& documentType, TValidationContext& context) {
+void ValidateAttributeDeclarations(const TDocumentType& documentType, TValidationContext& context) {
+  std::unordered_map<std::string, TDeclaredAttributes> declared;
   for (TXMLNode* node = documentType.GetContentList()->getRoot(ATT_LIST_DECL_NODE); node;
        node = node->nextSibling()) {
     auto* list = dynamic_cast<TAttListDecl*>(node);
     if (!list) continue;
+    TDeclaredAttributes& ofElement = declared[list->Name];
     for (TXMLNode* def = list->AttDefs->getFirst(); def; def = def->NextNode) {
-      if (auto* attDef = dynamic_cast<TAttDef*>(def)) ValidateDefault(*list, *attDef, context);
+      auto* attDef = dynamic_cast<TAttDef*>(def);
+      if (!attDef) continue;
+      ValidateDefault(*list, *attDef, context);
+      ValidateUniqueTokens(*list, *attDef, context);
+      ValidateIDDefault(*list, *attDef, context);
+      ValidateOneID(*list, *attDef, ofElement, context);
     }
   }
 }

@@ -24,9 +24,11 @@ void ValidateStandaloneAttributes(const TAttListDecl& list, const TBoundAttribut
 // Each attribute of an element that has no attribute-list declaration is
 // undeclared.
 void ReportUndeclaredAttributes(TXMLElement& element, TValidationContext& context);
-// Each default (plain or #FIXED) of the document type's attribute
-// definitions against the syntax of its type, one finding per default that
-// fails, about the definition.
-void ValidateAttributeDefaults(const TDocumentType& documentType, TValidationContext& context);
+// The document type's attribute definitions: each default (plain or
+// #FIXED) against the syntax of its type, a token repeated in an
+// enumerated or NOTATION type, an ID attribute with a default other than
+// #IMPLIED or #REQUIRED, and a second ID attribute of an element type; one
+// finding each, about the definition.
+void ValidateAttributeDeclarations(const TDocumentType& documentType, TValidationContext& context);
 
 }  // namespace XMLParser

@@ -49,11 +49,16 @@ TXMLNode* TBoundTree::Add(TXMLElement& element, TValidationContext& context) {
         if (!firstOfType1) firstOfType1 = node;
         break;
       case TEXT_NODE:
+        bound.Kinds.CharacterData = true;
+        break;
       case CDATA_SECTION_NODE:
         bound.Kinds.CharacterData = true;
         break;
       case PROCESSING_INSTRUCTION_NODE:
         bound.Kinds.ProcessingInstructions = true;
+        break;
+      case COMMENT_NODE:
+        bound.Kinds.Comments = true;
         break;
       default:
         break;

@@ -14,11 +14,12 @@ class TXMLAttr;
 class TXMLElement;
 class TXMLNode;
 
-// Which kinds of node an element holds besides attributes and comments.
+// Which kinds of node an element holds besides attributes.
 struct TContentKinds {
   bool Elements = false;
   bool CharacterData = false;  // text or CDATA sections
   bool ProcessingInstructions = false;
+  bool Comments = false;
 };
 
 // The elements of a subtree in document order, each with the declarations

@@ -8,7 +8,9 @@
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/parser/XMLParser.h"
@@ -61,6 +63,21 @@ void ValidateUniqueElementDecls(const TDocumentType& documentType, TValidationCo
   for (TXMLNode* decl = first; decl; decl = decl->nextSibling()) {
     for (int n = counts[decl->Name]; n > 1; --n) {
       context.Report(Format("[DTD]: Element \"%s\" is declared more than once.", decl->Name), decl);
+    }
+  }
+}
+
+// A name a mixed content model repeats, once per repetition.
+void ValidateMixedNames(const TDocumentType& documentType, TValidationContext& context) {
+  for (TXMLNode* node = documentType.GetContentList()->getRoot(ELEMENT_DECL_NODE); node;
+       node = node->nextSibling()) {
+    const auto* decl = dynamic_cast<const TElementDecl*>(node);
+    const TContentModel* model = decl != nullptr ? decl->ContentModel.get() : nullptr;
+    if (model == nullptr) continue;
+    for (const std::string& name : model->RepeatedNames) {
+      context.Report(
+          Format("[DTD]: Element \"%s\" names \"%s\" more than once in mixed content.", decl->Name, name),
+          node);
     }
   }
 }
@@ -150,8 +167,9 @@ void TDocumentType::Validate() {
     ValidateRootName(*this, *root, context);
     ValidateExternalID(*this, context);
     ValidateUniqueElementDecls(*this, context);
+    ValidateMixedNames(*this, context);
     ValidateEntities(*this, context);
-    ValidateAttributeDefaults(*this, context);
+    ValidateAttributeDeclarations(*this, context);
   });
 }
 

@@ -3,11 +3,14 @@
 
 #include <cstddef>
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/dtd/ContentModel.h"
 #include "XMLParser/dtd/DeclCodes.h"
+#include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/validation/AttributeValidation.h"
@@ -51,7 +54,7 @@ inline void ValidateContent(const TElementDecl& decl, const TCompiledModel* layo
   if (!model) return;
   switch (model->ContentType) {
     case ctEMPTY:
-      if (kinds.Elements || kinds.CharacterData || kinds.ProcessingInstructions) {
+      if (kinds.Elements || kinds.CharacterData || kinds.ProcessingInstructions || kinds.Comments) {
         ReportElement(context, element, "Element declared as EMPTY can not have a content.");
       }
       break;
@@ -67,6 +70,37 @@ inline void ValidateContent(const TElementDecl& decl, const TCompiledModel* layo
       break;
     default:
       break;
+  }
+}
+
+// The name of the reference "&name;" at value[at], or empty where none
+// stands there.
+std::string_view ReferenceNameAt(std::string_view value, std::size_t at) {
+  std::size_t end = at + 1;
+  if (end == value.size() || !isNameStartChar(static_cast<unsigned char>(value[end]))) return {};
+  while (end < value.size() && isNameChar(static_cast<unsigned char>(value[end]))) ++end;
+  return end < value.size() && value[end] == ';' ? value.substr(at + 1, end - at - 1) : std::string_view();
+}
+
+// A reference in text or an attribute value that the reader kept, because
+// no entity is declared by its name.
+void ValidateReferences(TXMLNode& node, TXMLElement& element, TValidationContext& context) {
+  const std::string& value = node.Value;
+  const TDocumentType* documentType = context.Document()->getDocumentType();
+  for (std::size_t at = value.find('&'); at != std::string::npos; at = value.find('&', at + 1)) {
+    const std::string_view name = ReferenceNameAt(value, at);
+    char predefined = 0;
+    if (name.empty() || PredefinedEntityCharacter(name, predefined)) continue;
+    if (documentType != nullptr && documentType->GetEntityDecl(std::string(name)) != nullptr) continue;
+    context.Report(
+        Format("[Element \"%s\"]: Entity \"%s\" is not declared.", element.Name, std::string(name)), &node);
+  }
+}
+
+void ValidateReferencesOf(TXMLElement& element, TValidationContext& context) {
+  for (TXMLNode* node = element.Nodes->getFirst(); node; node = node->NextNode) {
+    if (node->NodeType == TEXT_NODE || node->NodeType == ATTRIBUTE_NODE)
+      ValidateReferences(*node, element, context);
   }
 }
 
@@ -87,6 +121,7 @@ void ValidateOneElement(const TBoundTree& tree, std::size_t position, TValidatio
   } else if (declarations.Element && bound.HasAttributes) {
     ReportUndeclaredAttributes(element, context);
   }
+  if (context.Document()->KeptUndeclaredReferences) ValidateReferencesOf(element, context);
 }
 
 }  // namespace

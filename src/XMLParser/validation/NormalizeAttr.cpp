@@ -2,6 +2,7 @@
 // and a declaration's default value read as the attribute it stands for.
 
 #include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/Reference.h"
@@ -105,6 +106,7 @@ void TXMLAttr::AppendReference(const TReferenceText& reference, TSingleCharacter
       AppendExpansion(ref.Value, result);
     } else {
       result += reference.written();
+      if (OwnerDocument != nullptr) OwnerDocument->KeptUndeclaredReferences = true;
     }
   });
 }

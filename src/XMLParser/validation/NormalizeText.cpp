@@ -99,6 +99,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
           RefuseUnparsedInCharacterData(ref);
           if (!ref.Retrieve()) {
             result += reference.written();
+            if (OwnerDocument != nullptr) OwnerDocument->KeptUndeclaredReferences = true;
             return;
           }
           auto* general = HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
@@ -112,6 +113,8 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
           general->ParseReference(fragment.Document);
           if (TXMLElement* content = fragment.Document->getDocumentElement())
             parent->InsertElementContent(content);
+          if (fragment.Document->KeptUndeclaredReferences && OwnerDocument != nullptr)
+            OwnerDocument->KeptUndeclaredReferences = true;
         });
       },
       normalized, &singleCharacters);
