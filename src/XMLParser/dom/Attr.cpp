@@ -29,6 +29,7 @@ TXMLAttr::TXMLAttr(CopyTag, const TXMLAttr& source)
     : TXMLNode(CheckedName{}, source.Name, source.NodeType, source.OwnerDocument),
       StandardAttributeFlag(false) {
   Value = source.Value;
+  Name.copyBinding(source.Name);
 }
 
 // Looked up in the document type as the definition of this name in the

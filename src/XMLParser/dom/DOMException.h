@@ -22,6 +22,9 @@ constexpr std::uint8_t INVALID_POINTER_ERR = 12;
 // The library's own codes; their DOMMessage names no code ("XML-DOM []: ").
 constexpr std::uint8_t DUPLICATE_MIXED_NAME_ERR = 14;  // a name twice in mixed content
 constexpr std::uint8_t DUPLICATE_ATTRIBUTE_ERR = 15;   // an element's attribute set again
+// DOM's code for a qualified name that is malformed or may not have its
+// namespace; it shares 14 with the mixed-content duplicate, as DOM numbers it.
+constexpr std::uint8_t NAMESPACE_ERR = 14;
 
 // Raised for every misuse of the node tree. Message is the plain text;
 // DOMMessage adds the "XML-DOM [CODE_NAME]: " prefix.

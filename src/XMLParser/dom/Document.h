@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/DOMImplementation.h"
@@ -65,6 +66,17 @@ class TXMLDocument : public TContainer {
   TXMLCData* createCDATASection(const std::string& data);
   TXMLPI* createProcessingInstruction(const std::string& target, const std::string& data);
   TXMLAttr* createAttribute(const std::string& name, const std::string& value);
+  // Nodes made with a namespace: namespaceURI() answers namespaceURI
+  // wherever they stand, and Write declares it where the declarations in
+  // scope do not. A qualified name that is malformed, a prefix without a
+  // namespace, and xml or xmlns with another namespace than their own raise
+  // EDOMException NAMESPACE_ERR; a name that is no XML name raises code 5.
+  TXMLElement* createElementNS(const std::string& namespaceURI, const std::string& qualifiedName);
+  TXMLAttr* createAttributeNS(const std::string& namespaceURI, const std::string& qualifiedName,
+                              const std::string& value = std::string());
+  // getElementsByTagNameNS of the document element; empty without one.
+  std::vector<TXMLElement*> getElementsByTagNameNS(const std::string& namespaceURI,
+                                                   const std::string& localName) const;
   TGEntityReference* createEntityReference(const std::string& name);
   // The convenience layer (DocumentFactory.cpp): a text node holding these
   // characters as they stand ("Tom & Jerry" is written as Tom &amp; Jerry),

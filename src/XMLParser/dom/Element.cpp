@@ -54,6 +54,7 @@ TXMLElement::TXMLElement(LexedName, std::string_view name, TXMLDocument* documen
 TXMLElement::TXMLElement(CopyTag, const TXMLElement& source)
     : TContainer(CheckedName{}, source.Name, ELEMENT_NODE, source.OwnerDocument) {
   Value = source.Value;
+  Name.copyBinding(source.Name);
 }
 
 std::unique_ptr<TXMLElement> TXMLElement::shallowCopy(const TXMLElement& source) {

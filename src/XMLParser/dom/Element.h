@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "XMLParser/dom/Container.h"
 
@@ -65,6 +66,24 @@ class TXMLElement : public TContainer {
 
   void Write(TStream* stream, int level) override;
   void Validate() override;
+
+  // Namespaces (NamespaceOperations.cpp). namespaceURI "" is no namespace;
+  // "*" for either argument of the look-ups matches any.
+  // The tree's own elements (no copies) of that namespace and local name,
+  // this element and those below it in document order, as
+  // getElementsByTagName walks.
+  std::vector<TXMLElement*> getElementsByTagNameNS(const std::string& namespaceURI,
+                                                   const std::string& localName) const;
+  // The first attribute of that namespace and local name, or nil.
+  TXMLAttr* getAttributeNodeNS(const std::string& namespaceURI, const std::string& localName) const;
+  std::string getAttributeNS(const std::string& namespaceURI, const std::string& localName) const;
+  bool hasAttributeNS(const std::string& namespaceURI, const std::string& localName) const;
+  // The attribute of namespaceURI and the local name of qualifiedName takes
+  // its prefix and the value (as setAttribute gives it); without one, a new
+  // attribute made with that namespace (createAttributeNS) is appended.
+  // EDOMException NAMESPACE_ERR as createAttributeNS raises it.
+  void setAttributeNS(const std::string& namespaceURI, const std::string& qualifiedName,
+                      const std::string& value);
 
   // The convenience layer (ContainerRanges.cpp, ContainerValues.cpp).
   const TXMLElement* previousSibling() const;

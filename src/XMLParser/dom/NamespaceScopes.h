@@ -22,6 +22,8 @@ class TNamespaceScopes {
   // start there.
   void EnterAncestors(const TXMLElement& element);
   void Enter(const TXMLElement& element);
+  // Opens a scope that only Bind fills.
+  void Push() { Marks.push_back(Bindings.size()); }
   void Leave();
   std::size_t Depth() const { return Marks.size(); }
 
@@ -35,8 +37,8 @@ class TNamespaceScopes {
   // Each prefix in scope once with its URI, nearest first, "xml" included,
   // an undeclared default namespace left out.
   std::vector<TNamespaceBinding> InScope() const;
-  // Adds a binding to the innermost scope (the writer's fix-up), nearer
-  // than those already there.
+  // Adds a binding to the innermost scope, nearer than those already
+  // there.
   void Bind(std::string_view prefix, std::string_view uri);
 
  private:

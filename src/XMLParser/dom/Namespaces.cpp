@@ -58,7 +58,18 @@ bool HasAttributeNamed(const TXMLElement& element, const std::string& name) {
   return false;
 }
 
-// The xmlns defaults the element's DTD declares for it and it leaves out.
+// The scopes in which a node's names are resolved.
+TNamespaceScopes ScopesOf(const TXMLNode& node) {
+  TNamespaceScopes scopes;
+  if (const TXMLElement* element = ScopeElement(node)) {
+    scopes.EnterAncestors(*element);
+    scopes.Enter(*element);
+  }
+  return scopes;
+}
+
+}  // namespace
+
 bool ForEachDefaultBinding(const TXMLElement& element, const TBindingVisit& visit) {
   const TXMLDocument* document = element.OwnerDocument;
   const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
@@ -73,18 +84,6 @@ bool ForEachDefaultBinding(const TXMLElement& element, const TBindingVisit& visi
   }
   return false;
 }
-
-// The scopes in which a node's names are resolved.
-TNamespaceScopes ScopesOf(const TXMLNode& node) {
-  TNamespaceScopes scopes;
-  if (const TXMLElement* element = ScopeElement(node)) {
-    scopes.EnterAncestors(*element);
-    scopes.Enter(*element);
-  }
-  return scopes;
-}
-
-}  // namespace
 
 bool ForEachOwnBinding(const TXMLElement& element, const TBindingVisit& visit) {
   if (const std::string* uri = element.Name.boundNamespace()) {

@@ -35,5 +35,8 @@ bool IsNamespaceDeclaration(std::string_view name, std::string_view& prefix);
 // and then so does ForEachOwnBinding.
 using TBindingVisit = std::function<bool(std::string_view prefix, std::string_view uri)>;
 bool ForEachOwnBinding(const TXMLElement& element, const TBindingVisit& visit);
+// Only the last of those: the xmlns defaults of the DTD that element leaves
+// out.
+bool ForEachDefaultBinding(const TXMLElement& element, const TBindingVisit& visit);
 
 }  // namespace XMLParser

@@ -82,6 +82,7 @@ void TNodeName::bindNamespace(const std::string& uri) {
   Release(held->Namespace);
   held->Namespace = made;
   held->Bound = true;
+  Bound.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::ostream& operator<<(std::ostream& out, const TNodeName& name) { return out << name.str(); }

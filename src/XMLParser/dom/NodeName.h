@@ -100,6 +100,9 @@ class TNodeName {
 
   // How many renames the process has made so far.
   static std::uint64_t Renames() { return Counted.load(std::memory_order_relaxed); }
+  // How many names the process has bound to a namespace so far: while
+  // none, no tree needs the writer's namespace fix-up.
+  static std::uint64_t Bindings() { return Bound.load(std::memory_order_relaxed); }
 
  private:
   friend class TNameCache;
@@ -174,6 +177,7 @@ class TNodeName {
   std::uintptr_t Bits = 0;
 
   static inline std::atomic<std::uint64_t> Counted{0};
+  static inline std::atomic<std::uint64_t> Bound{0};
 };
 
 inline bool operator==(const TNodeName& a, const TNodeName& b) noexcept { return a.str() == b.str(); }

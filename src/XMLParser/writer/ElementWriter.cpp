@@ -2,6 +2,7 @@
 // an explicit stack, so the depth of a tree is bounded by memory, not by
 // the call stack.
 
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/writer/NamespaceFixUp.h"
 #include "XMLParser/writer/NodeForms.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -83,7 +85,9 @@ void PutNode(TWriteBuffer& out, TXMLNode& node, int level) {
 
 class TElementWriter {
  public:
-  explicit TElementWriter(TWriteBuffer& out) : Out(out) {}
+  explicit TElementWriter(TWriteBuffer& out) : Out(out) {
+    if (TNamespaceFixUp::Needed()) FixUp.emplace();
+  }
 
   void Write(TXMLElement& root, int level) {
     const bool wasInline = Out.Inline();
@@ -109,12 +113,13 @@ class TElementWriter {
   void Open(TXMLElement& element, int level) {
     Out.PutIndent(level);
     Out << '<' << element.Name;
+    if (FixUp) FixUp->PutAttributes(Out, element);
     bool hasContent = false;
     bool holdsText = false;
     const TXMLNode* space = nullptr;
     for (TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
       if (node->NodeType == ATTRIBUTE_NODE) {
-        PutNode(Out, *node, level);
+        if (!FixUp) PutNode(Out, *node, level);
         if (IsSpaceSwitch(*node)) space = node;
       } else {
         hasContent = hasContent || IsContent(node->NodeType);
@@ -122,6 +127,7 @@ class TElementWriter {
       }
     }
     if (!hasContent) {
+      if (FixUp) FixUp->Close();
       Out << "/>";
       Out.PutNodeEnd();
       return;
@@ -152,6 +158,7 @@ class TElementWriter {
       Out.SetPreserving(top.OuterPreserving);
       Out.PutNodeEnd();
       Stack.pop_back();
+      if (FixUp) FixUp->Close();
     } else {
       top.Next = node->NextNode;
       const int level = top.Level + 1;
@@ -165,6 +172,8 @@ class TElementWriter {
 
   TWriteBuffer& Out;
   std::vector<Frame> Stack;
+  // Only once names were bound to namespaces (NamespaceFixUp.h).
+  std::optional<TNamespaceFixUp> FixUp;
 };
 
 }  // namespace
