@@ -28,8 +28,7 @@ std::string collapsed(const std::string& value) {
 }
 
 std::string line(int depth, const TXMLNode& node, const std::string& value) {
-  return std::to_string(depth) + " " + std::to_string(node.NodeType) + " " + node.Name + " [" +
-         collapsed(value) + "]\n";
+  return std::to_string(depth) + " " + std::to_string(node.NodeType) + " " + node.Name + " [" + value + "]\n";
 }
 
 }  // namespace
@@ -47,7 +46,12 @@ std::string TreeDigest(const TXMLDocument& document) {
         value += ' ' + pending.back().first->Value;
         pending.pop_back();
       }
-      if (collapsed(value).empty()) continue;
+      value = collapsed(value);
+      if (value.empty()) continue;
+    } else if (node->NodeType == COMMENT_NODE) {
+      // Reading a comment drops the white space it begins with and joins
+      // its lines with blanks.
+      value = collapsed(value);
     }
     digest += line(depth, *node, value);
     const TNodeList* held = node->heldNodes();

@@ -1,8 +1,9 @@
-// libFuzzer target: the round trip. A document that parses with
-// StandardXML set is written in wmStandalone (which creates no files) and
-// the text parsed again: that must succeed and give the same tree, apart
-// from the white space that the writer's layout adds. Run it from a scratch
-// directory, as the other targets.
+// libFuzzer target: the round trip. A document that parses, with
+// StandardXML set or else without it, is written in wmStandalone (which
+// creates no files) and the text parsed again with the same setting: that
+// must succeed and give the same tree, apart from the white space that the
+// writer's layout adds to texts. Run it from a scratch directory, as the
+// other targets.
 
 #include <XMLParser/XMLParser.h>
 
@@ -19,9 +20,9 @@ using namespace FuzzSupport;
 namespace {
 
 // The document, or nil when the parser refuses the text.
-TXMLDocument* parsed(const std::string& text) {
+TXMLDocument* parsed(const std::string& text, bool standard) {
   TXMLParser parser(nullptr);
-  parser.StandardXML = true;
+  parser.StandardXML = standard;
   parser.ResolveExternals = false;
   TStringStream stream(text);
   TXMLDocument* doc = nullptr;
@@ -59,11 +60,23 @@ std::string shown(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::unique_ptr<TXMLDocument> first(parsed(std::string(reinterpret_cast<const char*>(data), size)));
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  // A document the strict rules refuse may still be read leniently; its
+  // output is read back the same way.
+  bool standard = true;
+  std::unique_ptr<TXMLDocument> first(parsed(input, standard));
+  if (!first) first.reset(parsed(input, standard = false));
   if (!first) return 0;
   std::string text;
-  if (!tolerateLibraryErrors([&] { text = written(*first); })) return 0;
-  std::unique_ptr<TXMLDocument> second(parsed(text));
+  // A value no XML can hold (a raw NUL the lenient rules let in) makes the
+  // write raise: nothing unreadable is written. Nothing else may fail.
+  try {
+    text = written(*first);
+  } catch (const EConvertError& error) {
+    if (error.Message.find("cannot be written in an XML document.") == std::string::npos) throw;
+    return 0;
+  }
+  std::unique_ptr<TXMLDocument> second(parsed(text, standard));
   if (!second) {
     std::fprintf(stderr, "written text:\n%s\n", shown(text).c_str());
     fail("the written document does not parse again");
