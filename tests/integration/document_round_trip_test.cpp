@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TEXT_NODE \"\" \"&lt; &#60; &amp; &e;\""},
         ParsedCase{"<?xml version=\"1.0\" version=\"1.0\"?><a/>", "ATTRIBUTE_NODE \"version\" \"1.0\""},
         ParsedCase{"<a>p&#9;q&#13;&#10;r</a>", "TEXT_NODE \"\" \"p\tq\r\nr\""},
+        ParsedCase{"<a v='x&#13;&#10;y&#9;z'/>", "ATTRIBUTE_NODE \"v\" \"x\r\ny\tz\""},
         ParsedCase{"<a>x]]&gt;y ]]]&gt;</a>", "TEXT_NODE \"\" \"x]]>y ]]]>\""},
         ParsedCase{"<a><!--one - two--><!-- <b>&amp; --></a>", "COMMENT_NODE \"\" \"<b>&amp; \""},
         // A comment's line ends are dropped; two dashes they kept apart stay apart.

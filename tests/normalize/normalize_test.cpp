@@ -174,8 +174,8 @@ TEST(NormalizeAttribute, CDataAndTokenizedWhiteSpace) {
 
 TEST(NormalizeAttribute, References) {
   const Case cases[] = {
-      {"&lt;b&gt;", "<b>"},  {"&e;", "[e]"},      {"&nested;", "<[e]>"}, {"&none;", "&none;"},
-      {"&#9;|&#10;", " | "}, {"a&empty;b", "ab"}, {"&pe;", "&pe;"},  // no general entity pe
+      {"&lt;b&gt;", "<b>"},    {"&e;", "[e]"},      {"&nested;", "<[e]>"}, {"&none;", "&none;"},
+      {"&#9;|&#10;", "\t|\n"}, {"a&empty;b", "ab"}, {"&pe;", "&pe;"},  // no general entity pe
   };
   Declared d;
   for (const Case& c : cases) EXPECT_EQ(d.attribute(c.raw), c.normalized) << c.raw;
@@ -273,9 +273,20 @@ TEST(NormalizeReferences, ADeclarationOfAPredefinedNameIsStillConsulted) {
   EXPECT_EQ(d.text("&amp;"), "&");
 }
 
-TEST(NormalizeReferences, WhiteSpaceCharacterReferencesAreSpacesInAttributesOnly) {
+// As XML 1.0 normalizes attribute values: literal white space becomes
+// blanks, a character reference gives its character, also one that an
+// entity's replacement text holds (declared as "&#38;#9;"); white space an
+// entity's literal gave by reference ("&#9;") is literal in its
+// replacement text, so a blank.
+TEST(NormalizeReferences, WhiteSpaceCharacterReferencesGiveTheirCharacters) {
   Declared d;
-  EXPECT_EQ(d.attribute("a&#9;b&#xA;c&#13;d"), "a b c d");
+  d.general("tabRef", "&#38;#9;");
+  d.general("tab", "&#9;");
+  d.general("lines", "&#38;#13;&#38;#10;");
+  EXPECT_EQ(d.attribute("a&#9;b&#xA;c&#13;d"), "a\tb\nc\rd");
+  EXPECT_EQ(d.attribute("a\tb\r\nc"), "a b c");
+  EXPECT_EQ(d.attribute("[&tabRef;|&tab;|&lines;]"), "[\t| |\r\n]");
+  EXPECT_EQ(d.declaredAttribute(atNMTOKENS, " &#9;x  y&#10; "), "\tx y\n");
   EXPECT_EQ(d.text("a&#9;b&#xA;c"), "a\tb\nc");
 }
 

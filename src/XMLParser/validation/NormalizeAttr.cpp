@@ -49,8 +49,10 @@ bool IsOwnTokenizedForm(const std::string& value) {
 }  // namespace
 
 // A declared type other than CDATA makes the value tokenized: trimmed, and
-// runs of white space count once, also where references stood. A retrieved value has its own white space
-// turned into spaces but is not read again for references.
+// runs of blanks count once, also where references stood. As XML 1.0
+// normalizes attribute values, a character reference gives its character
+// even when that is a tab, line feed or carriage return (only literal white
+// space becomes blanks), also one in the replacement text of an entity.
 void TXMLAttr::Normalize() { NormalizeAs(GetAttrType()); }
 
 void TXMLAttr::NormalizeAs(std::uint8_t attType) {
@@ -98,11 +100,12 @@ bool TXMLAttr::NormalizeCData(std::string_view value, std::string& result) {
 
 void TXMLAttr::AppendReference(const TReferenceText& reference, TSingleCharacterReader& singleCharacters,
                                std::string& result) {
-  if (singleCharacters.Append(reference, true, result)) return;
+  if (singleCharacters.Append(reference, result)) return;
   UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
     RefuseInAttribute(ref);
+    // Retrieving turned the white space of the replacement text into
+    // blanks, and kept what its character references stand for.
     if (ref.Retrieve()) {
-      NormalizeValue(ref.Value, WhiteSpaceRules, nullptr);
       AppendExpansion(ref.Value, result);
     } else {
       result += reference.written();

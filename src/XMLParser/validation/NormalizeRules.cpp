@@ -109,7 +109,6 @@ const TValueRules TokenizedAttributeRules{"&", AttributeUnterminated, AttributeL
 const TValueRules EntityValueRules{"&%", EntityValueUnterminated, nullptr, TWhiteSpaceDrop::AfterSpace};
 const TValueRules ParameterEntityRules{"&%", EntityValueUnterminated, nullptr,
                                        TWhiteSpaceDrop::LineFeedAfterReturn};
-const TValueRules WhiteSpaceRules{"", "", nullptr, TWhiteSpaceDrop::LineFeedAfterReturn};
 
 bool NeedsNormalizing(std::string_view value, const TValueRules& rules) {
   return NextStop(value, 0, rules) != value.size();
@@ -390,17 +389,12 @@ void TSingleCharacterReader::Flush() {
   TNormalizationScope::Charge(std::exchange(HeldCharge, 0));
 }
 
-bool TSingleCharacterReader::Append(const TReferenceText& reference, bool whiteSpaceAsSpace,
-                                    std::string& result) {
+bool TSingleCharacterReader::Append(const TReferenceText& reference, std::string& result) {
   char bytes[4];
   const std::size_t count = Read(reference, bytes);
   if (count == 0) return false;
   TNormalizationScope::Charge(count);
-  if (count == 1) {
-    result += whiteSpaceAsSpace && IsWhiteSpace(bytes[0]) ? ' ' : bytes[0];
-  } else {
-    result.append(bytes, count);
-  }
+  result.append(bytes, count);
   return true;
 }
 

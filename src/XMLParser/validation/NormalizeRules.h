@@ -90,8 +90,6 @@ extern const TValueRules CDataAttributeRules;
 extern const TValueRules TokenizedAttributeRules;
 extern const TValueRules EntityValueRules;
 extern const TValueRules ParameterEntityRules;
-// White space only: no references are read.
-extern const TValueRules WhiteSpaceRules;
 
 // What a normalization does with a reference: append what it stands for to
 // result. A light reference to a callable that outlives the call it is
@@ -176,9 +174,8 @@ class TSingleCharacterReader {
   TSingleCharacterReader(const TSingleCharacterReader&) = delete;
   TSingleCharacterReader& operator=(const TSingleCharacterReader&) = delete;
   // When the reference stands for one character, appends it as an
-  // expansion of the reference (a white space character as a space when
-  // whiteSpaceAsSpace) and returns true.
-  bool Append(const TReferenceText& reference, bool whiteSpaceAsSpace, std::string& result);
+  // expansion of the reference and returns true.
+  bool Append(const TReferenceText& reference, std::string& result);
   // The common forms of those references ("&lt;", "&#233;", "&#xE9;"), at
   // the '&': the character is written to out (room for four), and charged
   // to the expansion limit at the next Flush. Other forms are left unread.

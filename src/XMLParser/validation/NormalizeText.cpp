@@ -94,7 +94,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
       data, firstStop, rules,
       [&](const TReferenceText& reference, std::string& result) {
         scope.Enter();
-        if (singleCharacters.Append(reference, false, result)) return;
+        if (singleCharacters.Append(reference, result)) return;
         UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
           RefuseUnparsedInCharacterData(ref);
           if (!ref.Retrieve()) {
@@ -131,7 +131,7 @@ void TXMLNode::Normalize() {
       Value, CharacterDataRules,
       [&](const TReferenceText& reference, std::string& result) {
         scope.Enter();
-        if (singleCharacters.Append(reference, false, result)) return;
+        if (singleCharacters.Append(reference, result)) return;
         UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
           RefuseUnparsedInCharacterData(ref);
           AppendResolved(ref, reference, result);
