@@ -5,6 +5,7 @@
 #include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "integration/DocumentIO.h"
@@ -63,7 +64,8 @@ std::string DocumentWith(const ReferenceCase& test, const std::string& content) 
 
 }  // namespace
 
-// In text, in attribute values and in entity values alike.
+// In text, in attribute values and in entity values alike. A character the
+// encoding cannot hold keeps its reference as written.
 TEST_P(CharacterReferences, BecomeTheBytesOfTheDeclaredEncoding) {
   const ReferenceCase& test = GetParam();
   const std::string reference = test.Reference;
@@ -93,31 +95,58 @@ TEST_P(CharacterReferences, BecomeTheBytesOfTheDeclaredEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, CharacterReferences,
-    ::testing::Values(
-        ReferenceCase{nullptr, "&#233;", "\xC3\xA9", nullptr},
-        ReferenceCase{nullptr, "&#x1F600;", "\xF0\x9F\x98\x80", nullptr},
-        ReferenceCase{"utf-8", "&#x4E2D;", "\xE4\xB8\xAD", nullptr},
-        ReferenceCase{"ISO-8859-1", "&#233;", "\xE9", nullptr},
-        ReferenceCase{"latin1", "&#xFF;", "\xFF", nullptr},
-        ReferenceCase{"ISO-8859-1", "&#x4E2D;", nullptr,
-                      "Character reference \"&#x4E2D;\" cannot be represented in the document's encoding "
-                      "\"ISO-8859-1\"."},
-        ReferenceCase{"windows-1252", "&#233;", "\xE9", nullptr},
-        ReferenceCase{"windows-1252", "&#150;", nullptr,
-                      "Character reference \"&#150;\" cannot be represented in the document's encoding "
-                      "\"windows-1252\"."},
-        ReferenceCase{"US-ASCII", "&#65;", "A", nullptr},
-        ReferenceCase{"Shift_JIS", "&#233;", nullptr,
-                      "Character reference \"&#233;\" cannot be represented in the document's encoding "
-                      "\"Shift_JIS\"."},
-        ReferenceCase{nullptr, "&#0;", nullptr,
-                      "Character reference \"&#0;\" does not name an XML character."},
-        ReferenceCase{nullptr, "&#xD800;", nullptr,
-                      "Character reference \"&#xD800;\" does not name an XML character."},
-        ReferenceCase{nullptr, "&#x110000;", nullptr,
-                      "Character reference \"&#x110000;\" does not name an XML character."},
-        ReferenceCase{nullptr, "&#xFFFE;", nullptr,
-                      "Character reference \"&#xFFFE;\" does not name an XML character."}));
+    ::testing::Values(ReferenceCase{nullptr, "&#233;", "\xC3\xA9", nullptr},
+                      ReferenceCase{nullptr, "&#x1F600;", "\xF0\x9F\x98\x80", nullptr},
+                      ReferenceCase{"utf-8", "&#x4E2D;", "\xE4\xB8\xAD", nullptr},
+                      ReferenceCase{"ISO-8859-1", "&#233;", "\xE9", nullptr},
+                      ReferenceCase{"latin1", "&#xFF;", "\xFF", nullptr},
+                      ReferenceCase{"ISO-8859-1", "&#x4E2D;", "&#x4E2D;", nullptr},
+                      ReferenceCase{"windows-1252", "&#233;", "\xE9", nullptr},
+                      ReferenceCase{"windows-1252", "&#150;", "&#150;", nullptr},
+                      ReferenceCase{"US-ASCII", "&#65;", "A", nullptr},
+                      ReferenceCase{"Shift_JIS", "&#233;", "&#233;", nullptr},
+                      ReferenceCase{nullptr, "&#0;", nullptr,
+                                    "Character reference \"&#0;\" does not name an XML character."},
+                      ReferenceCase{nullptr, "&#xD800;", nullptr,
+                                    "Character reference \"&#xD800;\" does not name an XML character."},
+                      ReferenceCase{nullptr, "&#x110000;", nullptr,
+                                    "Character reference \"&#x110000;\" does not name an XML character."},
+                      ReferenceCase{nullptr, "&#xFFFE;", nullptr,
+                                    "Character reference \"&#xFFFE;\" does not name an XML character."}));
+
+// A reference the encoding cannot hold stays one, wherever it stands, and
+// is written back unchanged; a caller finds it, and its code point, with
+// TCharReference. An ampersand of the text is still escaped.
+TEST(KeptCharacterReferences, AreWrittenBackUnchangedAndTellTheirCodePoints) {
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+      "<!DOCTYPE r [<!ENTITY f \"&#402;\"><!ENTITY unused \"&#x4E2D;\">]>"
+      "<r a=\"&#402;&amp;#402;\">&#x192;&f;&#233;&amp;#65;</r>";
+  std::unique_ptr<TXMLDocument> parsed = ParseText(text);
+  TXMLElement* root = parsed->getDocumentElement();
+  // A text that spells a reference out reads as one: the two look alike.
+  EXPECT_EQ(root->getAttribute("a"), "&#402;&#402;");
+  const std::string value = root->getFirstCharData()->Value;
+  EXPECT_EQ(value, "&#x192;&#402;\xE9&#65;");
+  std::uint32_t code = 0;
+  EXPECT_EQ(TCharReference::KeptReferenceAt(value, 0, parsed.get(), code), 7u);
+  EXPECT_EQ(code, 0x192u);
+  EXPECT_EQ(TCharReference::KeptReferenceAt(value, 7, parsed.get(), code), 6u);
+  EXPECT_EQ(code, 402u);
+  EXPECT_EQ(TCharReference::KeptReferenceAt(value, 14, parsed.get(), code), 0u);  // "&#65;": text
+  EXPECT_EQ(TCharReference::KeptReferenceAt(value, 13, parsed.get(), code), 0u);
+  EXPECT_EQ(TCharReference("#x192", parsed.get()).CodePoint(), 402u);
+  EXPECT_EQ(TCharReference("#402", parsed.get()).CodePoint(), 402u);
+  EXPECT_THROW(TCharReference("#0", parsed.get()).CodePoint(), EXMLParserError);
+
+  const std::string written = WrittenText(*parsed);
+  EXPECT_NE(written.find("a = \"&#402;&#402;\""), std::string::npos) << written;
+  EXPECT_NE(written.find("&#x192;&#402;\xE9&amp;#65;"), std::string::npos) << written;
+  EXPECT_NE(written.find("<!ENTITY unused \"&#x4E2D;\">"), std::string::npos) << written;
+  std::unique_ptr<TXMLDocument> reread = ParseText(written);
+  EXPECT_EQ(reread->getDocumentElement()->getFirstCharData()->Value, value);
+  EXPECT_EQ(reread->getDocumentElement()->getAttribute("a"), "&#402;&#402;");
+}
 
 // Control codes are XML characters only in the lenient mode.
 TEST(CharacterReferencesToControlCodes, AreRefusedWithStandardXML) {

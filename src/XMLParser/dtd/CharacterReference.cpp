@@ -74,18 +74,24 @@ TCharacterReferenceEncoder::TCharacterReferenceEncoder(const TXMLDocument* docum
       Standard(ParsedWithStandardXML(document)),
       Reach(static_cast<TReach>(facts.EncodingReach)) {}
 
-std::size_t TCharacterReferenceEncoder::Encode(std::string_view name, char (&bytes)[4]) {
+std::uint32_t TCharacterReferenceEncoder::CodePoint(std::string_view name) const {
   const std::uint32_t code = CodeOf(name.substr(name.empty() ? 0 : 1), Standard);
   if (!IsXMLCharacter(code) || (IsControlCode(code) && Standard))
     throw EXMLParserError(
         Format("Character reference \"%s\" does not name an XML character.", Written(name)));
-  const std::size_t count = BytesOf(code, bytes);
-  if (count == 0) {
-    throw EXMLParserError(
-        Format("Character reference \"%s\" cannot be represented in the document's encoding \"%s\".",
-               Written(name), Facts.Encoding));
-  }
-  return count;
+  return code;
+}
+
+std::size_t TCharacterReferenceEncoder::Encode(std::string_view name, char (&bytes)[4]) {
+  return BytesOf(CodePoint(name), bytes);
+}
+
+bool TCharacterReferenceEncoder::Keeps(std::string_view name) {
+  if (name.size() < 2 || name[0] != '#') return false;
+  const std::uint32_t code = CodeOf(name.substr(1), Standard);
+  if (!IsXMLCharacter(code) || (IsControlCode(code) && Standard)) return false;
+  char bytes[4];
+  return BytesOf(code, bytes) == 0;
 }
 
 // Every encoding read holds the codes below 128 as those very bytes, so the
@@ -131,6 +137,11 @@ TReferenceInPlace TCharacterReferenceEncoder::ReadAbove127(std::uint32_t code, s
 std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]) {
   TContentFacts facts;
   return TCharacterReferenceEncoder(document, facts).Encode(name, bytes);
+}
+
+bool IsKeptCharacterReference(std::string_view name, const TXMLDocument* document) {
+  TContentFacts facts;
+  return TCharacterReferenceEncoder(document, facts).Keeps(name);
 }
 
 std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document) {

@@ -15,14 +15,20 @@ class TXMLDocument;
 // between "&" and ";" ("#233", "#x4E2D"): the character in the encoding the
 // document declares. UTF-8 when it declares UTF-8 or nothing; one byte for
 // ISO-8859-1 (and its registered aliases) up to 255, for windows-1252 up to
-// 127 and from 160 to 255, and for any other encoding up to 127. Raises
-// EXMLParserError for a code that is no XML character (or no number), for
-// a control code when the document is parsed with StandardXML, and for a
-// code the encoding cannot hold. document may be nil (UTF-8, lenient).
+// 127 and from 160 to 255, and for any other encoding up to 127. Empty for
+// a character the encoding cannot hold: a value keeps such a reference as
+// it is written. Raises EXMLParserError for a code that is no XML
+// character (or no number) and for a control code when the document is
+// parsed with StandardXML. document may be nil (UTF-8, lenient).
 std::string CharacterReferenceBytes(std::string_view name, const TXMLDocument* document);
 
-// The same into bytes (at most four), without a string; returns how many.
+// The same into bytes (at most four), without a string; returns how many
+// (0 for a kept reference).
 std::size_t EncodeCharacterReference(std::string_view name, const TXMLDocument* document, char (&bytes)[4]);
+
+// Whether the reference (its name, "#402") names an XML character that the
+// document's encoding cannot hold, which a value keeps as written.
+bool IsKeptCharacterReference(std::string_view name, const TXMLDocument* document);
 
 // A reference read where it stands in a value.
 struct TReferenceInPlace {
@@ -37,6 +43,11 @@ class TCharacterReferenceEncoder {
  public:
   TCharacterReferenceEncoder(const TXMLDocument* document, TContentFacts& facts);
   std::size_t Encode(std::string_view name, char (&bytes)[4]);
+  // The code the reference names; raises as Encode does for none.
+  std::uint32_t CodePoint(std::string_view name) const;
+  // Whether Encode would give no bytes for the reference: it names an XML
+  // character that the encoding cannot hold.
+  bool Keeps(std::string_view name);
   // The common form of a character reference, at the '&' of "&#" with at
   // least four characters from at to end: decimal or "x" and hexadecimal
   // digits, for a character from the space up that the encoding holds. Its

@@ -9,6 +9,7 @@
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/lexer/XMLParserError.h"
+#include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 
@@ -90,6 +91,24 @@ void TGEntityReference::ParseReference(TXMLDocument*& document) {
 
 bool TPEntityReference::Retrieve() { return RetrieveDeclared(*this); }
 
+std::uint32_t TCharReference::CodePoint() const {
+  TContentFacts facts;
+  return TCharacterReferenceEncoder(OwnerDocument, facts).CodePoint(Name.str());
+}
+
+std::size_t TCharReference::KeptReferenceAt(std::string_view value, std::size_t at,
+                                            const TXMLDocument* document, std::uint32_t& codePoint) {
+  if (at + 3 >= value.size() || value[at] != '&' || value[at + 1] != '#') return 0;
+  const std::size_t semicolon = value.find(';', at);
+  if (semicolon == std::string_view::npos) return 0;
+  const std::string_view name = value.substr(at + 1, semicolon - at - 1);
+  TContentFacts facts;
+  TCharacterReferenceEncoder encoder(document, facts);
+  if (!encoder.Keeps(name)) return 0;
+  codePoint = encoder.CodePoint(name);
+  return semicolon + 1 - at;
+}
+
 bool TPEntityReference::RetrieveText() {
   const TCustomEntityDecl* decl = DeclaredEntity(OwnerDocument, Name, true);
   if (decl == nullptr) return false;
@@ -99,12 +118,16 @@ bool TPEntityReference::RetrieveText() {
 }
 
 // Each call removes one more leading character from Name, as the first one
-// drops the '#'; the x of a hexadecimal reference goes with it.
+// drops the '#'; the x of a hexadecimal reference goes with it. A character
+// the document's encoding cannot hold leaves the reference as it was: it
+// stays a reference where it stands.
 bool TCharReference::Retrieve() {
   if (Name.empty()) return false;
   // The character's bytes in the document's encoding; a reference that names
   // no character raises.
-  Value = CharacterReferenceBytes("#" + Name.substr(1), OwnerDocument);
+  std::string bytes = CharacterReferenceBytes("#" + Name.substr(1), OwnerDocument);
+  if (bytes.empty()) return false;
+  Value = std::move(bytes);
   Name.eraseFront(1);
   if (!Name.empty() && (Name[0] == 'x' || Name[0] == 'X')) Name.eraseFront(1);
   return true;

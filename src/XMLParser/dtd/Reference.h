@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "XMLParser/dom/XMLNode.h"
 
@@ -55,9 +58,24 @@ class TCharReference : public TCustomReference {
  public:
   using TCustomReference::TCustomReference;
 
+  // False, with the reference unchanged, also for a character the
+  // document's encoding cannot hold.
   bool Retrieve() override;
   // "&#n;" on a line of its own, like a text.
   void Write(TStream* stream, int level) override;
+
+  // The code point the reference names ("#402" and "#x192" both 402), also
+  // one the document's encoding cannot hold; raises EXMLParserError for a
+  // name that names no XML character. (Retrieve shortens the name.)
+  std::uint32_t CodePoint() const;
+  // Values keep a character reference whose character the document's
+  // encoding cannot hold as it is written ("&#402;" in an ISO-8859-1
+  // document), and the writer writes it back unchanged. When such a kept
+  // reference begins at value[at], its length, with its code point in
+  // codePoint; else 0 (an ampersand of the text, or a reference to a
+  // character the encoding holds, which a value never keeps).
+  static std::size_t KeptReferenceAt(std::string_view value, std::size_t at, const TXMLDocument* document,
+                                     std::uint32_t& codePoint);
 };
 
 }  // namespace XMLParser

@@ -392,7 +392,12 @@ void TSingleCharacterReader::Flush() {
 bool TSingleCharacterReader::Append(const TReferenceText& reference, std::string& result) {
   char bytes[4];
   const std::size_t count = Read(reference, bytes);
-  if (count == 0) return false;
+  if (count == 0) {
+    // A character reference the encoding cannot hold stays as written.
+    if (reference.Sign != '&' || reference.Name.empty() || reference.Name[0] != '#') return false;
+    result += reference.written();
+    return true;
+  }
   TNormalizationScope::Charge(count);
   result.append(bytes, count);
   return true;

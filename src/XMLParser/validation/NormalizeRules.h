@@ -174,7 +174,8 @@ class TSingleCharacterReader {
   TSingleCharacterReader(const TSingleCharacterReader&) = delete;
   TSingleCharacterReader& operator=(const TSingleCharacterReader&) = delete;
   // When the reference stands for one character, appends it as an
-  // expansion of the reference and returns true.
+  // expansion of the reference and returns true; a character reference
+  // the document's encoding cannot hold is appended as written.
   bool Append(const TReferenceText& reference, std::string& result);
   // The common forms of those references ("&lt;", "&#233;", "&#xE9;"), at
   // the '&': the character is written to out (room for four), and charged

@@ -4,6 +4,7 @@
 
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/EntityDecl.h"
 
@@ -24,17 +25,23 @@ const TCustomEntityDecl* Declared(const TXMLNode& node, const std::string& name)
   return documentType != nullptr ? documentType->GetGEntityDecl(name) : nullptr;
 }
 
+// A character reference that the reader keeps is one the document's
+// encoding cannot hold.
+bool KeptCharacterReference(const TXMLNode& node, std::string_view reference) {
+  return IsKeptCharacterReference(NameOf(reference), node.OwnerDocument);
+}
+
 }  // namespace
 
 bool KeptInContent(const TXMLNode& node, std::string_view reference) {
-  if (IsCharacterReference(reference)) return false;
+  if (IsCharacterReference(reference)) return KeptCharacterReference(node, reference);
   const std::string name = NameOf(reference);
   char character = 0;
   return !PredefinedEntityCharacter(name, character) && Declared(node, name) == nullptr;
 }
 
 bool KeptInEntityValue(const TXMLNode& entity, std::string_view reference) {
-  if (IsCharacterReference(reference)) return false;
+  if (IsCharacterReference(reference)) return KeptCharacterReference(entity, reference);
   const TCustomEntityDecl* decl = Declared(entity, NameOf(reference));
   if (decl == nullptr) return true;
   const auto* general = dynamic_cast<const TGEntityDecl*>(decl);

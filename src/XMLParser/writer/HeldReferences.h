@@ -13,10 +13,12 @@ class TXMLNode;
 
 // In text and attribute values the reader expands predefined entities,
 // character references and declared entities; it keeps only references to
-// names no entity declares.
+// names no entity declares, and character references to characters the
+// document's encoding cannot hold.
 bool KeptInContent(const TXMLNode& node, std::string_view reference);
-// In an entity value it expands character references and parameter
-// entities and refuses unparsed entities; the others stay references.
+// In an entity value it expands character references (but those the
+// encoding cannot hold) and parameter entities and refuses unparsed
+// entities; the others stay references.
 bool KeptInEntityValue(const TXMLNode& entity, std::string_view reference);
 
 }  // namespace XMLParser
