@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NameCache.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/dtd/DeclCodes.h"

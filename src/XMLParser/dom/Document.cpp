@@ -9,7 +9,9 @@
 #include "XMLParser/dom/DOMImplementation.h"
 #include "XMLParser/dom/DocumentFragment.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/NameCache.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/dom/ParserBinding.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/dtd/Reference.h"
@@ -19,7 +21,9 @@
 namespace XMLParser {
 
 TXMLDocument::TXMLDocument()
-    : TContainer("", DOCUMENT_NODE, this), Implementation(std::make_unique<TDOMImplementation>(this)) {
+    : TContainer("", DOCUMENT_NODE, this),
+      Implementation(std::make_unique<TDOMImplementation>(this)),
+      LexedNames(std::make_unique<TNameCache>()) {
   addVersionAttribute();
 }
 

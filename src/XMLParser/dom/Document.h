@@ -8,8 +8,6 @@
 
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/DOMImplementation.h"
-#include "XMLParser/dom/NameCache.h"
-#include "XMLParser/dom/ParserBinding.h"
 #include "XMLParser/dom/WriteMode.h"
 
 namespace XMLParser {
@@ -17,6 +15,8 @@ namespace XMLParser {
 class TDocumentFragment;
 class TDocumentType;
 class TGEntityReference;
+class TNameCache;
+class TParserBinding;
 class TXMLAttr;
 class TXMLCData;
 class TXMLComment;
@@ -132,14 +132,14 @@ class TXMLDocument : public TContainer {
   // validation looks for such references only where there may be some.
   bool KeptUndeclaredReferences = false;
   // The names of the nodes built with lexed names (the parser's), shared.
-  TNameCache& lexedNames() { return LexedNames; }
+  TNameCache& lexedNames() { return *LexedNames; }
 
  private:
   friend class TXMLNode;
   void addVersionAttribute();
 
   // The names of the nodes built with lexed names (the parser's), shared.
-  TNameCache LexedNames;
+  std::unique_ptr<TNameCache> LexedNames;
   // The parser this document was last bound to, until either is destroyed.
   TParserBinding* Binding = nullptr;
   bool StandaloneDeclared = false;

@@ -4,6 +4,7 @@
 
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NameCache.h"
 #include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -86,7 +87,7 @@ TXMLNode::TXMLNode(const TNodeName& name, std::uint8_t type, TXMLDocument* docum
     : Name(name), OwnerDocument(document), NodeType(type) {}
 
 TXMLNode::TXMLNode(LexedName, std::string_view name, std::uint8_t type, TXMLDocument* document)
-    : Name(document != nullptr ? document->LexedNames.Get(name) : nameOfItsOwn(name)),
+    : Name(document != nullptr ? document->LexedNames->Get(name) : nameOfItsOwn(name)),
       OwnerDocument(document),
       NodeType(type) {}
 

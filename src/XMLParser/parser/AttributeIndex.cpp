@@ -8,6 +8,7 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Container.h"
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NameCache.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
 #include "XMLParser/framework/SysUtils.h"

@@ -9,6 +9,7 @@
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/DTDParser.h"
+#include "XMLParser/parser/ParserState.h"
 #include "XMLParser/parser/XMLParser.h"
 
 namespace XMLParser {
@@ -151,8 +152,9 @@ void TXMLParser::ParseStartTagAttributes() {
 // Finding the thread's stack costs a look at the process's memory map, so
 // only documents that nest deeply pay for it, once per parse.
 bool TXMLParser::StackLimitReached() {
-  if (!StackLimit) StackLimit = std::make_unique<TStackLimit>(StackReserve);
-  return StackLimit->Reached();
+  std::unique_ptr<TStackLimit>& limit = State->StackLimit;
+  if (!limit) limit = std::make_unique<TStackLimit>(StackReserve);
+  return limit->Reached();
 }
 
 void TXMLParser::DepthError() const {

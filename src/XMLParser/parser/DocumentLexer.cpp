@@ -4,6 +4,7 @@
 #include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/framework/WordCompare.h"
 #include "XMLParser/lexer/Tokens.h"
+#include "XMLParser/parser/ParserState.h"
 #include "XMLParser/parser/XMLParser.h"
 
 namespace XMLParser {
@@ -117,14 +118,15 @@ void TXMLParser::LexAfterText() {
 int TXMLParser::ReadStartTag() {
   TInputBuffer& input = *CurrentBuffer;
   const char* from = input.NextChars();
-  if (!HasClass(*from, CharClass::NameStart) || !StartTag.Read(from)) return 0;
+  TStartTagScan& tag = State->StartTag;
+  if (!HasClass(*from, CharClass::NameStart) || !tag.Read(from)) return 0;
   const int line = LineNumber;
-  LineNumber = line + StartTag.LinesAfterName;
-  AddElement(StartTag.Name, true);
-  AddScannedAttributes(StartTag.Attributes, line);
-  LineNumber = line + StartTag.Lines;
-  input.Skip(static_cast<int>(StartTag.End - from));
-  return StartTag.Empty ? tkEmptyTagClose : tkTagClose;
+  LineNumber = line + tag.LinesAfterName;
+  AddElement(tag.Name, true);
+  AddScannedAttributes(tag.Attributes, line);
+  LineNumber = line + tag.Lines;
+  input.Skip(static_cast<int>(tag.End - from));
+  return tag.Empty ? tkEmptyTagClose : tkTagClose;
 }
 
 bool TXMLParser::ReadEndTag(std::string_view name) {

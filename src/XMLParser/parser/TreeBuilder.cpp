@@ -18,6 +18,7 @@
 #include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/AttributeIndex.h"
+#include "XMLParser/parser/ParserState.h"
 #include "XMLParser/parser/XMLParser.h"
 
 namespace XMLParser {
@@ -137,7 +138,7 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
     parent->Nodes->appendNew(element.release());
   } else {
     HandOver(std::move(element), &TXMLDocument::setDocumentElement, Document);
-    TContentFactsScope::Hold(ContentFacts, Document, Document->getDocumentType());
+    TContentFactsScope::Hold(State->ContentFacts, Document, Document->getDocumentType());
   }
   OpenNodes->push(node);
   Attributes->Reset();

@@ -10,11 +10,14 @@
 #include "XMLParser/lexer/XMLParserError.h"
 #include "XMLParser/lexer/XMLStack.h"
 #include "XMLParser/parser/AttributeIndex.h"
+#include "XMLParser/parser/ParserState.h"
 
 namespace XMLParser {
 
 TXMLParser::TXMLParser(TComponent* owner)
-    : TLexAnalyzer(owner), Attributes(std::make_unique<TAttributeIndex>()) {}
+    : TLexAnalyzer(owner),
+      State(std::make_unique<TParserState>(this)),
+      Attributes(std::make_unique<TAttributeIndex>()) {}
 
 TXMLParser::~TXMLParser() = default;
 
@@ -47,7 +50,7 @@ bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
     doc->Clear();
   }
   Document = doc;
-  BoundDocuments.Bind(doc);
+  State->BoundDocuments.Bind(doc);
   // A syntax or tree error leaves the caller an empty document and a fresh
   // exception with the same contents; other exceptions pass unchanged.
   try {
@@ -69,7 +72,7 @@ bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
 
 void TXMLParser::RunGrammar(TStream* stream) {
   TLexingScope lexing(*this);
-  const TContentFactsScope contentFacts(ContentFacts);
+  const TContentFactsScope contentFacts(State->ContentFacts);
   // Entity content is replacement text, not a file.
   if (ParserMode == 'd') {
     NoteDecoding(StartInput(stream));
@@ -86,7 +89,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   // Entity content is read where its reference stands, in scopes this
   // parse cannot see.
   CheckingNamespaces = Namespaces && ParserMode == 'd';
-  StackLimit.reset();
+  State->StackLimit.reset();
   Attributes->Reset();
   Attributes->SetDeclarations(nullptr);
   if (ParserMode == 'd') {

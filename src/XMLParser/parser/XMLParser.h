@@ -10,11 +10,7 @@
 
 #include "XMLParser/catalog/XMLCatalog.h"
 #include "XMLParser/dom/Document.h"
-#include "XMLParser/framework/StackLimit.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
-#include "XMLParser/lexer/StartTagScan.h"
-#include "XMLParser/parser/BoundDocuments.h"
-#include "XMLParser/parser/ContentFacts.h"
 #include "XMLParser/parser/ErrorsList.h"
 #include "XMLParser/parser/NamespaceChecks.h"
 
@@ -25,6 +21,7 @@ class TStream;
 class TXMLDocument;
 class TXMLElement;
 class TAttributeIndex;
+struct TScannedAttribute;
 
 // Fired when an external DTD or entity file named by a declaration's
 // literals does not exist; Sender is the declaration or document type.
@@ -228,8 +225,12 @@ class TXMLParser : public TLexAnalyzer {
   void SetExternalLiteral(int code, const std::string& literal);
   void EndDocumentType();
 
-  // The documents whose Parser this is: nil again when it is destroyed.
-  TBoundDocuments BoundDocuments{this};
+  // What a parse works with beyond this header's fields (ParserState.h):
+  // the documents bound to the parser, the stack limit, the start-tag
+  // scanner and the content's facts.
+  struct TParserState;
+  friend struct TParserState;
+  std::unique_ptr<TParserState> State;
   int ElementDepth = 0;
   // The PreservingWhiteSpace of the content around each open element.
   std::vector<bool> SpaceScopes;
@@ -238,13 +239,7 @@ class TXMLParser : public TLexAnalyzer {
   const TXMLDocument* ReferringDocument = nullptr;
   // No white space stands before the first token of the document.
   bool InputStartsWithMarkup = true;
-  std::unique_ptr<TStackLimit> StackLimit;
   std::unique_ptr<TAttributeIndex> Attributes;
-  // The start tag ReadStartTag reads, whose texts stand in the input only
-  // while its element and attributes are handed on.
-  TStartTagScan StartTag;
-  // What normalizing the content's values looks up (ContentFacts.h).
-  TContentFacts ContentFacts;
   // Namespaces, for this parse (not for entity content).
   bool CheckingNamespaces = false;
   TNamespaceChecks NamespaceChecks{*this};

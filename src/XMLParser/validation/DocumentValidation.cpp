@@ -13,6 +13,7 @@
 #include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
+#include "XMLParser/parser/ParserState.h"
 #include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/validation/AttributeValidation.h"
 #include "XMLParser/validation/BoundTree.h"
@@ -147,7 +148,7 @@ bool TXMLParser::Validate(TXMLDocument*& doc) {
     Errors->AddError("[XML]: The document is empty.", nullptr);
     return false;
   }
-  BoundDocuments.Bind(doc);
+  State->BoundDocuments.Bind(doc);
   Errors->Clear();
   if (!ValidatePrologue(*doc, *Errors)) return false;
   doc->getDocumentType()->Validate();
