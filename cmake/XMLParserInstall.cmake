@@ -9,8 +9,12 @@ set(XMLPARSER_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 install(TARGETS xmlparser EXPORT XMLParserTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
         LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" NAMELINK_COMPONENT Development
-        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-        FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The public headers only (XMLParserHeaders.cmake), each under its folder.
+foreach(header IN LISTS XMLPARSER_PUBLIC_HEADERS)
+  get_filename_component(folder "${header}" DIRECTORY)
+  install(FILES "${XMLPARSER_SOURCE_ROOT}/${header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${folder}")
+endforeach()
 install(EXPORT XMLParserTargets NAMESPACE XMLParser:: DESTINATION "${XMLPARSER_CMAKE_DIR}")
 
 configure_package_config_file("${CMAKE_CURRENT_LIST_DIR}/XMLParserConfig.cmake.in"

@@ -20,6 +20,22 @@ cmake --build "$WORK/library" -j"${JOBS:-$(nproc)}"
 cmake --install "$WORK/library" --prefix "$PREFIX"
 "$PREFIX/bin/xmlparser" --version
 
+echo "--- the installed headers: the public ones only, each compiling on its own"
+INCLUDE="$PREFIX/include"
+for internal in lexer/RunScan.h lexer/StartTagScan.h lexer/EntityInputs.h parser/DTDParser.h parser/ParserState.h \
+  parser/BoundDocuments.h parser/AttributeIndex.h dom/NameCache.h validation/CompiledModel.h writer/WriteBuffer.h \
+  framework/ComponentRegistry.h; do
+  if [ -e "$INCLUDE/XMLParser/$internal" ]; then
+    echo "an internal header is installed: $internal" >&2
+    exit 1
+  fi
+done
+find "$INCLUDE/XMLParser" -name '*.h' | sort | while read -r header; do
+  printf '#include "%s"\n' "$header" | c++ -std=c++17 -fsyntax-only -I "$INCLUDE" -x c++ - ||
+    { echo "$header does not compile on its own" >&2; exit 1; }
+done
+echo "$(find "$INCLUDE/XMLParser" -name '*.h' | wc -l) public headers installed"
+
 echo "--- consumer through find_package"
 cmake -S "$CONSUMER" -B "$WORK/find-package" "${XMLPARSER_CMAKE_ARGS[@]}" -DCMAKE_PREFIX_PATH="$PREFIX"
 cmake --build "$WORK/find-package"

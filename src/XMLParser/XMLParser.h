@@ -1,7 +1,10 @@
 #pragma once
 
 // The whole public interface of the XMLParser library: a program needs only
-// #include <XMLParser/XMLParser.h>.
+// #include <XMLParser/XMLParser.h>. The headers it includes, and those they
+// include, are the public headers (cmake/XMLParserHeaders.cmake); the
+// lexer, the DTD and content-model parsers, the component registry and the
+// other helpers behind them are internal.
 
 #include "XMLParser/catalog/XMLCatalog.h"
 #include "XMLParser/dom/Attr.h"
@@ -35,26 +38,10 @@
 #include "XMLParser/dtd/ExternalNode.h"
 #include "XMLParser/dtd/Notation.h"
 #include "XMLParser/dtd/Reference.h"
-#include "XMLParser/framework/Component.h"
-#include "XMLParser/framework/ComponentRegistry.h"
 #include "XMLParser/framework/Exception.h"
-#include "XMLParser/framework/List.h"
-#include "XMLParser/framework/Object.h"
-#include "XMLParser/framework/PublishedProperties.h"
-#include "XMLParser/framework/Resources.h"
 #include "XMLParser/framework/Stream.h"
 #include "XMLParser/framework/Strings.h"
-#include "XMLParser/framework/SysUtils.h"
-#include "XMLParser/lexer/AnalyzerState.h"
-#include "XMLParser/lexer/InputBuffer.h"
-#include "XMLParser/lexer/LexAnalyzer.h"
-#include "XMLParser/lexer/STEntry.h"
-#include "XMLParser/lexer/SymTab.h"
-#include "XMLParser/lexer/Tokens.h"
 #include "XMLParser/lexer/XMLParserError.h"
-#include "XMLParser/lexer/XMLStack.h"
-#include "XMLParser/parser/ContentModelParser.h"
-#include "XMLParser/parser/DTDParser.h"
 #include "XMLParser/parser/ErrorsList.h"
 #include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/validation/ContentModelAnalyzer.h"

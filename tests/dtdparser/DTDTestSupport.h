@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "XMLParser/parser/DTDParser.h"
+
 namespace XMLParserTest {
 
 // A document with an empty document type "r".

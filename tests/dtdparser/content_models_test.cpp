@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DTDTestSupport.h"
+#include "XMLParser/parser/ContentModelParser.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DTDTestSupport.h"
+#include "XMLParser/parser/ContentModelParser.h"
+#include "XMLParser/parser/DTDParser.h"
 
 namespace {
 

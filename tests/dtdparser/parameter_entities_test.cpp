@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DTDTestSupport.h"
+#include "XMLParser/parser/DTDParser.h"
 
 namespace {
 

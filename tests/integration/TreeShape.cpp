@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "XMLParser/framework/SysUtils.h"
 #include "support/TreeDump.h"
 
 using namespace XMLParser;

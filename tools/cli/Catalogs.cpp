@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "XMLParser/framework/SysUtils.h"
+
 namespace xmlparser_cli {
 
 namespace {
