@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "integration/DocumentIO.h"
 #include "support/ExceptionMessage.h"
@@ -17,8 +18,39 @@ using namespace XMLParserTest;
 
 namespace {
 
-std::unique_ptr<TXMLDocument> DocumentWithDTD(const std::string& externalId, const std::string& entity) {
-  return ParseText("<!DOCTYPE doc " + externalId + " [<!ELEMENT doc EMPTY>" + entity + "]><doc/>");
+std::vector<std::string> QuotedIn(const std::string& text) {
+  std::vector<std::string> quoted;
+  for (std::size_t open = text.find('"'); open != std::string::npos;) {
+    const std::size_t close = text.find('"', open + 1);
+    quoted.push_back(text.substr(open + 1, close - open - 1));
+    open = text.find('"', close + 1);
+  }
+  return quoted;
+}
+
+// The literals of an external identifier as written ("SYSTEM \"s\"",
+// "PUBLIC \"p\" \"s\"").
+void SetLiterals(TExternalNode& node, const std::string& externalId) {
+  const std::vector<std::string> quoted = QuotedIn(externalId);
+  if (externalId.rfind("PUBLIC", 0) == 0) {
+    node.PublicLiteral = quoted.at(0);
+    node.SystemLiteral = quoted.size() > 1 ? quoted[1] : "";
+  } else {
+    node.SystemLiteral = quoted.at(0);
+  }
+}
+
+// A document whose DTD (and entity e, when entityId is not empty) have
+// external identifiers set by hand: declarations built, not read, which the
+// writer puts into files of their own as the mode says.
+std::unique_ptr<TXMLDocument> DocumentWithDTD(const std::string& externalId, const std::string& entityId) {
+  std::unique_ptr<TXMLDocument> document =
+      ParseText(std::string("<!DOCTYPE doc [<!ELEMENT doc EMPTY>") +
+                (entityId.empty() ? "" : "<!ENTITY e 'v'>") + "]><doc/>");
+  TDocumentType* documentType = document->getDocumentType();
+  if (!externalId.empty()) SetLiterals(*documentType, externalId);
+  if (!entityId.empty()) SetLiterals(*documentType->GetEntityDecl("e"), entityId);
+  return document;
 }
 
 // The test's directory holds "work", the working directory of every write.
@@ -42,7 +74,7 @@ TEST_F(WriteSafety, LiteralsLeavingTheDirectoryFallBackToNamesInside) {
       {"SYSTEM \"" + absolute + "\"", "", wmStandard, "SYSTEM \"doc.dtd\""},
       {"SYSTEM \"a/../../climbed.dtd\"", "", wmAllExternal, "SYSTEM \"doc.dtd\""},
       {"PUBLIC \"" + absolute + "\" \"inside.dtd\"", "", wmExternalDTD, "\"inside.dtd\""},
-      {"", "<!ENTITY e SYSTEM \"../e.ent\">", wmStandard, "<!ENTITY e  SYSTEM \"e.ent\">"},
+      {"", "SYSTEM \"../e.ent\"", wmStandard, "<!ENTITY e  SYSTEM \"e.ent\">"},
   };
   TWorkingDirectory inWork(Work);
   for (const auto& c : cases) {
@@ -75,14 +107,14 @@ TEST_F(WriteSafety, BothNamesRefusedRaisesAndKeepsTheOldFile) {
 TEST_F(WriteSafety, NoWriteLeavesAFileOpen) {
   TWorkingDirectory inWork(Work);
   const int before = OpenDescriptorCount();
-  std::unique_ptr<TXMLDocument> document = DocumentWithDTD("SYSTEM \"d.dtd\"", "<!ENTITY e \"v\">");
+  std::unique_ptr<TXMLDocument> document = DocumentWithDTD("SYSTEM \"d.dtd\"", "");
   for (TWriteMode mode : {wmStandard, wmStandalone, wmLinkedDTD, wmExternalDTD, wmAllExternal}) {
     document->WriteMode = mode;
     document->Write("doc.xml");
     EXPECT_FALSE(WrittenText(*document).empty());
   }
   EXPECT_THROW(DocumentWithDTD("PUBLIC \"/p\" \"../s\"", "")->Write("doc.xml"), EFCreateError);
-  std::unique_ptr<TXMLDocument> refusedEntity = DocumentWithDTD("", "<!ENTITY e PUBLIC \"/p\" \"../s\">");
+  std::unique_ptr<TXMLDocument> refusedEntity = DocumentWithDTD("", "PUBLIC \"/p\" \"../s\"");
   EXPECT_THROW(refusedEntity->Write("doc.xml"), EFCreateError);
   EXPECT_THROW(document->Write("missing/doc.xml"), EFCreateError);
   EXPECT_EQ(OpenDescriptorCount(), before);

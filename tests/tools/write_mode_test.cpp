@@ -34,6 +34,7 @@ struct TModeCase {
   const char* Mode;
   const char* Doctype;             // as written into the document
   std::vector<std::string> Files;  // what the write leaves beside OUT
+  const char* Err;                 // the files the tool says it wrote
 };
 
 }  // namespace
@@ -42,13 +43,17 @@ struct TModeCase {
 // OUT's: the DTD and entity files land beside OUT, nowhere else.
 TEST(WriteModeTest, EachModeWritesItsFilesBesideTheOutput) {
   const std::vector<TModeCase> cases = {
-      {"standard", LinkedDoctype, {"a.dtd", "w.xml"}},
+      {"standard", LinkedDoctype, {"a.dtd", "w.xml"}, "xmlparser: wrote out/a.dtd\n"},
       {"standalone",
        "<!DOCTYPE a [\r\n   <!ENTITY e \"v\">\r\n   <!ELEMENT a (#PCDATA)>\r\n]>\r\n",
-       {"w.xml"}},
-      {"linked-dtd", LinkedDoctype, {"w.xml"}},
-      {"external-dtd", LinkedDoctype, {"a.dtd", "w.xml"}},
-      {"all-external", LinkedDoctype, {"a.dtd", "e.ent", "w.xml"}},
+       {"w.xml"},
+       ""},
+      {"linked-dtd", LinkedDoctype, {"w.xml"}, ""},
+      {"external-dtd", LinkedDoctype, {"a.dtd", "w.xml"}, "xmlparser: wrote out/a.dtd\n"},
+      {"all-external",
+       LinkedDoctype,
+       {"a.dtd", "e.ent", "w.xml"},
+       "xmlparser: wrote out/e.ent\nxmlparser: wrote out/a.dtd\n"},
   };
   const std::string dir = TestDir();
   WriteSource(dir);
@@ -56,7 +61,7 @@ TEST(WriteModeTest, EachModeWritesItsFilesBesideTheOutput) {
     SCOPED_TRACE(c.Mode);
     std::filesystem::remove_all(dir + "/out");
     std::filesystem::create_directory(dir + "/out");
-    EXPECT_EQ((TRun{0, "", ""}),
+    EXPECT_EQ((TRun{0, "", c.Err}),
               RunTool(std::string("write --mode ") + c.Mode + " -o out/w.xml src/w.xml", dir));
     EXPECT_NE(std::string::npos, ReadFile(dir + "/out/w.xml").find(c.Doctype));
     EXPECT_EQ(c.Files, FilesIn(dir + "/out"));
@@ -74,18 +79,22 @@ TEST(WriteModeTest, ExternalDtdFileHoldsTheDeclarations) {
             ReadFile(dir + "/out/w.xml"));
 }
 
-// Written to standard output, the document's DTD file goes to the current
-// directory.
-TEST(WriteModeTest, StandardOutputLeavesTheFilesInTheCurrentDirectory) {
+// Written to standard output, the document writes no other file: it refers
+// to its DTD where it is and keeps its internal subset inline.
+TEST(WriteModeTest, StandardOutputWritesNoOtherFile) {
   const std::string dir = TestDir();
   WriteSource(dir);
   std::filesystem::create_directory(dir + "/here");
-  const TRun written = RunTool("write --mode external-dtd ../src/w.xml", dir + "/here");
-  EXPECT_EQ(0, written.Status);
-  EXPECT_EQ(0u, written.Out.find("<?xml"));
-  EXPECT_NE(std::string::npos, written.Out.find(LinkedDoctype));
-  EXPECT_EQ(std::vector<std::string>({"a.dtd"}), FilesIn(dir + "/here"));
-  EXPECT_EQ(DeclarationsFile, ReadFile(dir + "/here/a.dtd"));
+  for (const char* mode : {"standard", "external-dtd", "all-external"}) {
+    const TRun written = RunTool(std::string("write --mode ") + mode + " ../src/w.xml", dir + "/here");
+    EXPECT_EQ(0, written.Status);
+    EXPECT_EQ(0u, written.Out.find("<?xml"));
+    EXPECT_NE(std::string::npos,
+              written.Out.find("<!DOCTYPE a SYSTEM \"a.dtd\" [\r\n   <!ENTITY e \"v\">\r\n]>"))
+        << written.Out;
+    EXPECT_EQ(std::vector<std::string>(), FilesIn(dir + "/here"));
+  }
+  EXPECT_EQ(std::vector<std::string>({"a.dtd", "w.xml"}), FilesIn(dir + "/src"));
 }
 
 TEST(WriteModeTest, CompactWritesNoWhiteSpaceInsideTheDocumentElement) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "XMLParser/writer/HandleStream.h"
 #include "cli/Command.h"
@@ -14,11 +16,20 @@ namespace xmlparser_cli {
 
 namespace {
 
-// The writer creates DTD and entity files relative to the working
-// directory: for a write to standard output that is the user's directory.
+// Standard output is the only thing written: the DTD and entities stay
+// where the document's references point.
 void WriteToStandardOutput(XMLParser::TXMLDocument& document) {
   XMLParser::TXMLHandleStream standardOutput(STDOUT_FILENO);
+  document.WriteExternalFiles = false;
   document.Write(&standardOutput);
+}
+
+// The DTD and entity files go beside the output; each is named, since the
+// user asked for one file only.
+void WriteToFile(XMLParser::TXMLDocument& document, const std::string& output) {
+  std::vector<std::string> written;
+  document.Write(output, written);
+  for (const std::string& file : written) std::fprintf(stderr, "xmlparser: wrote %s\n", file.c_str());
 }
 
 int RunWrite(const TArguments& arguments) {
@@ -37,7 +48,7 @@ int RunWrite(const TArguments& arguments) {
     if (toStandardOutput) {
       WriteToStandardOutput(*run.Document());
     } else {
-      run.Document()->Write(arguments.Output);
+      WriteToFile(*run.Document(), arguments.Output);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "xmlparser: cannot write %s: %s\n",

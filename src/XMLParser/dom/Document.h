@@ -88,8 +88,13 @@ class TXMLDocument : public TContainer {
 
   using TXMLNode::Write;
   // Writes the file, and the DTD and entity files of the write mode beside
-  // it; old files are replaced only once everything is written.
+  // it; old files are replaced only once everything is written. No DTD or
+  // entity file is written from a DTD or entity whose text was not read, nor
+  // over the file it was read from (see WriteExternalFiles).
   void Write(const std::string& fileName);
+  // The same, and the paths of the DTD and entity files it wrote are
+  // appended to writtenFiles.
+  void Write(const std::string& fileName, std::vector<std::string>& writtenFiles);
   // Writes to the stream; the DTD and entity files of the write mode go to
   // the working directory.
   void Write(TStream* stream);
@@ -131,6 +136,10 @@ class TXMLDocument : public TContainer {
   // kept a reference to an undeclared general entity as it stands, so that
   // validation looks for such references only where there may be some.
   bool KeptUndeclaredReferences = false;
+  // False: the writer writes no DTD or entity file; where the write mode
+  // would put declarations or entity text into one, it writes a reference
+  // to where the literals point (the internal subset stays inline).
+  bool WriteExternalFiles = true;
   // The names of the nodes built with lexed names (the parser's), shared.
   TNameCache& lexedNames() { return *LexedNames; }
 

@@ -143,12 +143,18 @@ void TDocumentType::Retrieve() {
   if (!isAttached()) return;
   std::string fileName;
   std::string text;
+  InternalLength = -1;
   if (!ReadExternalFile(fileName, text)) return;
+  InternalLength = 0;
+  for (const TXMLNode* node = ContentList->getFirst(); node != nullptr; node = node->NextNode)
+    ++InternalLength;
   TDTDParser parser(nullptr);
   TStringStream stream(text);
   TXMLDocument* document = OwnerDocument;
   parser.ParseFileText(&stream, fileName, document);
 }
+
+int TDocumentType::InternalSubsetLength() const { return SourceFile().empty() ? -1 : InternalLength; }
 
 bool TDocumentType::isAttached() const {
   return OwnerDocument != nullptr && OwnerDocument->getDocumentType() == this;

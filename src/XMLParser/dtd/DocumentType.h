@@ -77,6 +77,10 @@ class TDocumentType : public TExternalNode {
   void Retrieve() override;
   void Validate() override;
   void Write(TStream* stream, int level) override;
+  // How many nodes of ContentList stood before those the external DTD
+  // added (the internal subset, read first); -1, for all of them, while no
+  // external DTD was read.
+  int InternalSubsetLength() const;
 
   TNodeList* heldNodes() const override { return ContentList.get(); }
 
@@ -104,6 +108,8 @@ class TDocumentType : public TExternalNode {
 
   std::unique_ptr<TDeclarationIndex> Index;
   TExpansionAccount Expansion;
+  // ContentList's length when the external DTD was read; -1 when none was.
+  int InternalLength = -1;
 };
 
 }  // namespace XMLParser

@@ -16,6 +16,10 @@ class TCustomEntityDecl : public TExternalNode {
   void SetValue(const std::string& value);
   void SetInternal(bool flag) { Internal = flag; }
   bool IsInternal() const { return Internal; }
+  // Whether the entity has its text: an internal one always, an external
+  // one unless Retrieve looked for its file and read none (a value set by
+  // hand counts as its text).
+  bool HasText() const { return Internal || !ExternalTextMissing(); }
 
   void Retrieve() override;
   void Write(TStream* stream, int level) override;

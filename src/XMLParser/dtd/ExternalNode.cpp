@@ -1,5 +1,8 @@
 #include "XMLParser/dtd/ExternalNode.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "XMLParser/catalog/XMLCatalog.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/framework/RegularFile.h"
@@ -15,6 +18,13 @@ void TExternalNode::SetSystemLiteral(const std::string& literal) {
 }
 
 namespace {
+
+// Absolute, so that the file is known again after a change of directory.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
 
 // The literal as a path from the base directory, or empty when it does not
 // name one there.
@@ -62,12 +72,18 @@ std::string TExternalNode::FindExternalFile() {
 // The file may have been swapped for a FIFO or device since it was found:
 // it is then missing after all.
 bool TExternalNode::ReadExternalFile(std::string& fileName, std::string& text) {
+  Source.clear();
+  Missing = true;
   fileName = FindExternalFile();
   if (fileName.empty()) return false;
   TRegularFile file = ReadRegularFile(fileName, ExternalFileLimit(*this));
   if (file.TooLarge) RaiseExternalFileTooLarge(*this);
   text = std::move(file.Text);
-  if (file.Found) ReadFileName = fileName;
+  if (file.Found) {
+    ReadFileName = fileName;
+    Source = AbsolutePath(fileName);
+  }
+  Missing = !file.Found;
   return file.Found;
 }
 

@@ -33,6 +33,15 @@ class TExternalNode : public TXMLNode {
   std::string SystemLiteral;
   std::string PublicLiteral;
 
+  // The file the last Retrieve read the node's text from, as an absolute
+  // path (so that it is known again after a change of directory); empty
+  // when that read none (the file missing, or externals not resolved). The
+  // writer never writes over it.
+  const std::string& SourceFile() const { return Source; }
+  // Whether the last Retrieve looked for the node's file and read none: its
+  // external text is unknown, so no file is written from the node.
+  bool ExternalTextMissing() const { return Missing; }
+
  protected:
   TExternalNode(CheckedName, const std::string& name, std::uint8_t type, TXMLDocument* document)
       : TXMLNode(CheckedName{}, name, type, document) {}
@@ -52,6 +61,8 @@ class TExternalNode : public TXMLNode {
  private:
   std::string BaseDirectory;
   std::string ReadFileName;
+  std::string Source;
+  bool Missing = false;
 };
 
 }  // namespace XMLParser

@@ -63,6 +63,9 @@ bool TGEntityReference::Retrieve() {
     Value = std::string(1, character);
     return true;
   }
+  // An external entity whose text was not read stays a reference.
+  const TCustomEntityDecl* decl = DeclaredEntity(OwnerDocument, Name);
+  if (decl != nullptr && !decl->HasText()) return false;
   return RetrieveDeclared(*this);
 }
 

@@ -11,10 +11,21 @@ namespace XMLParser {
 
 namespace {
 
-void WriteDeclarations(const TDocumentType& documentType, TWriteBuffer& out, int level) {
-  for (TXMLNode* node = documentType.ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+// The first count declarations (all for -1), each on a line of its own.
+void WriteDeclarations(const TDocumentType& documentType, TWriteBuffer& out, int level, int count) {
+  TXMLNode* node = documentType.ContentList->getFirst();
+  for (int i = 0; i != count && node != nullptr; ++i, node = node->NextNode) {
     node->Write(&out, level);
     out.PutListLineEnd();
+  }
+}
+
+// " [" and the declarations that stand inline: the internal subset.
+void WriteInlineSubset(const TDocumentType& documentType, TWriteBuffer& out, int count) {
+  out << " [";
+  if (count != 0 && documentType.ContentList->getFirst() != nullptr) {
+    out.PutLineEnd();
+    WriteDeclarations(documentType, out, 3, count);
   }
 }
 
@@ -24,30 +35,39 @@ bool IsInline(TWriteMode mode, const std::string& externalLiteral) {
 
 }  // namespace
 
+// A DTD file is written only from declarations that were read or built, and
+// never over the file they were read from: an external DTD that was not
+// read, or whose file is the one the write would replace, stays behind its
+// reference, and the internal subset is written inline.
 void TDocumentType::Write(TStream* stream, int) {
   WriteThrough(stream, *this, [&](TWriteBuffer& out) {
     out << "<!DOCTYPE " << Name;
     const TWriteMode mode = WriteModeOf(*this);
     const std::string externalLiteral = ExternalLiteral();
-    if (IsInline(mode, externalLiteral)) {
-      out << " [";
-      if (ContentList->getFirst() != nullptr) {
-        out.PutLineEnd();
-        WriteDeclarations(*this, out, 3);
-      }
+    const bool unread = !externalLiteral.empty() && ExternalTextMissing();
+    const int all = -1;
+    if (!unread && (IsInline(mode, externalLiteral) || (!out.WritesFiles() && externalLiteral.empty()))) {
+      WriteInlineSubset(*this, out, all);
     } else {
       const TExternalNames names = ExternalNamesOf(*this, ".dtd");
-      if (mode != wmLinkedDTD) {
-        // The document refers to the file as it was created, under the
-        // fallback name if need be.
-        TExternalFile file(names, out);
-        PutExternalId(out, *this, file.Name());
-        out << " [";
-        WriteDeclarations(*this, file.Out(), 0);
-        file.Close();
-      } else {
+      if (mode == wmLinkedDTD) {
         PutExternalId(out, *this, names.FileName);
         out << " [";
+      } else if (unread || !out.WritesFiles()) {
+        PutExternalId(out, *this, names.FileName);
+        WriteInlineSubset(*this, out, InternalSubsetLength());
+      } else {
+        // The document refers to the file as it was created, under the
+        // fallback name if need be.
+        TExternalFile file(names, out, *this);
+        PutExternalId(out, *this, file.Name());
+        if (file.IsOpen()) {
+          out << " [";
+          WriteDeclarations(*this, file.Out(), 0, all);
+          file.Close();
+        } else {
+          WriteInlineSubset(*this, out, InternalSubsetLength());
+        }
       }
     }
     out << "]>";

@@ -18,6 +18,7 @@ void TXMLDocument::Write(TStream* stream) {
     std::unique_ptr<TTextEncoder> encoder = OutputEncoderOf(*this, encoding);
     if (encoder) out.BeginEncoding(std::move(encoder), encoding);
     out.SetLayout(WriteLayout);
+    out.SetWritesFiles(WriteExternalFiles);
     out << "<?xml";
     for (TXMLNode* node = Nodes->getFirst(); node != nullptr; node = node->NextNode) {
       if (node->NodeType == ATTRIBUTE_NODE) node->Write(&out, 0);
@@ -37,6 +38,11 @@ void TXMLDocument::Write(TStream* stream) {
 // their old versions only once everything is written; on failure every
 // old file stays as it was.
 void TXMLDocument::Write(const std::string& fileName) {
+  std::vector<std::string> writtenFiles;
+  Write(fileName, writtenFiles);
+}
+
+void TXMLDocument::Write(const std::string& fileName, std::vector<std::string>& writtenFiles) {
   TFileTransaction transaction;
   std::unique_ptr<TOutputFile> file = TOutputFile::Create(fileName);
   if (!file) throw EFCreateError(FileCreateErrorMessage(fileName));
@@ -44,10 +50,13 @@ void TXMLDocument::Write(const std::string& fileName) {
   // The DTD and entity files go beside the document, where its references
   // to them are read from.
   out.SetFilesDirectory(ExtractFileDir(fileName));
+  std::vector<std::string> written;
+  out.SetWrittenFiles(&written);
   Write(&out);
   out.Flush();
   transaction.Add(std::move(file));
   transaction.CommitAll();
+  writtenFiles.insert(writtenFiles.end(), written.begin(), written.end());
 }
 
 }  // namespace XMLParser

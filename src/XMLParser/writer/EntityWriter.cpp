@@ -41,21 +41,27 @@ void TCustomEntityDecl::Write(TStream* stream, int level) {
     out << Name << ' ';
     const TGEntityDecl* unparsed = AsUnparsed(*this);
     // An unparsed entity has no inline form: it keeps its identifier in
-    // every mode.
-    if (unparsed != nullptr || IsExternal(WriteModeOf(*this), ExternalLiteral())) {
+    // every mode; nor has an external entity whose text was not read.
+    const bool external = IsExternal(WriteModeOf(*this), ExternalLiteral());
+    if (unparsed != nullptr || !HasText() ||
+        (external && (out.WritesFiles() || !ExternalLiteral().empty()))) {
       const TExternalNames names = ExternalNamesOf(*this, ".ent");
       if (unparsed != nullptr) {
         PutExternalId(out, *this, names.FileName);
         StartContinuationLine(out, level);
         out << "NDATA " << unparsed->Notation;
+      } else if (!HasText() || !out.WritesFiles()) {
+        PutExternalId(out, *this, names.FileName);
       } else {
         // The file is read back as the replacement text as it stands, so
         // it holds the value unescaped; the declaration names the file as
-        // it was created.
-        TExternalFile file(names, out);
+        // it was created. The file it was read from holds it already.
+        TExternalFile file(names, out, *this);
         PutExternalId(out, *this, file.Name());
-        file.Out() << Value;
-        file.Close();
+        if (file.IsOpen()) {
+          file.Out() << Value;
+          file.Close();
+        }
       }
     } else {
       out << '"';

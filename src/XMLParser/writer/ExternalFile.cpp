@@ -1,6 +1,11 @@
 #include "XMLParser/writer/ExternalFile.h"
 
+#include <sys/stat.h>
+
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeList.h"
+#include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/dtd/ExternalNode.h"
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -11,14 +16,36 @@ namespace XMLParser {
 
 namespace {
 
-// The file created at path, the literal's place below directory.
-std::unique_ptr<TOutputFile> CreateBelow(const std::string& directory, const std::string& literal,
-                                         std::string& path) {
-  path = PathBelowDirectory(directory, literal);
-  return path.empty() ? nullptr : TOutputFile::Create(path);
+// Device and inode of an existing file (links followed).
+std::optional<std::pair<std::uint64_t, std::uint64_t>> FileIdOf(const std::string& path) {
+  struct stat status {};
+  if (path.empty() || ::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::make_pair(static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino));
 }
 
 }  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto first = FileIdOf(a);
+  return first && first == FileIdOf(b);
+}
+
+TSourceFiles::TSourceFiles(const TXMLNode& node) {
+  const TDocumentType* documentType =
+      node.OwnerDocument != nullptr ? node.OwnerDocument->getDocumentType() : nullptr;
+  if (documentType == nullptr) return;
+  if (const auto id = FileIdOf(documentType->SourceFile())) Files.insert(*id);
+  for (const TXMLNode* decl = documentType->ContentList->getFirst(); decl != nullptr; decl = decl->NextNode) {
+    const auto* entity = dynamic_cast<const TCustomEntityDecl*>(decl);
+    if (entity == nullptr) continue;
+    if (const auto id = FileIdOf(entity->SourceFile())) Files.insert(*id);
+  }
+}
+
+bool TSourceFiles::Contains(const std::string& path) const {
+  const auto id = FileIdOf(path);
+  return id && Files.count(*id) != 0;
+}
 
 TWriteMode WriteModeOf(const TXMLNode& node) {
   return node.OwnerDocument != nullptr ? node.OwnerDocument->WriteMode : wmStandard;
@@ -46,23 +73,43 @@ void PutExternalId(TWriteBuffer& out, const TExternalNode& node, const std::stri
   }
 }
 
-TExternalFile::TExternalFile(const TExternalNames& names, const TWriteBuffer& document)
+TExternalFile::TExternalFile(const TExternalNames& names, const TWriteBuffer& document,
+                             const TExternalNode& node)
     : FileName(names.FileName) {
-  const std::string& directory = document.FilesDirectory();
-  std::string path;
-  File = CreateBelow(directory, names.FileName, path);
-  if (!File) {
+  if (!Open(names.FileName, document, node)) {
+    if (HeldAlready) return;
     FileName = names.Fallback;
-    File = CreateBelow(directory, names.Fallback, path);
+    if (!Open(names.Fallback, document, node)) {
+      if (HeldAlready) return;
+      throw EFCreateError(FileCreateErrorMessage(names.Fallback));
+    }
   }
-  if (!File) throw EFCreateError(FileCreateErrorMessage(names.Fallback));
   Buffer.emplace(File->Stream(), document.Transaction(), true);
   // The files this one names are looked for beside it when it is read.
-  Buffer->SetFilesDirectory(ExtractFileDir(path));
+  Buffer->SetFilesDirectory(ExtractFileDir(Path));
   Buffer->SetLayout(document.Layout());
+  Buffer->SetWrittenFiles(document.WrittenFiles());
+  Buffer->SourceFiles() = document.SourceFiles();
+}
+
+bool TExternalFile::Open(const std::string& literal, const TWriteBuffer& document,
+                         const TExternalNode& node) {
+  // The file the literal names, however reached, may be the one read.
+  const std::string& directory = document.FilesDirectory();
+  const bool relative = !literal.empty() && literal[0] != '/' && !directory.empty();
+  HeldAlready = SameFile(relative ? directory + '/' + literal : literal, node.SourceFile());
+  if (HeldAlready) return false;
+  Path = PathBelowDirectory(directory, literal);
+  if (Path.empty()) return false;
+  std::shared_ptr<TSourceFiles>& sources = document.SourceFiles();
+  if (!sources) sources = std::make_shared<TSourceFiles>(node);
+  if (sources->Contains(Path)) return false;
+  File = TOutputFile::Create(Path);
+  return File != nullptr;
 }
 
 void TExternalFile::Close() {
+  if (std::vector<std::string>* written = Buffer->WrittenFiles()) written->push_back(Path);
   Buffer->Flush();
   if (TFileTransaction* transaction = Buffer->Transaction()) {
     File->Close();

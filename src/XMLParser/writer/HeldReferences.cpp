@@ -40,6 +40,13 @@ bool KeptInContent(const TXMLNode& node, std::string_view reference) {
   return !PredefinedEntityCharacter(name, character) && Declared(node, name) == nullptr;
 }
 
+bool KeptInText(const TXMLNode& node, std::string_view reference) {
+  if (KeptInContent(node, reference)) return true;
+  if (IsCharacterReference(reference)) return false;
+  const auto* general = dynamic_cast<const TGEntityDecl*>(Declared(node, NameOf(reference)));
+  return general != nullptr && !general->Unparsed && !general->HasText();
+}
+
 bool KeptInEntityValue(const TXMLNode& entity, std::string_view reference) {
   if (IsCharacterReference(reference)) return KeptCharacterReference(entity, reference);
   const TCustomEntityDecl* decl = Declared(entity, NameOf(reference));

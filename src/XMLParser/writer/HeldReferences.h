@@ -16,6 +16,9 @@ class TXMLNode;
 // names no entity declares, and character references to characters the
 // document's encoding cannot hold.
 bool KeptInContent(const TXMLNode& node, std::string_view reference);
+// In text it also keeps a reference to an external parsed entity whose text
+// it did not read.
+bool KeptInText(const TXMLNode& node, std::string_view reference);
 // In an entity value it expands character references (but those the
 // encoding cannot hold) and parameter entities and refuses unparsed
 // entities; the others stay references.

@@ -37,7 +37,7 @@ const std::array<bool, 256> kPreservedTextSpecials = [] {
 
 void PutText(TWriteBuffer& out, const TXMLNode& text, int level) {
   out.PutIndent(level);
-  const auto keep = [&](std::string_view reference) { return KeptInContent(text, reference); };
+  const auto keep = [&](std::string_view reference) { return KeptInText(text, reference); };
   std::string_view value = text.Value;
   if (out.Preserving()) {
     PutWithReferences(out,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "XMLParser/dom/WriteMode.h"
 #include "XMLParser/framework/Stream.h"
@@ -13,6 +14,7 @@
 namespace XMLParser {
 
 class TFileTransaction;
+struct TSourceFiles;
 class TTextEncoder;
 class TXMLNode;
 
@@ -114,6 +116,17 @@ class TWriteBuffer final : public TStream {
   // created: that of the document's file; empty for the working directory.
   const std::string& FilesDirectory() const { return Directory; }
   void SetFilesDirectory(const std::string& directory) { Directory = directory; }
+  // False: no DTD or entity file is written; what would go to one is
+  // written as a reference to where the document's literals point.
+  bool WritesFiles() const { return FilesWritten; }
+  void SetWritesFiles(bool flag) { FilesWritten = flag; }
+  // Where the paths of the DTD and entity files written are collected;
+  // nullptr when nobody asks.
+  std::vector<std::string>* WrittenFiles() const { return Written; }
+  void SetWrittenFiles(std::vector<std::string>* files) { Written = files; }
+  // The files the document's DTD and entities were read from, which no file
+  // of this write replaces; found by the first file written.
+  std::shared_ptr<TSourceFiles>& SourceFiles() const { return Sources; }
 
   int Read(void* buffer, int count) override;
   int Write(const void* buffer, int count) override;
@@ -163,6 +176,9 @@ class TWriteBuffer final : public TStream {
   TStream* Target;
   TFileTransaction* Files;
   std::string Directory;
+  bool FilesWritten = true;
+  std::vector<std::string>* Written = nullptr;
+  mutable std::shared_ptr<TSourceFiles> Sources;
   bool Strict;
   std::unique_ptr<char[]> Data;
   std::size_t Used = 0;
