@@ -41,7 +41,10 @@ char DestinationOf(const TCustomEntityDecl* decl) {
 // rules while the entity counts as being expanded. Normalizes also when the
 // name is not declared (the value is left as it was then).
 bool RetrieveDeclared(TCustomReference& ref) {
-  const TCustomEntityDecl* decl = DeclaredEntity(ref.OwnerDocument, ref.Name, IsParameterReference(ref));
+  const bool parameter = IsParameterReference(ref);
+  const TCustomEntityDecl* decl = DeclaredEntity(ref.OwnerDocument, ref.Name, parameter);
+  // A general entity whose external text was not read stays a reference.
+  if (decl != nullptr && !parameter && !decl->HasText()) return false;
   if (decl != nullptr) ref.Value = decl->Value;
   TEntityScope scope(ref, decl);
   ref.Normalize();
@@ -63,9 +66,6 @@ bool TGEntityReference::Retrieve() {
     Value = std::string(1, character);
     return true;
   }
-  // An external entity whose text was not read stays a reference.
-  const TCustomEntityDecl* decl = DeclaredEntity(OwnerDocument, Name);
-  if (decl != nullptr && !decl->HasText()) return false;
   return RetrieveDeclared(*this);
 }
 
