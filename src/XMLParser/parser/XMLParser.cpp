@@ -72,6 +72,13 @@ bool TXMLParser::ParseStream(TStream* stream, TXMLDocument*& doc) {
 
 void TXMLParser::RunGrammar(TStream* stream) {
   TLexingScope lexing(*this);
+  // Normalization tells this parser of undeclared entities while it reads.
+  struct TReading {
+    bool& Flag;
+    ~TReading() { Flag = false; }
+  };
+  ReadingDocument = true;
+  const TReading reading{ReadingDocument};
   const TContentFactsScope contentFacts(State->ContentFacts);
   // Entity content is replacement text, not a file.
   if (ParserMode == 'd') {

@@ -129,8 +129,17 @@ class TXMLParser : public TLexAnalyzer {
   // parsers sharing it read each catalog once; Catalogs becomes its list.
   void SetCatalogSet(std::shared_ptr<TXMLCatalog> catalogs);
 
+  // Told by normalization of a general entity reference kept as written
+  // because no entity of that name is declared. While a document is read
+  // (or replacement text for it) with StandardXML, that raises "Entity
+  // \"%s\" is not declared." where XML makes it a well-formedness error (no
+  // DTD, standalone="yes", or an internal subset alone without parameter
+  // entities); otherwise the reference stays text (validation reports it).
+  void NoteUndeclaredEntity(const std::string& name);
+
  private:
   TErrorsList ErrorList;
+  bool ReadingDocument = false;
   std::shared_ptr<TXMLCatalog> CatalogSet;
 
  public:

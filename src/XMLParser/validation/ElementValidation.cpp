@@ -91,7 +91,7 @@ void ValidateReferences(TXMLNode& node, TXMLElement& element, TValidationContext
     const std::string_view name = ReferenceNameAt(value, at);
     char predefined = 0;
     if (name.empty() || PredefinedEntityCharacter(name, predefined)) continue;
-    if (documentType != nullptr && documentType->GetEntityDecl(std::string(name)) != nullptr) continue;
+    if (documentType != nullptr && documentType->GetGEntityDecl(std::string(name)) != nullptr) continue;
     context.Report(
         Format("[Element \"%s\"]: Entity \"%s\" is not declared.", element.Name, std::string(name)), &node);
   }

@@ -108,8 +108,8 @@ void TXMLAttr::AppendReference(const TReferenceText& reference, TSingleCharacter
     if (ref.Retrieve()) {
       AppendExpansion(ref.Value, result);
     } else {
+      NoteIfUndeclared(ref);
       result += reference.written();
-      if (OwnerDocument != nullptr) OwnerDocument->KeptUndeclaredReferences = true;
     }
   });
 }

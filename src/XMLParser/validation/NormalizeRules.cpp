@@ -10,6 +10,7 @@
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/lexer/XMLParserError.h"
+#include "XMLParser/parser/XMLParser.h"
 #include "XMLParser/validation/NormalizeExpansion.h"
 
 namespace XMLParser {
@@ -403,10 +404,19 @@ bool TSingleCharacterReader::Append(const TReferenceText& reference, std::string
   return true;
 }
 
+void NoteIfUndeclared(const TCustomReference& ref) {
+  if (ref.GetDestType() != rdUndeclared || dynamic_cast<const TGEntityReference*>(&ref) == nullptr) return;
+  TXMLDocument* document = ref.OwnerDocument;
+  if (document == nullptr) return;
+  document->KeptUndeclaredReferences = true;
+  if (document->Parser != nullptr) document->Parser->NoteUndeclaredEntity(ref.Name);
+}
+
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result) {
   if (ref.Retrieve()) {
     AppendExpansion(ref.Value, result);
   } else {
+    NoteIfUndeclared(ref);
     result += reference.written();
   }
 }

@@ -209,6 +209,10 @@ class TSingleCharacterReader {
   std::optional<TContentFacts> OwnFacts;
   std::optional<TCharacterReferenceEncoder> Encoder;
 };
+// A general entity reference that names no declared entity, which is kept
+// as written: its document notes that it holds one (which validation then
+// reports), and the parser reading it is told (NoteUndeclaredEntity).
+void NoteIfUndeclared(const TCustomReference& ref);
 // Retrieves ref and appends its value, or the reference as written when it
 // does not resolve.
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result);

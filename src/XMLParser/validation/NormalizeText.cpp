@@ -1,7 +1,9 @@
 // Normalization of character data: text nodes, whose references may bring in
 // markup, and every other node whose value is character data.
 
+#include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "XMLParser/dom/CharacterData.h"
 #include "XMLParser/dom/Document.h"
@@ -47,6 +49,67 @@ bool DeclaresMarkup(const TGEntityReference& ref) {
   const TDocumentType* documentType = ref.OwnerDocument ? ref.OwnerDocument->getDocumentType() : nullptr;
   std::unordered_set<const TCustomEntityDecl*> seen;
   return documentType != nullptr && DeclaresMarkup(*documentType, ref.Name, seen, MaxEntityNesting);
+}
+
+// The end of the CDATA section, comment or processing instruction that
+// begins at the "<" at, npos when none begins there: no reference is read
+// inside them.
+std::size_t LiteralMarkupEnd(const std::string& value, std::size_t at) {
+  for (const auto& [open, close] :
+       {std::pair<const char*, const char*>{"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}}) {
+    if (value.compare(at, std::strlen(open), open) != 0) continue;
+    const std::size_t end = value.find(close, at + std::strlen(open));
+    return end == std::string::npos ? value.size() : end + std::strlen(close);
+  }
+  return std::string::npos;
+}
+
+// The value with each reference to a declared general entity (but a
+// predefined one) outside CDATA sections, comments and processing
+// instructions replaced by that entity's replacement text, treated alike,
+// into result. Each entity substituted counts as expanded while its text is
+// walked, which refuses cycles and charges the expansion limit.
+void Substitute(const TXMLNode& node, const TDocumentType& documentType, const std::string& value,
+                std::string& result) {
+  std::size_t copied = 0;
+  for (std::size_t at = value.find_first_of("&<"); at != std::string::npos;
+       at = value.find_first_of("&<", at)) {
+    if (value[at] == '<') {
+      const std::size_t end = LiteralMarkupEnd(value, at);
+      at = end == std::string::npos ? at + 1 : end;
+      continue;
+    }
+    const std::size_t end = value.find(';', at);
+    if (end == std::string::npos) break;
+    const std::string name = value.substr(at + 1, end - at - 1);
+    char character = 0;
+    const TGEntityDecl* decl = name.empty() || name[0] == '#' || PredefinedEntityCharacter(name, character)
+                                   ? nullptr
+                                   : documentType.GetGEntityDecl(name);
+    if (decl == nullptr || decl->Unparsed) {
+      ++at;
+      continue;
+    }
+    const TEntityScope scope(node, decl);
+    result.append(value, copied, at - copied);
+    Substitute(node, documentType, decl->Value, result);
+    copied = at = end + 1;
+  }
+  result.append(value, copied, std::string::npos);
+}
+
+// The replacement text of the entity ref names (which holds markup) as its
+// content is parsed from: with only the general entities in it replaced,
+// so that the parse expands character references and predefined entities
+// once ("&amp;amp;" gives "&amp;"), and reads no reference in a CDATA
+// section.
+std::string SubstitutedText(const TGEntityReference& ref) {
+  const TDocumentType& documentType = *ref.OwnerDocument->getDocumentType();
+  const TGEntityDecl* decl = documentType.GetGEntityDecl(ref.Name);
+  const TEntityScope scope(ref, decl);
+  std::string result;
+  Substitute(ref, documentType, decl->Value, result);
+  return result;
 }
 
 // The document that parsed entity values are read into; freed at the end of
@@ -97,24 +160,24 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
         if (singleCharacters.Append(reference, result)) return;
         UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
           RefuseUnparsedInCharacterData(ref);
-          if (!ref.Retrieve()) {
-            result += reference.written();
-            if (OwnerDocument != nullptr) OwnerDocument->KeptUndeclaredReferences = true;
-            return;
-          }
-          auto* general = HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
-          if (general != nullptr && !DeclaresMarkup(*general)) general = nullptr;
+          auto* general = dynamic_cast<TGEntityReference*>(&ref);
           auto* parent = general != nullptr ? dynamic_cast<TXMLElement*>(ParentNode) : nullptr;
-          if (parent == nullptr) {
-            AppendExpansion(ref.Value, result);
+          if (parent != nullptr && DeclaresMarkup(*general)) {
+            general->Value = SubstitutedText(*general);
+            TNormalizationScope::Charge(general->Value.size());
+            general->ParseReference(fragment.Document);
+            if (TXMLElement* content = fragment.Document->getDocumentElement())
+              parent->InsertElementContent(content);
+            if (fragment.Document->KeptUndeclaredReferences && OwnerDocument != nullptr)
+              OwnerDocument->KeptUndeclaredReferences = true;
             return;
           }
-          TNormalizationScope::Charge(ref.Value.size());
-          general->ParseReference(fragment.Document);
-          if (TXMLElement* content = fragment.Document->getDocumentElement())
-            parent->InsertElementContent(content);
-          if (fragment.Document->KeptUndeclaredReferences && OwnerDocument != nullptr)
-            OwnerDocument->KeptUndeclaredReferences = true;
+          if (ref.Retrieve()) {
+            AppendExpansion(ref.Value, result);
+          } else {
+            NoteIfUndeclared(ref);
+            result += reference.written();
+          }
         });
       },
       normalized, &singleCharacters);
