@@ -203,4 +203,42 @@ TEST(StandaloneTest, AttributesMustNotDependOnExternalDeclarations) {
       std::vector<std::string>{});
 }
 
+// Declarations, content-model groups and conditional sections begin and
+// end in one text; an external DTD may split them across parameter
+// entities, which is a validity error, in either mode.
+TEST(PENestingTest, MarkupSplitAcrossParameterEntitiesIsAFinding) {
+  const std::string dtd = XMLParserTest::TestFile("n.dtd");
+  const std::string group =
+      "[DTD]: A content-model group begins and ends in different parameter-entity texts.";
+  const std::string section =
+      "[DTD]: A conditional section begins and ends in different parameter-entity texts.";
+  struct TCase {
+    std::string Dtd;
+    std::vector<std::string> Messages;
+  };
+  const TCase cases[] = {
+      {"<!ENTITY % m '(a|b)'><!ELEMENT e %m;><!ELEMENT a EMPTY><!ELEMENT b EMPTY>", {}},
+      {"<!ENTITY % o '(a'><!ENTITY % c '|b)'><!ELEMENT e %o;%c;><!ELEMENT a EMPTY><!ELEMENT b EMPTY>",
+       {group}},
+      {"<!ENTITY % m 'a|b'><!ELEMENT e (%m;)><!ELEMENT a EMPTY><!ELEMENT b EMPTY>", {}},
+      {"<!ENTITY % m '#PCDATA|a)*'><!ELEMENT e (%m;><!ELEMENT a EMPTY>", {group}},
+      {"<!ENTITY % d 'e ANY>'><!ELEMENT %d;<!ELEMENT a EMPTY>",
+       {"[DTD]: The element declaration of \"e\" begins and ends in different parameter-entity texts."}},
+      {"<!ELEMENT e ANY><!ELEMENT a EMPTY><!ENTITY % a 'e x CDATA #IMPLIED>'><!ATTLIST %a;",
+       {"[DTD]: The attribute-list declaration of \"e\" begins and ends in different parameter-entity "
+        "texts."}},
+      {"<!ENTITY % s '<![INCLUDE['><!ELEMENT e ANY>%s;<!ELEMENT a EMPTY>]]>", {section}},
+      {"<!ENTITY % s '<![INCLUDE[<!ELEMENT a EMPTY>]]>'><!ELEMENT e ANY>%s;", {}},
+  };
+  for (const TCase& c : cases) {
+    XMLParserTest::WriteFile(dtd, c.Dtd);
+    for (const bool standard : {false, true}) {
+      TXMLParser parser(nullptr);
+      parser.StandardXML = standard;
+      EXPECT_EQ(ParseAndValidate("<!DOCTYPE e SYSTEM '" + dtd + "'><e><a/></e>", parser).Messages, c.Messages)
+          << c.Dtd << (standard ? " (StandardXML)" : "");
+    }
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dtd/ExternalNode.h"
@@ -85,6 +86,11 @@ class TDocumentType : public TExternalNode {
   TNodeList* heldNodes() const override { return ContentList.get(); }
 
   std::unique_ptr<TCountedNodeList> ContentList;
+  // Validity errors seen while the declarations were read (a declaration,
+  // a content-model group or a conditional section that begins and ends in
+  // different parameter-entity texts), each the message Validate reports
+  // about the document type.
+  std::vector<std::string> ReadFindings;
 
   // What normalizing this document's values has read so far, and what the
   // expansion of entities in them has cost; the expansion limit is measured

@@ -26,7 +26,7 @@ TInputBuffer* TEntityInputs::Push(const std::string& name, bool external, const 
   // The buffer keeps the stream until it is filled again, so a replacement
   // text longer than one block is read whole.
   buffer->InitOwned(std::make_unique<TStringStream>(text));
-  Levels.push_back(TLevel{name, external || ReadsReferencesEverywhere(), std::move(outer)});
+  Levels.push_back(TLevel{name, external || ReadsReferencesEverywhere(), std::move(outer), ++TextsOpened});
   return buffer;
 }
 

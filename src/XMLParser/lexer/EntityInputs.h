@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class TEntityInputs {
     return Levels.empty() ? ExternalBase : Levels.back().ReferencesEverywhere;
   }
   void SetExternalBase(bool external) { ExternalBase = external; }
+  // Which text reading stands in: 0 for the input itself, else a number that
+  // no other replacement text opened by these inputs had. Markup that must
+  // begin and end in one text compares it at both ends.
+  std::uint32_t CurrentText() const { return Levels.empty() ? 0 : Levels.back().Serial; }
 
   // Opens the text as the innermost input and returns its buffer. outer:
   // the place to go back to when it is closed.
@@ -55,6 +60,7 @@ class TEntityInputs {
     std::string Name;
     bool ReferencesEverywhere;
     TPlace Outer;
+    std::uint32_t Serial;
   };
 
   TInputBuffer* BufferAt(std::size_t depth);
@@ -63,6 +69,7 @@ class TEntityInputs {
   TBlockReuseListener* Listener;
   bool ExternalBase = false;
   std::vector<TLevel> Levels;
+  std::uint32_t TextsOpened = 0;
   // The buffers of levels 2 and deeper, by depth.
   std::vector<std::unique_ptr<TInputBuffer>> Deeper;
 };

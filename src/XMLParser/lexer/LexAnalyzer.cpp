@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dtd/DocumentType.h"
 #include "XMLParser/framework/ByteScan.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/DecodingStream.h"
@@ -85,6 +86,14 @@ std::string TLexAnalyzer::StartInput(TStream* stream) {
         encoding.Name, FileName);
   }
   return std::move(encoding.Name);
+}
+
+std::uint32_t TLexAnalyzer::CurrentText() const { return Entities->CurrentText(); }
+
+void TLexAnalyzer::NoteNesting(std::uint32_t opened, const std::string& finding) {
+  if (opened == CurrentText()) return;
+  TDocumentType* documentType = Document != nullptr ? Document->getDocumentType() : nullptr;
+  if (documentType != nullptr) documentType->ReadFindings.push_back(finding);
 }
 
 void TLexAnalyzer::PlaceError(EXMLParserError& error) const {

@@ -160,6 +160,12 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   void OpenParameterEntity(const std::string& name, bool required);
   // Closes the innermost replacement text.
   void CloseParameterEntity();
+  // The text the current token stands in (TEntityInputs::CurrentText).
+  std::uint32_t CurrentText() const;
+  // For markup that began in the text opened and must end in it: where the
+  // current token stands in another text, the finding goes to the document
+  // type's ReadFindings (a validity error, not a syntax error).
+  void NoteNesting(std::uint32_t opened, const std::string& finding);
 
   // Skips blanks, tabs, carriage returns and line feeds (counting these)
   // and returns the first other character.

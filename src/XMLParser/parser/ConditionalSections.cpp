@@ -13,15 +13,22 @@ namespace XMLParser {
 void TDTDParser::ParseConditionalSect() {
   if (!Entities->ReadsReferencesEverywhere())
     Error("Conditional sections are not allowed in the internal subset.");
+  const std::uint32_t opened = CurrentText();
   Match(tkSectionStart);
   const bool include = CurrentToken->Token == tkName && SameText(CurrentToken->LexemString(), "INCLUDE");
   if (!include && !(CurrentToken->Token == tkName && SameText(CurrentToken->LexemString(), "IGNORE")))
     MismatchError();
   Match(tkName);
   if (CurrentToken->Token != '[') MismatchError();
+  const char* const finding =
+      "[DTD]: A conditional section begins and ends in different parameter-entity texts.";
+  // Noted once per section, at its "[" or else at its "]]>".
+  const bool bracketElsewhere = opened != CurrentText();
+  NoteNesting(opened, finding);
   if (include) {
     Match('[');
     ParseDTDContent();
+    if (!bracketElsewhere) NoteNesting(opened, finding);
     Match(tkCDataEnd);
   } else {
     SkipIgnoredSection();

@@ -85,18 +85,21 @@ void TContentModelParser::ParseContentModel() {
     }
     return;
   }
+  const std::uint32_t opened = CurrentText();
   Match('(');
   if (CurrentToken->Token == tkPCData) {
-    ParseMixed();
+    ParseMixed(opened);
   } else {
     PushBackToken();
-    ParseCMExp();
+    // The token after "(" may have come from a parameter entity; the "("
+    // stands where it was read.
+    ParseCMExp(opened);
   }
 }
 
 // The "*" after ")" is optional and not recorded: the model's occurrence
 // stays "once". Other marks are left for the caller.
-void TContentModelParser::ParseMixed() {
+void TContentModelParser::ParseMixed(std::uint32_t opened) {
   Match(tkPCData);
   Emit(evGroupOpen, "#PCDATA");
   while (CurrentToken->Token == '|') {
@@ -105,6 +108,7 @@ void TContentModelParser::ParseMixed() {
     RMatch(tkName);
     Emit(evParticle, PreviousToken->LexemString(), std::string());
   }
+  NoteGroupNesting(opened);
   Match(')');
   Emit(evGroupClose, ")");
   if (CurrentToken->LexemString() == "*") Match('*');
@@ -122,7 +126,9 @@ void TContentModelParser::PushBackToken() {
 
 // A group uses one separator throughout: another one ends the loop and
 // fails the match of ")".
-void TContentModelParser::ParseCMExp() {
+void TContentModelParser::ParseCMExp() { ParseCMExp(CurrentText()); }
+
+void TContentModelParser::ParseCMExp(std::uint32_t opened) {
   if (++GroupDepth > MaxGroupDepth) {
     Error(Format("Content model groups nested deeper than %d levels.", MaxGroupDepth));
   }
@@ -138,9 +144,14 @@ void TContentModelParser::ParseCMExp() {
       ParseCMSeq();
     }
   }
+  NoteGroupNesting(opened);
   Match(')');
   Emit(evGroupClose, ParseOccurrence());
   --GroupDepth;
+}
+
+void TContentModelParser::NoteGroupNesting(std::uint32_t opened) {
+  NoteNesting(opened, "[DTD]: A content-model group begins and ends in different parameter-entity texts.");
 }
 
 // A particle may be empty: nothing is consumed then.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "XMLParser/lexer/AnalyzerState.h"
@@ -38,7 +39,12 @@ class TContentModelParser : public TLexAnalyzer {
   static constexpr int MaxGroupDepth = 1000;
 
  private:
-  void ParseMixed();
+  // opened: the text its "(" stands in.
+  void ParseCMExp(std::uint32_t opened);
+  void ParseMixed(std::uint32_t opened);
+  // A group whose ")" stands in another text than its "(" (opened) is a
+  // validity error of the document type.
+  void NoteGroupNesting(std::uint32_t opened);
   void PushBackToken();
   // LexAn's reading of one token, before entity boundaries are looked at.
   void CutToken();

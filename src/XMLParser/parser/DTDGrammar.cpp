@@ -11,12 +11,24 @@
 
 namespace XMLParser {
 
+namespace {
+
+std::string NestingFinding(const char* kind, const std::string& name) {
+  return Format("[DTD]: The %s declaration of \"%s\" begins and ends in different parameter-entity texts.",
+                kind, name);
+}
+
+}  // namespace
+
 void TDTDParser::ParseElDecl() {
+  const std::uint32_t opened = CurrentText();
   Match(tkElementDeclStart);
   RMatch(tkName);
-  Emit(evElementDecl, Matched());
+  const std::string name = Matched();
+  Emit(evElementDecl, name);
   ParseContentSpec();
   Emit(evElementDecl, std::string());
+  NoteNesting(opened, NestingFinding("element", name));
   Match(tkTagClose);
 }
 
@@ -26,10 +38,13 @@ void TDTDParser::ParseElDecl() {
 void TDTDParser::ParseContentSpec() { LendAnalyzerState<TContentModelParser>(*this); }
 
 void TDTDParser::ParseAttrDecl() {
+  const std::uint32_t opened = CurrentText();
   Match(tkAttlistDeclStart);
   RMatch(tkName);
-  Emit(evAttListDecl, Matched());
+  const std::string name = Matched();
+  Emit(evAttListDecl, name);
   while (Equal(CurrentToken->Token, tkName)) ParseAttDef();
+  NoteNesting(opened, NestingFinding("attribute-list", name));
   Match(tkTagClose);
   Emit(evAttListDeclEnd, std::string());
 }
@@ -100,23 +115,23 @@ void TDTDParser::ParseNotationType() {
 }
 
 void TDTDParser::ParseEntityDecl() {
+  const std::uint32_t opened = CurrentText();
   Match(tkEntityDeclStart);
-  ParseEntityName();
+  const std::string name = ParseEntityName();
   ParseEntityDef();
+  NoteNesting(opened, NestingFinding("entity", name));
   Match(tkTagClose);
   Emit(evEntityDeclEnd, std::string());
 }
 
 // The declaration is registered (or refused) before its value is read.
-void TDTDParser::ParseEntityName() {
-  if (CurrentToken->Token == '%') {
-    Match("%");
-    RMatch(tkName);
-    Emit(evEntityDecl, Matched(), "%");
-  } else {
-    RMatch(tkName);
-    Emit(evEntityDecl, Matched(), std::string());
-  }
+std::string TDTDParser::ParseEntityName() {
+  const bool parameter = CurrentToken->Token == '%';
+  if (parameter) Match("%");
+  RMatch(tkName);
+  const std::string name = Matched();
+  Emit(evEntityDecl, name, parameter ? "%" : std::string());
+  return name;
 }
 
 void TDTDParser::ParseEntityDef() {
@@ -137,10 +152,13 @@ void TDTDParser::ParseEntityDef() {
 }
 
 void TDTDParser::ParseNotation() {
+  const std::uint32_t opened = CurrentText();
   Match(tkNotationDeclStart);
   RMatch(tkName);
-  Emit(evNotationDecl, Matched());
+  const std::string name = Matched();
+  Emit(evNotationDecl, name);
   ParseExternalId();
+  NoteNesting(opened, NestingFinding("notation", name));
   Match(tkTagClose);
   Emit(evNotationDecl, std::string());
 }

@@ -57,7 +57,8 @@ class TDTDParser : public TLexAnalyzer {
   void ParseAttDef();
   void ParseAttType();
   void ParseDefaultDecl();
-  void ParseEntityName();
+  // Returns the entity's name.
+  std::string ParseEntityName();
   void ParseEntityDef();
   // The matched token's text, copied: token texts do not outlive a few
   // further tokens.

@@ -167,6 +167,7 @@ void TDocumentType::Validate() {
   UntilStopped([&] {
     ValidateRootName(*this, *root, context);
     ValidateExternalID(*this, context);
+    for (const std::string& finding : ReadFindings) context.Report(finding, this);
     ValidateUniqueElementDecls(*this, context);
     ValidateMixedNames(*this, context);
     ValidateEntities(*this, context);
