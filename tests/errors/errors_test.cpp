@@ -55,6 +55,19 @@ TEST(ErrorsList, CollectsInOrderAndListsInParallel) {
   EXPECT_EQ(StringsOf(nodes), (std::vector<std::string>{"first", "", "second"}));
 }
 
+TEST(ErrorsList, RangeForVisitsTheFindingsInOrder) {
+  TXMLNode node("n", 1, nullptr);
+  TErrorsList errors;
+  for (const TError* error : errors) ADD_FAILURE() << error->Message;
+  errors.AddError("m1", &node);
+  errors.AddError("m2", nullptr);
+  std::vector<const TError*> visited(errors.begin(), errors.end());
+  ASSERT_EQ(visited.size(), 2u);
+  EXPECT_EQ(visited[0], errors.Items(0));
+  EXPECT_EQ(visited[1]->Message, "m2");
+  EXPECT_EQ(visited[1]->Node, nullptr);
+}
+
 // The parser hands its list out as a plain pointer and keeps it.
 TEST(ErrorsList, ParserErrorsReadAsAnErrorsListPointer) {
   TXMLParser parser(nullptr);
