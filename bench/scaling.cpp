@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "XMLParser/parser/DTDParser.h"
+
 using namespace XMLParser;
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "XMLParser/parser/DTDParser.h"
 
 using namespace XMLParser;
 using namespace FuzzSupport;
