@@ -43,7 +43,7 @@ std::string TreeDigest(const TXMLDocument& document) {
     if (node->NodeType == TEXT_NODE) {
       while (!pending.empty() && pending.back().first->NodeType == TEXT_NODE &&
              pending.back().second == depth) {
-        value += ' ' + pending.back().first->Value;
+        value += pending.back().first->Value;
         pending.pop_back();
       }
       value = collapsed(value);

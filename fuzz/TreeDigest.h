@@ -9,12 +9,12 @@ namespace FuzzSupport {
 
 // One line per node, in document order, with the declarations of the
 // document type: depth, node type, name and value, exactly as held. Only in
-// texts do white space runs become one blank, trimmed at both ends, and
-// neighbouring text nodes count as one, joined by a blank: the indented
-// layout may put each on a line of its own, and the reader joins them again
-// with the line end between. The document's own attributes (the XML
-// declaration) come first. Comments have their white space collapsed too,
-// as reading one joins its lines.
+// texts do white space runs become one blank, trimmed at both ends (the
+// indented layout adds white space around an element's content), and
+// neighbouring text nodes count as one, as the reader joins what the writer
+// puts side by side. Comments have their white space collapsed too, as
+// reading one joins its lines. The document's own attributes (the XML
+// declaration) come first.
 std::string TreeDigest(const XMLParser::TXMLDocument& document);
 
 }  // namespace FuzzSupport

@@ -76,6 +76,8 @@ def cases(scratch):
         ("external entity FIFO", "validate", lambda: external(fifo)),
         ("external entity directory", "validate", lambda: external(scratch)),
         ("external entity 100 MB file", "validate", lambda: external(big)),
+        # Not a document's text but a file name: the tool is given the FIFO.
+        ("main file a FIFO", "check", fifo),
     ]
 
 
@@ -148,14 +150,16 @@ def main():
         print("| input | command | time (s) | peak memory (MB) | exit status | message |")
         print("|---|---|---|---|---|---|")
         for number, (name, command, make) in enumerate(cases(scratch)):
-            path = os.path.join(scratch, "input%02d.xml" % number)
-            with open(path, "w", encoding="latin-1") as out:
-                out.write(make())
+            path = make if isinstance(make, str) else os.path.join(scratch, "input%02d.xml" % number)
+            if path != make:
+                with open(path, "w", encoding="latin-1") as out:
+                    out.write(make())
             seconds, peak, status, message = launcher.run(command, path)
             message = message.replace(scratch, "$TMP").replace("|", "\\|")
             print("| %s | %s | %.2f | %.0f | %d | %s |" % (name, command, seconds, peak, status, message[:160]))
             sys.stdout.flush()
-            os.remove(path)
+            if path != make:
+                os.remove(path)
     finally:
         launcher.close()
         shutil.rmtree(scratch)
