@@ -2,8 +2,9 @@
 # Fails when a library file includes a header of a folder that its layer may
 # not reach. The layers, lowest first: framework, dom, writer and lexer (side
 # by side, neither includes the other), catalog, parser, dtd, validation,
-# package. A header includes only its own folder and the folders below it; a
-# .cpp file may also reach the few folders above it whose classes it needs.
+# xpath, package. A header includes only its own folder and the folders below
+# it; a .cpp file may also reach the few folders above it whose classes it
+# needs.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -18,7 +19,8 @@ catalog:    framework dom lexer
 parser:     framework dom lexer catalog
 dtd:        framework dom lexer catalog parser
 validation: framework dom lexer catalog parser dtd
-package:    framework dom writer lexer catalog parser dtd validation
+xpath:      framework dom dtd
+package:    framework dom writer lexer catalog parser dtd validation xpath
 "
 # folder:     the folders above it that only its .cpp files may include
 #   dom:    the document owns its document type; an attribute's type is declared there

@@ -47,3 +47,6 @@
 #include "XMLParser/validation/ContentModelAnalyzer.h"
 #include "XMLParser/writer/HandleStream.h"
 #include "XMLParser/writer/TextFormat.h"
+#include "XMLParser/xpath/XPathError.h"
+#include "XMLParser/xpath/XPathExpression.h"
+#include "XMLParser/xpath/XPathResult.h"

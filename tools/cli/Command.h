@@ -24,15 +24,17 @@ struct TArguments {
   bool NoCatalogs = false;            // --no-catalogs
   // The catalogs every document of the run uses (Catalogs.h); nil for none.
   std::shared_ptr<XMLParser::TXMLCatalog> CatalogSet;
+  std::vector<std::string> NamespaceBindings;  // --namespace PREFIX=URI, as typed
   std::vector<std::string> Files;
 };
 
 // The options beyond --standard that a command accepts.
 enum TOptions : unsigned {
   optNone = 0,
-  optOutput = 1,   // -o OUT
-  optMode = 2,     // --mode MODE
-  optCompact = 4,  // --compact
+  optOutput = 1,     // -o OUT
+  optMode = 2,       // --mode MODE
+  optCompact = 4,    // --compact
+  optNamespace = 8,  // --namespace PREFIX=URI
 };
 
 // A command of the tool. Each command lives in a file of its own and

@@ -61,6 +61,9 @@ void PrintUsage(std::FILE* out) {
                "  --compact    write: no indentation and no line ends inside the document element,\n"
                "               so the text is written exactly as held; lines end with LF\n"
                "  -o OUT       write: write to the file OUT instead of standard output (-o -)\n"
+               "  --namespace PREFIX=URI\n"
+               "               select: bind PREFIX in EXPR (else the prefixes declared on the\n"
+               "               document element hold)\n"
                "  --           the arguments after it are FILEs, even when they start with -\n"
                "  --help, -h   show this text (also after a command)\n"
                "  --version    show the version\n"
@@ -124,6 +127,9 @@ std::string ReadArguments(const TCommand& command, int argc, char** argv, TArgum
       arguments.Output = argv[i];
     } else if (argument == "--compact" && (command.Options & optCompact)) {
       arguments.Compact = true;
+    } else if (argument == "--namespace" && (command.Options & optNamespace)) {
+      if (++i == argc) return "option --namespace needs PREFIX=URI";
+      arguments.NamespaceBindings.push_back(argv[i]);
     } else if (argument == "--mode" && (command.Options & optMode)) {
       if (++i == argc) return "option --mode needs a mode";
       arguments.Mode = argv[i];

@@ -142,6 +142,14 @@ class TXMLNode : public TObject {
   // every other node.
   virtual TNodeList* heldNodes() const { return nullptr; }
 
+  // The nodes that the XPath 1.0 expression selects with this node as the
+  // context node, in document order: the tree's own nodes, not copies.
+  // Raises EXPathError for a faulty expression or one whose value is no
+  // node-set. Defined with XPath (xpath/).
+  std::vector<TXMLNode*> selectNodes(const std::string& expression);
+  // The first of them, or nil.
+  TXMLNode* selectSingleNode(const std::string& expression);
+
   TNodeName Name;
   std::string Value;
   TXMLNode* ParentNode = nullptr;
