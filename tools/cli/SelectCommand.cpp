@@ -78,7 +78,8 @@ bool PrintValue(const TXPathResult& result) {
 int RunSelect(const TArguments& arguments) {
   if (arguments.Files.size() < 2) return UsageError("select needs an EXPR and a FILE");
   TXPathNamespaces namespaces;
-  if (!ReadNamespaces(arguments.NamespaceBindings, namespaces)) return UsageError("--namespace needs PREFIX=URI");
+  if (!ReadNamespaces(arguments.NamespaceBindings, namespaces))
+    return UsageError("--namespace needs PREFIX=URI");
   TXPathExpression expression = TXPathExpression::Compile("0");
   try {
     expression = TXPathExpression::Compile(arguments.Files.front());

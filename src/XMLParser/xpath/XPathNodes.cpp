@@ -199,11 +199,12 @@ std::string_view LookupNamespace(const TXMLNode* element, std::string_view prefi
     const auto* scopeElement = dynamic_cast<const TXMLElement*>(scope);
     if (scopeElement == nullptr) continue;
     std::string_view uri;
-    const bool bound = ForEachOwnBinding(*scopeElement, [&](std::string_view declared, std::string_view value) {
-      if (declared != prefix) return false;
-      uri = value;
-      return true;
-    });
+    const bool bound =
+        ForEachOwnBinding(*scopeElement, [&](std::string_view declared, std::string_view value) {
+          if (declared != prefix) return false;
+          uri = value;
+          return true;
+        });
     if (bound) return uri;
   }
   found = false;
