@@ -100,6 +100,32 @@ def record_document(rng, size, with_dtd):
     return "".join(parts)
 
 
+# The records in two namespaces: declarations on the root, a prefix on every
+# element and on the address's attributes.
+NS_RECORD_ROOT = '<r:records xmlns:r="urn:example:records" xmlns:a="urn:example:address">\n'
+NS_RECORD_NAMES = [("<record ", "<r:record "), ("</record>", "</r:record>"), ("<name>", "<r:name>"),
+                   ("</name>", "</r:name>"), ("<email>", "<r:email>"), ("</email>", "</r:email>"),
+                   ('<address city="', '<a:address a:city="'), ('" zip="', '" a:zip="'),
+                   ("</address>", "</a:address>"), ("<note>", "<r:note>"), ("</note>", "</r:note>")]
+
+
+def ns_record_document(rng, size):
+    head = '<?xml version="1.0"?>\n' + NS_RECORD_ROOT
+    tail = "</r:records>\n"
+    parts = [head]
+    length = len(head) + len(tail)
+    index = 0
+    while length < size:
+        text = record(rng, index, False)
+        for plain, prefixed in NS_RECORD_NAMES:
+            text = text.replace(plain, prefixed)
+        parts.append(text)
+        length += len(text)
+        index += 1
+    parts.append(tail)
+    return "".join(parts)
+
+
 # ---- attribute-heavy, text-heavy, nested -----------------------------------
 
 def attribute_document(rng, size):
@@ -248,6 +274,11 @@ def main():
     emit("dtd-decls.xml", DECLARATIONS_DOC, "dtd dtd-decls.dtd")
     for place in ("text", "attribute", "entity", "separated"):
         emit("refs-%s.xml" % place, references_document(args.references, place), "parse")
+
+    # Its own generator, so the inputs above stay as they were.
+    ns_rng = random.Random(args.seed + 1)
+    for mib in sizes:
+        emit("ns-record-%dMB.xml" % mib, ns_record_document(ns_rng, mib * MIB), "parse,write")
 
     write(args.out, "manifest.txt", "\n".join(manifest) + "\n")
 

@@ -39,8 +39,9 @@ FAILED=0
 printf '%-10s %-22s %8s %8s\n' task input "Ir/B" ceiling
 while read -r task input ceiling _; do
   case "$task" in '' | '#'*) continue ;; esac
-  base="$(instructions "$task" "$DATA/empty.xml")"
-  total="$(instructions "$task" "$DATA/$input")"
+  # A task of the form command,--option runs the command with the option.
+  base="$(instructions ${task//,/ } "$DATA/empty.xml")"
+  total="$(instructions ${task//,/ } "$DATA/$input")"
   bytes="$(stat -c %s "$DATA/$input")"
   perByte="$(awk -v t="$total" -v b="$base" -v n="$bytes" 'BEGIN { printf "%.1f", (t - b) / n }')"
   verdict=""

@@ -31,6 +31,7 @@ void TNamespaceChecks::Start(const TDocumentType* documentType) {
   Bindings.clear();
   Marks.clear();
   Defaults.clear();
+  Colons.fill(TColon());
   if (documentType == nullptr) return;
   for (const TXMLNode* node = documentType->ContentList->getFirst(); node != nullptr; node = node->NextNode) {
     const auto* list =
@@ -46,23 +47,37 @@ void TNamespaceChecks::Start(const TDocumentType* documentType) {
   }
 }
 
+// One pass over the attributes declares and collects the prefixed ones,
+// which are resolved once every declaration of the tag is known.
 void TNamespaceChecks::Enter(const TXMLElement& element) {
   Marks.push_back(Bindings.size());
-  const TXMLNode* first = element.Nodes->getFirst();
-  for (const TXMLNode* node = first; node != nullptr; node = node->NextNode) {
-    std::string_view prefix;
-    if (node->NodeType == ATTRIBUTE_NODE && IsNamespaceDeclaration(node->Name, prefix)) {
-      CheckQName(node->Name);
-      Declare(prefix, node->Value);
+  Prefixed.clear();
+  for (const TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType != ATTRIBUTE_NODE) continue;
+    const std::string& name = node->Name;
+    const std::size_t colon = CachedColonOf(node->Name);
+    if (name[0] == 'x' && IsDeclarationName(name, colon)) {
+      Declare(colon == std::string::npos ? std::string_view() : std::string_view(name).substr(colon + 1),
+              node->Value);
+    } else if (colon != std::string::npos) {
+      Prefixed.push_back({std::string_view(), std::string_view(name).substr(colon + 1), &name});
     }
   }
   if (!Defaults.empty()) DeclareDefaults(element);
   const std::string& name = element.Name;
-  CheckQName(name);
-  const std::string_view prefix = QNamePrefix(name);
-  if (prefix == "xmlns") Fault(Format("Element \"%s\" has the prefix \"xmlns\".", name));
-  if (!prefix.empty()) Resolve(prefix);
-  CheckAttributes(element);
+  const std::size_t colon = CachedColonOf(element.Name);
+  if (colon != std::string::npos) {
+    const std::string_view prefix = std::string_view(name).substr(0, colon);
+    if (prefix == "xmlns") Fault(Format("Element \"%s\" has the prefix \"xmlns\".", name));
+    Resolve(prefix);
+  }
+  for (TExpanded& attribute : Prefixed) {
+    const std::string_view prefix =
+        std::string_view(*attribute.Name).substr(0, attribute.Name->size() - attribute.Local.size() - 1);
+    if (prefix == "xmlns") Fault(Format("Attribute \"%s\" has the prefix \"xmlns\".", *attribute.Name));
+    attribute.URI = Resolve(prefix);
+  }
+  if (Prefixed.size() > 1) CheckUniqueExpandedNames();
 }
 
 void TNamespaceChecks::Declare(std::string_view prefix, std::string_view uri) {
@@ -92,38 +107,46 @@ void TNamespaceChecks::DeclareDefaults(const TXMLElement& element) {
   }
 }
 
+// xml may be declared only as itself, so the declarations are searched first.
 std::string_view TNamespaceChecks::Resolve(std::string_view prefix) const {
-  if (prefix == "xml") return XMLNamespaceURI;
   for (auto binding = Bindings.rbegin(); binding != Bindings.rend(); ++binding) {
     if (binding->Prefix == prefix) return binding->URI;
   }
+  if (prefix == "xml") return XMLNamespaceURI;
   Fault(Format("Namespace prefix \"%s\" is not declared.", std::string(prefix)));
 }
 
-// At most one colon, neither first nor last, and a name after it.
-void TNamespaceChecks::CheckQName(std::string_view name) const {
-  const std::size_t colon = name.find(':');
-  if (colon == std::string_view::npos) return;
-  const bool qualified = colon != 0 && colon + 1 < name.size() &&
-                         name.find(':', colon + 1) == std::string_view::npos &&
-                         isNameStartChar(static_cast<unsigned char>(name[colon + 1]));
-  if (!qualified) Fault(Format("The name \"%s\" is not a qualified name.", std::string(name)));
+// At most one colon, neither first nor last, and a name after it; names
+// are short, so a loop beats a call of memchr.
+std::size_t TNamespaceChecks::ColonOf(const std::string& name) const {
+  const char* text = name.data();
+  const std::size_t size = name.size();
+  std::size_t colon = std::string::npos;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] != ':') continue;
+    if (colon != std::string::npos) NotQualified(name);
+    colon = i;
+  }
+  if (colon != std::string::npos &&
+      (colon == 0 || colon + 1 == size || !isNameStartChar(static_cast<unsigned char>(text[colon + 1]))))
+    NotQualified(name);
+  return colon;
 }
 
-void TNamespaceChecks::CheckAttributes(const TXMLElement& element) {
-  Prefixed.clear();
-  for (const TXMLNode* node = element.Nodes->getFirst(); node != nullptr; node = node->NextNode) {
-    if (node->NodeType != ATTRIBUTE_NODE) continue;
-    const std::string& name = node->Name;
-    std::string_view declared;
-    if (IsNamespaceDeclaration(name, declared)) continue;
-    CheckQName(name);
-    const std::string_view prefix = QNamePrefix(name);
-    if (prefix.empty()) continue;
-    if (prefix == "xmlns") Fault(Format("Attribute \"%s\" has the prefix \"xmlns\".", name));
-    Prefixed.push_back({Resolve(prefix), QNameLocalPart(name), &name});
-  }
-  if (Prefixed.size() > 1) CheckUniqueExpandedNames();
+std::size_t TNamespaceChecks::RememberColonOf(const TNodeName& name) {
+  TColon& entry = Colons[(reinterpret_cast<std::uintptr_t>(name.data()) >> 4) % Colons.size()];
+  entry.Colon = ColonOf(name);
+  entry.Text.share(name);
+  entry.Key = name.empty() ? nullptr : name.data();
+  return entry.Colon;
+}
+
+bool TNamespaceChecks::IsDeclarationName(const std::string& name, std::size_t colon) {
+  return colon == std::string::npos ? name == "xmlns" : colon == 5 && name.compare(0, 5, "xmlns") == 0;
+}
+
+void TNamespaceChecks::NotQualified(const std::string& name) const {
+  Fault(Format("The name \"%s\" is not a qualified name.", name));
 }
 
 // Unprefixed attributes are in no namespace, and XML keeps their names

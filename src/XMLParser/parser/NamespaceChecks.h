@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "XMLParser/dom/NodeName.h"
 
 namespace XMLParser {
 
@@ -53,8 +57,18 @@ class TNamespaceChecks {
   void DeclareDefaults(const TXMLElement& element);
   // The URI of prefix in scope; raises when it is not declared.
   std::string_view Resolve(std::string_view prefix) const;
-  void CheckQName(std::string_view name) const;
-  void CheckAttributes(const TXMLElement& element);
+  // Where name's colon stands (npos: none); raises for a name that is no
+  // qualified name.
+  std::size_t ColonOf(const std::string& name) const;
+  // The same, remembered for the names of a text shared by many nodes.
+  std::size_t CachedColonOf(const TNodeName& name) {
+    const char* text = name.data();
+    const TColon& entry = Colons[(reinterpret_cast<std::uintptr_t>(text) >> 4) % Colons.size()];
+    return entry.Key == text ? entry.Colon : RememberColonOf(name);
+  }
+  std::size_t RememberColonOf(const TNodeName& name);
+  static bool IsDeclarationName(const std::string& name, std::size_t colon);
+  [[noreturn]] void NotQualified(const std::string& name) const;
   void CheckUniqueExpandedNames();
   [[noreturn]] void Fault(const std::string& message) const;
 
@@ -66,6 +80,14 @@ class TNamespaceChecks {
   // document.
   std::unordered_map<std::string, std::vector<TBinding>> Defaults;
   std::vector<TExpanded> Prefixed;
+  // The colons of recent name texts, by the text's address; each entry
+  // holds its text, so no other text can come to stand at that address.
+  struct TColon {
+    const char* Key = nullptr;
+    TNodeName Text;
+    std::size_t Colon = 0;
+  };
+  std::array<TColon, 64> Colons;
 };
 
 }  // namespace XMLParser
