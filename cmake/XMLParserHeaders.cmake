@@ -11,7 +11,8 @@
 # umbrella header (or from a public header whose class needs it); a helper
 # that only .cpp files include stays internal by itself. Keep public headers
 # free of internal ones: a public header that includes a helper makes the
-# helper public too (scripts/check-public-headers.sh lists the public set).
+# helper public too. scripts/check-install.sh checks that the installed
+# headers compile on their own and that known helpers are not among them.
 
 # Sets out to the public headers, as paths below root ("XMLParser/dom/Element.h").
 function(xmlparser_public_headers root umbrella out)
@@ -26,10 +27,21 @@ function(xmlparser_public_headers root umbrella out)
       message(FATAL_ERROR "${header}, included by a public header, does not exist")
     endif()
     list(APPEND found "${header}")
-    file(STRINGS "${root}/${header}" includes REGEX "^#include \"XMLParser/[^\"]+\"")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^#include \"(XMLParser/[^\"]+)\".*" "\\1" included "${line}")
-      list(APPEND pending "${included}")
+    # An include right under "#if __has_include(...)" is optional: it
+    # makes no header public (see Internals.h).
+    file(STRINGS "${root}/${header}" lines REGEX "^#(include \"XMLParser/[^\"]+\"|if )")
+    set(optional FALSE)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^#if __has_include")
+        set(optional TRUE)
+      elseif(line MATCHES "^#include \"(XMLParser/[^\"]+)\"")
+        if(NOT optional)
+          list(APPEND pending "${CMAKE_MATCH_1}")
+        endif()
+        set(optional FALSE)
+      else()
+        set(optional FALSE)
+      endif()
     endforeach()
   endwhile()
   list(SORT found)

@@ -50,3 +50,9 @@
 #include "XMLParser/xpath/XPathError.h"
 #include "XMLParser/xpath/XPathExpression.h"
 #include "XMLParser/xpath/XPathResult.h"
+
+// Built against the source tree, the umbrella header also gives the
+// internal classes (Internals.h); an installed library has none.
+#if __has_include("XMLParser/Internals.h")
+#include "XMLParser/Internals.h"
+#endif
