@@ -1,6 +1,7 @@
-// The two patterns the thread contract calls safe: different documents
-// parsed, validated and written in different threads, and one document,
-// declarations included, read from several threads at once. CI runs these
+// The patterns the thread contract calls safe: different documents parsed,
+// validated and written in different threads, one document, declarations
+// included, read from several threads at once, and parsers in several
+// threads sharing one catalog set, whose files the first look-up reads. CI runs these
 // under ThreadSanitizer; elsewhere they check that the threads agree with
 // a run on one thread. Findings are compared on the main thread only.
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/TestFiles.h"
 
 using namespace XMLParser;
 
@@ -117,4 +120,27 @@ TEST(ThreadContract, OneDocumentReadFromSeveralThreads) {
   const std::string expected = readWithoutChanging(*document);
   const std::vector<std::string> results = runInThreads([&](int) { return readWithoutChanging(*document); });
   EXPECT_EQ(results, std::vector<std::string>(ThreadCount, expected));
+}
+
+TEST(ThreadContract, ParsersInThreadsShareOneCatalogSet) {
+  const std::string dir = XMLParserTest::TestDir();
+  XMLParserTest::WriteFile(dir + "/r.dtd", "<!ELEMENT r EMPTY>\n");
+  XMLParserTest::WriteFile(dir + "/catalog.xml",
+                           "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                           "<nextCatalog catalog=\"next.xml\"/>\n</catalog>\n");
+  XMLParserTest::WriteFile(dir + "/next.xml",
+                           "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                           "<public publicId=\"-//T//DTD R//EN\" uri=\"r.dtd\"/>\n</catalog>\n");
+  const auto catalogs = std::make_shared<TXMLCatalog>(std::vector<std::string>{dir + "/catalog.xml"});
+  const std::vector<std::string> results = runInThreads([&](int) {
+    TXMLParser parser(nullptr);
+    parser.ValidateDocument = true;
+    parser.SetCatalogSet(catalogs);
+    TStringStream input("<!DOCTYPE r PUBLIC \"-//T//DTD R//EN\" \"http://example.org/r.dtd\"><r/>");
+    TXMLDocument* parsed = nullptr;
+    const bool valid = parser.Parse(&input, parsed);
+    delete parsed;
+    return std::string(valid ? "valid" : "invalid");
+  });
+  EXPECT_EQ(results, std::vector<std::string>(ThreadCount, "valid"));
 }
