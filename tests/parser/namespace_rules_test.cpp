@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ParseText.h"
 #include "support/TreeDump.h"
 
 using namespace XMLParser;
@@ -118,4 +119,29 @@ TEST(NamespaceRules, EntityContentIsCheckedWhereItsReferenceStands) {
   // The replacement text's prefix is declared around the reference.
   const std::string result = Read("<!DOCTYPE r [<!ENTITY e '<p:c/>'>]><r xmlns:p='urn:p'>&e;</r>");
   EXPECT_EQ(result.rfind("DOCUMENT_NODE", 0), 0u) << result;
+  EXPECT_EQ(Read("<!DOCTYPE r [<!ENTITY e '<p:c/>'>]>\n<r>\n<s xmlns:p='urn:p'/>&e;</r>"),
+            "3: Namespace prefix \"p\" is not declared.");
+  EXPECT_EQ(Read("<!DOCTYPE r [<!ENTITY e '<c a:x=\"1\" b:x=\"2\"/>'>]>"
+                 "<r xmlns:a='urn:1' xmlns:b='urn:1'>&e;</r>"),
+            "1: Attributes \"a:x\" and \"b:x\" have the same local name and namespace.");
+}
+
+TEST(NamespaceRules, ValidationFindsColonsInValuesThatNameThings) {
+  const std::string text =
+      "<!DOCTYPE r [<!ELEMENT r (r*)><!ATTLIST r id ID #IMPLIED ref IDREF #IMPLIED note CDATA #IMPLIED>]>"
+      "<r ref='a:b' note='c:d'><r id='a:b'/></r>";
+  TXMLParser parser(nullptr);
+  parser.ValidateDocument = true;
+  EXPECT_TRUE(XMLParserTest::ParseOwned(parser, text) != nullptr);
+  EXPECT_EQ(parser.Errors->Count(), 0);  // XML 1.0 alone allows the colons
+  parser.Namespaces = true;
+  XMLParserTest::ParseOwned(parser, text);
+  TStringList messages;
+  parser.Errors->CreateMessagesList(&messages);
+  ASSERT_EQ(messages.Count(), 2);
+  EXPECT_EQ(
+      messages[0],
+      "[Element: \"r\" Attribute: \"ref\" Value: \"a:b\"]: A value that names an ID, an entity or a notation "
+      "holds a colon.");
+  EXPECT_EQ(messages[1].rfind("[Element: \"r\" Attribute: \"id\" Value: \"a:b\"]: A value", 0), 0u);
 }

@@ -12,6 +12,7 @@
 #include "XMLParser/dtd/AttListDecl.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/EntityDecl.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/lexer/AnalyzerState.h"
 #include "XMLParser/lexer/XMLParserError.h"
@@ -32,8 +33,15 @@ void TNamespaceChecks::Start(const TDocumentType* documentType) {
   Marks.clear();
   Defaults.clear();
   Colons.fill(TColon());
+  MarkupEntities = false;
   if (documentType == nullptr) return;
   for (const TXMLNode* node = documentType->ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+    if (const auto* entity =
+            node->NodeType == ENTITY_NODE ? dynamic_cast<const TGEntityDecl*>(node) : nullptr) {
+      const bool markup =
+          entity->IsInternal() ? entity->Value.find('<') != std::string::npos : !entity->IsUnparsed();
+      MarkupEntities = MarkupEntities || markup;
+    }
     const auto* list =
         node->NodeType == ATT_LIST_DECL_NODE ? dynamic_cast<const TAttListDecl*>(node) : nullptr;
     if (list == nullptr) continue;
@@ -169,6 +177,29 @@ void TNamespaceChecks::CheckUniqueExpandedNames() {
   });
   const auto repeated = std::adjacent_find(Prefixed.begin(), Prefixed.end(), same);
   if (repeated != Prefixed.end()) fault(*repeated, *(repeated + 1));
+}
+
+// The same walk as the parse's, over the finished tree, with a stack of the
+// elements whose children are being walked.
+void TNamespaceChecks::CheckTree(const TXMLElement& root) {
+  Bindings.clear();
+  Marks.clear();
+  Enter(root);
+  std::vector<const TXMLNode*> next{root.Nodes->getFirst()};
+  while (!next.empty()) {
+    const TXMLNode* node = next.back();
+    while (node != nullptr && node->NodeType != ELEMENT_NODE) node = node->NextNode;
+    const auto* element = node != nullptr ? dynamic_cast<const TXMLElement*>(node) : nullptr;
+    if (node == nullptr) {
+      next.pop_back();
+      Leave();
+      continue;
+    }
+    next.back() = node->NextNode;
+    if (element == nullptr) continue;
+    Enter(*element);
+    next.push_back(element->Nodes->getFirst());
+  }
 }
 
 void TNamespaceChecks::CheckColonFree(const char* kind, std::string_view name) const {

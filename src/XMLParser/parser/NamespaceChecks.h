@@ -36,6 +36,13 @@ class TNamespaceChecks {
     Bindings.resize(Marks.back());
     Marks.pop_back();
   }
+  // Whether the DTD declares a general entity that may hold markup (an
+  // internal one whose value holds "<", or an external parsed one): its
+  // elements join the tree where the references stand, unchecked.
+  bool EntitiesMayHoldMarkup() const { return MarkupEntities; }
+  // Checks every element of the tree below root, the way each start tag is
+  // checked, for the elements that entity references put there.
+  void CheckTree(const TXMLElement& root);
   // Entity, notation and processing-instruction names hold no colon.
   void CheckColonFree(const char* kind, std::string_view name) const;
   // The names the document type declares.
@@ -80,6 +87,7 @@ class TNamespaceChecks {
   // document.
   std::unordered_map<std::string, std::vector<TBinding>> Defaults;
   std::vector<TExpanded> Prefixed;
+  bool MarkupEntities = false;
   // The colons of recent name texts, by the text's address; each entry
   // holds its text, so no other text can come to stand at that address.
   struct TColon {

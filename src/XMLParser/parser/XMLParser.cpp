@@ -132,6 +132,8 @@ void TXMLParser::ParseDocument() {
   ParseProlog();
   if (CheckingNamespaces) NamespaceChecks.Start(Document->getDocumentType());
   ParseElement();
+  if (CheckingNamespaces && NamespaceChecks.EntitiesMayHoldMarkup())
+    NamespaceChecks.CheckTree(*Document->getDocumentElement());
   ParseMisc();
   // Nothing but comments, processing instructions and white space may
   // follow the document element.

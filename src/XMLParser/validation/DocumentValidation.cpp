@@ -19,6 +19,7 @@
 #include "XMLParser/validation/BoundTree.h"
 #include "XMLParser/validation/ElementValidation.h"
 #include "XMLParser/validation/IDAttributes.h"
+#include "XMLParser/validation/NamespaceValidity.h"
 #include "XMLParser/validation/ValidationContext.h"
 
 namespace XMLParser {
@@ -152,7 +153,10 @@ bool TXMLParser::Validate(TXMLDocument*& doc) {
   Errors->Clear();
   if (!ValidatePrologue(*doc, *Errors)) return false;
   doc->getDocumentType()->Validate();
-  if (TXMLElement* root = doc->getDocumentElement()) ValidateDocumentElement(*doc, *root);
+  if (TXMLElement* root = doc->getDocumentElement()) {
+    ValidateDocumentElement(*doc, *root);
+    if (Namespaces) ValidateNamespaceValues(*root);
+  }
   return Errors->Count() == 0;
 }
 
