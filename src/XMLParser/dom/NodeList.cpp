@@ -2,6 +2,7 @@
 
 #include "XMLParser/dom/DOMException.h"
 #include "XMLParser/dom/Document.h"
+#include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/SubtreeDocument.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -47,8 +48,10 @@ void refuseOwnDescendant(const TXMLNode* node, const TNodeList& list, const char
 
 // A document is the root of its tree: linked into a list, it would be
 // destroyed with that list while it still owns (and is named by) its nodes.
+// Documents are made with their node type, which spares the cast for the
+// nodes of every other type.
 void refuseDocument(const TXMLNode* node, const char* operation) {
-  if (dynamic_cast<const TXMLDocument*>(node) != nullptr) {
+  if (node->NodeType == DOCUMENT_NODE && dynamic_cast<const TXMLDocument*>(node) != nullptr) {
     throw EDOMException(HIERARCHY_REQUEST_ERR,
                         Format("TNodeList.%s: a document cannot be linked into a list", operation));
   }

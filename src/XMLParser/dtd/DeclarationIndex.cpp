@@ -1,5 +1,7 @@
 #include "XMLParser/dtd/DeclarationIndex.h"
 
+#include <typeinfo>
+
 #include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
@@ -21,23 +23,29 @@ TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
   }
   if (!Mapped) return scan(type, name);
   TXMLNode* node = lookup(type, name);
-  if (node != nullptr && (typeOf(*node) != type || !SameText(node->Name, name))) return scan(type, name);
+  // A node's class, and so the kind of an entity, never changes.
+  if (node != nullptr && (node->NodeType != (type & 0x7F) || !SameText(node->Name, name)))
+    return scan(type, name);
   return node;
 }
 
+// The entity classes are told by their type alone; a cast answers for
+// classes derived from them.
 std::uint8_t TDeclarationIndex::typeOf(const TXMLNode& node) {
-  if (node.NodeType == ENTITY_NODE && dynamic_cast<const TPEntityDecl*>(&node) != nullptr)
-    return ParameterEntityType;
-  return node.NodeType;
+  if (node.NodeType != ENTITY_NODE) return node.NodeType;
+  const std::type_info& type = typeid(node);
+  if (type == typeid(TPEntityDecl)) return ParameterEntityType;
+  if (type == typeid(TGEntityDecl)) return ENTITY_NODE;
+  return dynamic_cast<const TPEntityDecl*>(&node) != nullptr ? ParameterEntityType : ENTITY_NODE;
 }
 
 TXMLNode* TDeclarationIndex::scan(std::uint8_t type, const std::string& name) const {
   if (!isEntityType(type)) return List->getChild(name, type);
   TXMLNode* folded = nullptr;
   for (TXMLNode* node = List->getFirst(); node != nullptr; node = node->NextNode) {
-    if (node->NodeType != ENTITY_NODE || typeOf(*node) != type) continue;
+    if (node->NodeType != ENTITY_NODE || !SameText(node->Name, name) || typeOf(*node) != type) continue;
     if (node->Name == name) return node;
-    if (folded == nullptr && SameText(node->Name, name)) folded = node;
+    if (folded == nullptr) folded = node;
   }
   return folded;
 }

@@ -33,18 +33,21 @@ void TCustomEntityDecl::SetValue(const std::string& value) {
 
 namespace {
 
-// XML reads every CR LF pair and every lone CR as one LF.
-std::string WithLineFeeds(const std::string& contents) {
-  std::string text;
-  text.reserve(contents.size());
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    if (contents[i] != '\r') {
-      text += contents[i];
-    } else if (i + 1 == contents.size() || contents[i + 1] != '\n') {
-      text += '\n';
+// XML reads every CR LF pair and every lone CR as one LF. Most files hold
+// none, and are taken as they are.
+std::string WithLineFeeds(std::string contents) {
+  std::size_t at = contents.find('\r');
+  if (at == std::string::npos) return contents;
+  std::size_t out = at;
+  for (; at < contents.size(); ++at) {
+    if (contents[at] != '\r') {
+      contents[out++] = contents[at];
+    } else if (at + 1 == contents.size() || contents[at + 1] != '\n') {
+      contents[out++] = '\n';
     }
   }
-  return text;
+  contents.resize(out);
+  return contents;
 }
 
 }  // namespace

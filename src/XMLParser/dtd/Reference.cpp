@@ -1,7 +1,10 @@
 #include "XMLParser/dtd/Reference.h"
 
+#include <typeinfo>
+
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Names.h"
+#include "XMLParser/dom/NodeCast.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/DeclCodes.h"
@@ -24,14 +27,20 @@ TCustomEntityDecl* DeclaredEntity(const TXMLDocument* document, const std::strin
   return documentType->GetGEntityDecl(name);
 }
 
+// The library's own classes are told by their type alone; a cast answers
+// for classes derived from them.
 bool IsParameterReference(const TCustomReference& ref) {
+  const std::type_info& type = typeid(ref);
+  if (type == typeid(TPEntityReference)) return true;
+  if (type == typeid(TGEntityReference) || type == typeid(TCharReference)) return false;
   return dynamic_cast<const TPEntityReference*>(&ref) != nullptr;
 }
 
 char DestinationOf(const TCustomEntityDecl* decl) {
   if (decl == nullptr) return rdUndeclared;
-  if (dynamic_cast<const TPEntityDecl*>(decl) != nullptr) return rdParameterEntity;
-  const auto* general = dynamic_cast<const TGEntityDecl*>(decl);
+  if (typeid(*decl) != typeid(TGEntityDecl) && NodeAs<const TPEntityDecl>(decl) != nullptr)
+    return rdParameterEntity;
+  const auto* general = NodeAs<const TGEntityDecl>(decl);
   if (general == nullptr) return 0;
   if (general->Unparsed) return rdUnparsedEntity;
   return general->Internal ? rdInternalEntity : rdExternalEntity;

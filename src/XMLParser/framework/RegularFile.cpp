@@ -29,12 +29,17 @@ class TDescriptor {
   int Fd;
 };
 
-// Reads up to limit bytes; false on a read error.
-bool ReadUpTo(int fd, std::uint64_t limit, std::string& text) {
+// Reads up to limit bytes; false on a read error. The first read asks for
+// the expected size and one byte more, so that a file of that size is read
+// at once into text sized for it (each read's room is zero-filled first);
+// reads after it ask for more and more, up to a chunk.
+bool ReadUpTo(int fd, std::uint64_t limit, std::size_t expected, std::string& text) {
   constexpr std::size_t Chunk = 64 * 1024;
+  std::size_t room = expected + 1;
   while (text.size() < limit) {
     const std::size_t used = text.size();
-    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, limit - used));
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(room, limit - used));
+    room = std::min(Chunk, std::max<std::size_t>(4096, room * 2));
     text.resize(used + wanted);
     const ssize_t n = ::read(fd, &text[used], wanted);
     if (n < 0 && errno == EINTR) {
@@ -62,7 +67,7 @@ TRegularFile ReadRegularFile(const std::string& fileName, std::uint64_t maxSize)
     return result;
   }
   // One byte more than allowed tells a file that grew since fstat.
-  if (!ReadUpTo(file.get(), maxSize + 1, result.Text))
+  if (!ReadUpTo(file.get(), maxSize + 1, static_cast<std::size_t>(info.st_size), result.Text))
     throw EFOpenError(Format("Cannot read file \"%s\". %s", fileName, std::strerror(errno)));
   if (result.Text.size() > maxSize) {
     result.TooLarge = true;

@@ -4,10 +4,12 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "XMLParser/framework/Exception.h"
+#include "XMLParser/framework/WordCompare.h"
 
 namespace XMLParser {
 
@@ -124,13 +126,27 @@ std::string ExtractFileDir(const std::string& fileName) {
   return slash == 0 ? std::string("/") : fileName.substr(0, slash);
 }
 
-// FNV-1a over the lower-cased bytes, so that names equal under SameText hash alike.
+// Eight bytes at a time, each with its 0x20 bit set, so that names equal
+// under SameText (which ignores only the case of ASCII letters) hash alike;
+// the other bytes that this folds together only share a hash. The final mix
+// spreads every byte over the low bits that tables index by.
 std::size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (char c : s) {
-    hash ^= static_cast<unsigned char>(LowCase(c));
-    hash *= 1099511628211ull;
+  constexpr std::uint64_t Fold = 0x2020202020202020ull;
+  constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = s.size() * Multiplier;
+  std::size_t at = 0;
+  for (; at + 8 <= s.size(); at += 8) {
+    hash = (hash ^ (LoadWord<std::uint64_t>(s.data() + at) | Fold)) * Multiplier;
+    hash ^= hash >> 32;
   }
+  if (at < s.size()) {
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, s.data() + at, s.size() - at);
+    hash = (hash ^ (tail | Fold)) * Multiplier;
+  }
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
   return static_cast<std::size_t>(hash);
 }
 

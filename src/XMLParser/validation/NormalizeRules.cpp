@@ -404,12 +404,37 @@ bool TSingleCharacterReader::Append(const TReferenceText& reference, std::string
   return true;
 }
 
+namespace {
+thread_local TDeferredUndeclared* CurrentDeferral = nullptr;
+}  // namespace
+
+TDeferredUndeclared::TDeferredUndeclared() : Outer(CurrentDeferral) { CurrentDeferral = this; }
+
+TDeferredUndeclared::~TDeferredUndeclared() { Restore(); }
+
+void TDeferredUndeclared::Restore() {
+  if (!Active) return;
+  Active = false;
+  CurrentDeferral = Outer;
+}
+
+void TDeferredUndeclared::Release() {
+  Restore();
+  for (const TNote& note : Notes) Note(*note.Document, note.Name);
+}
+
+void TDeferredUndeclared::Note(TXMLDocument& document, const std::string& name) {
+  if (CurrentDeferral != nullptr) {
+    CurrentDeferral->Notes.push_back(TNote{&document, name});
+    return;
+  }
+  document.KeptUndeclaredReferences = true;
+  if (document.Parser != nullptr) document.Parser->NoteUndeclaredEntity(name);
+}
+
 void NoteIfUndeclared(const TCustomReference& ref) {
   if (ref.GetDestType() != rdUndeclared || dynamic_cast<const TGEntityReference*>(&ref) == nullptr) return;
-  TXMLDocument* document = ref.OwnerDocument;
-  if (document == nullptr) return;
-  document->KeptUndeclaredReferences = true;
-  if (document->Parser != nullptr) document->Parser->NoteUndeclaredEntity(ref.Name);
+  if (ref.OwnerDocument != nullptr) TDeferredUndeclared::Note(*ref.OwnerDocument, ref.Name);
 }
 
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result) {

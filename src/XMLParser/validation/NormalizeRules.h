@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "XMLParser/dtd/CharacterReference.h"
 #include "XMLParser/dtd/Reference.h"
@@ -213,6 +214,33 @@ class TSingleCharacterReader {
 // as written: its document notes that it holds one (which validation then
 // reports), and the parser reading it is told (NoteUndeclaredEntity).
 void NoteIfUndeclared(const TCustomReference& ref);
+// Holds back, while it lives on this thread, what NoteIfUndeclared is told
+// while a reference's value is retrieved, until it is known whether the
+// value is read as text (Release notes them) or parsed as content (they are
+// dropped: the parse meets those that are references there, and none in a
+// CDATA section).
+class TDeferredUndeclared {
+ public:
+  TDeferredUndeclared();
+  ~TDeferredUndeclared();
+  TDeferredUndeclared(const TDeferredUndeclared&) = delete;
+  TDeferredUndeclared& operator=(const TDeferredUndeclared&) = delete;
+  void Release();
+  void Drop() { Restore(); }
+
+ private:
+  friend void NoteIfUndeclared(const TCustomReference& ref);
+  struct TNote {
+    TXMLDocument* Document;
+    std::string Name;
+  };
+  void Restore();
+  static void Note(TXMLDocument& document, const std::string& name);
+
+  TDeferredUndeclared* Outer;
+  bool Active = true;
+  std::vector<TNote> Notes;
+};
 // Retrieves ref and appends its value, or the reference as written when it
 // does not resolve.
 void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result);

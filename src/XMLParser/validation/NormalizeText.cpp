@@ -160,9 +160,14 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
         if (singleCharacters.Append(reference, result)) return;
         UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
           RefuseUnparsedInCharacterData(ref);
-          auto* general = dynamic_cast<TGEntityReference*>(&ref);
+          TDeferredUndeclared deferred;
+          const bool retrieved = ref.Retrieve();
+          auto* general =
+              retrieved && HoldsMarkup(ref.Value) ? dynamic_cast<TGEntityReference*>(&ref) : nullptr;
+          if (general != nullptr && !DeclaresMarkup(*general)) general = nullptr;
           auto* parent = general != nullptr ? dynamic_cast<TXMLElement*>(ParentNode) : nullptr;
-          if (parent != nullptr && DeclaresMarkup(*general)) {
+          if (parent != nullptr) {
+            deferred.Drop();
             general->Value = SubstitutedText(*general);
             TNormalizationScope::Charge(general->Value.size());
             general->ParseReference(fragment.Document);
@@ -172,7 +177,8 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
               OwnerDocument->KeptUndeclaredReferences = true;
             return;
           }
-          if (ref.Retrieve()) {
+          deferred.Release();
+          if (retrieved) {
             AppendExpansion(ref.Value, result);
           } else {
             NoteIfUndeclared(ref);
