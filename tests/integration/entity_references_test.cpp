@@ -74,11 +74,9 @@ struct UndeclaredCase {
 
 class UndeclaredEntity : public testing::TestWithParam<UndeclaredCase> {};
 
+// LoadString frees the document when the parse raises.
 std::unique_ptr<TXMLDocument> Parse(TXMLParser& parser, const std::string& text) {
-  TStringStream stream(text);
-  TXMLDocument* document = nullptr;
-  parser.Parse(&stream, document);
-  return std::unique_ptr<TXMLDocument>(document);
+  return parser.LoadString(text);
 }
 
 // The reference stands in the text, in an attribute value, and in the
