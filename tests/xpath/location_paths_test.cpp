@@ -88,6 +88,8 @@ const TPathCase PathCases[] = {
     {"", "(//para)[1]", "para:a"},
     {"", "(//para)[last()]", "para:k"},
     {"", "//section[2]/para", "para:i"},
+    {"", "//chapter[.//para[2]]/@id", "@id=c1"},
+    {"", "//section[.//para[1]]/para", "para:h para:i"},
     // The other axes, and document order of what they give.
     {"//olist", "preceding::para", "para:a para:b para:c para:d para:e para:f para:g para:h para:i"},
     {"//olist", "preceding::*[1]", "para:i"},

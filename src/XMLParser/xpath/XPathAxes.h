@@ -40,6 +40,38 @@ bool WalkDescendants(const TXMLNode* start, Visit& visit) {
   return true;
 }
 
+// The element descendants of start in document order: the walk of a step
+// that can only select elements, which passes over every other node without
+// looking at it.
+template <class Visit>
+bool WalkDescendantElements(const TXMLNode* start, Visit& visit) {
+  const TNodeList* list = start->NodeType == ELEMENT_NODE || start->NodeType == DOCUMENT_NODE ||
+                                  start->NodeType == DOCUMENT_FRAGMENT_NODE
+                              ? start->heldNodes()
+                              : nullptr;
+  if (list == nullptr) return true;
+  TXMLNode* node = list->FirstNode;
+  TXMLNode* parent = nullptr;  // the element whose list node is in; nil for start's
+  for (;;) {
+    if (node == nullptr) {
+      if (parent == nullptr) return true;
+      node = parent->NextNode;
+      parent = parent->ParentNode == start ? nullptr : parent->ParentNode;
+      continue;
+    }
+    if (node->NodeType == ELEMENT_NODE) {
+      if (!visit(TXPathNode{node, nullptr})) return false;
+      const TNodeList* children = node->heldNodes();
+      if (children != nullptr && children->FirstNode != nullptr) {
+        parent = node;
+        node = children->FirstNode;
+        continue;
+      }
+    }
+    node = node->NextNode;
+  }
+}
+
 // The model node furthest down the last children of node (node itself
 // when it has none): the last of its subtree in document order.
 inline TXMLNode* LastOfSubtree(TXMLNode* node) {
@@ -67,11 +99,12 @@ bool WalkAttributes(const TXPathNode& context, Visit& visit) {
   if (context.NamespaceOwner != nullptr || context.Node->NodeType != ELEMENT_NODE) return true;
   const TNodeList* list = context.Node->heldNodes();
   for (TXMLNode* node = list != nullptr ? list->FirstNode : nullptr; node != nullptr; node = node->NextNode) {
+    if (node->NodeType != ATTRIBUTE_NODE) continue;
     std::string_view prefix;
-    if (node->NodeType == ATTRIBUTE_NODE && !IsNamespaceDeclaration(node->Name, prefix) &&
-        !visit(TXPathNode{node, nullptr})) {
-      return false;
-    }
+    // Declarations all begin with "xmlns".
+    const bool declaration =
+        node->Name.size() >= 5 && node->Name[0] == 'x' && IsNamespaceDeclaration(node->Name, prefix);
+    if (!declaration && !visit(TXPathNode{node, nullptr})) return false;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/framework/SysUtils.h"
 #include "XMLParser/xpath/XPathError.h"
@@ -225,7 +226,7 @@ TXPathValue TXPathEvaluator::Evaluate(const TXPathExpr& expr, const TXPathContex
     case TXPathExprKind::LessOrEqual:
     case TXPathExprKind::Greater:
     case TXPathExprKind::GreaterOrEqual:
-      return Compare(expr, context);
+      return TXPathValue::OfBoolean(Compare(expr, context));
     case TXPathExprKind::Union:
       return Union(expr, context);
     case TXPathExprKind::Path:
@@ -246,13 +247,38 @@ bool TXPathEvaluator::EvaluateBoolean(const TXPathExpr& expr, const TXPathContex
       if (StreamPath(expr, context, [&](const TXPathNode&) { return !(found = true); })) return found;
       return !Path(expr, context).empty();
     }
+    case TXPathExprKind::Equal:
+    case TXPathExprKind::NotEqual:
+    case TXPathExprKind::Less:
+    case TXPathExprKind::LessOrEqual:
+    case TXPathExprKind::Greater:
+    case TXPathExprKind::GreaterOrEqual:
+      return Compare(expr, context);
     default:
       return ToBoolean(Evaluate(expr, context));
   }
 }
 
 double TXPathEvaluator::EvaluateNumber(const TXPathExpr& expr, const TXPathContext& context) {
-  if (expr.Kind == TXPathExprKind::Number) return expr.Number;
+  switch (expr.Kind) {
+    case TXPathExprKind::Number:
+      return expr.Number;
+    case TXPathExprKind::Negate:
+      return -EvaluateNumber(*expr.Operands[0], context);
+    case TXPathExprKind::Add:
+    case TXPathExprKind::Subtract:
+    case TXPathExprKind::Multiply:
+    case TXPathExprKind::Divide:
+    case TXPathExprKind::Modulo:
+      return Arithmetic(expr.Kind, EvaluateNumber(*expr.Operands[0], context),
+                        EvaluateNumber(*expr.Operands[1], context));
+    case TXPathExprKind::Function:
+      if (expr.Function == TXPathFunction::Position) return double(context.Position);
+      if (expr.Function == TXPathFunction::Last) return double(context.Size);
+      break;
+    default:
+      break;
+  }
   if (expr.Kind == TXPathExprKind::Path) {
     TXPathNode first;
     return FirstNode(expr, context, first) ? XPathStringToNumber(Scratch(first))
@@ -335,38 +361,48 @@ bool TXPathEvaluator::CompareStreamed(const TXPathExpr& expr, const TXPathContex
   if (!leftPath && !rightPath) return false;
   const TXPathExpr& path = leftPath ? left : right;
   if (path.Kind != TXPathExprKind::Path) return false;
-  const TXPathValue scalar = Evaluate(leftPath ? right : left, context);
+  const TXPathExpr& other = leftPath ? right : left;
   const TXPathExprKind op = leftPath ? expr.Kind : Mirrored(expr.Kind);
   result = false;
+  if (other.Kind == TXPathExprKind::Literal && IsEquality(op)) {
+    // A node's string-value against a string, compared where both stand.
+    const std::string_view text = other.Text;
+    return StreamPath(path, context, [&](const TXPathNode& node) {
+      result = Holds(op, Scratch(node), text);
+      return !result;
+    });
+  }
+  const TXPathValue scalar = Evaluate(other, context);
   return StreamPath(path, context, [&](const TXPathNode& node) {
     result = NodeHolds(op, Scratch(node), scalar);
     return !result;
   });
 }
 
-TXPathValue TXPathEvaluator::Compare(const TXPathExpr& expr, const TXPathContext& context) {
+bool TXPathEvaluator::Compare(const TXPathExpr& expr, const TXPathContext& context) {
+  const TXPathExpr& left = *expr.Operands[0];
+  const TXPathExpr& right = *expr.Operands[1];
+  // Two numbers, as position predicates compare them.
+  if (left.Type == TXPathType::Number && right.Type == TXPathType::Number) {
+    return Holds(expr.Kind, EvaluateNumber(left, context), EvaluateNumber(right, context));
+  }
   bool result = false;
-  if (CompareStreamed(expr, context, result)) return TXPathValue::OfBoolean(result);
-  const TXPathValue left = Evaluate(*expr.Operands[0], context);
-  const TXPathValue right = Evaluate(*expr.Operands[1], context);
-  return TXPathValue::OfBoolean(ValuesHold(expr.Kind, left, right));
+  if (CompareStreamed(expr, context, result)) return result;
+  return ValuesHold(expr.Kind, Evaluate(left, context), Evaluate(right, context));
 }
 
-TXPathValue TXPathEvaluator::Arithmetic(const TXPathExpr& expr, const TXPathContext& context) {
-  const double left = EvaluateNumber(*expr.Operands[0], context);
-  if (expr.Kind == TXPathExprKind::Negate) return TXPathValue::OfNumber(-left);
-  const double right = EvaluateNumber(*expr.Operands[1], context);
-  switch (expr.Kind) {
+double TXPathEvaluator::Arithmetic(TXPathExprKind op, double left, double right) const {
+  switch (op) {
     case TXPathExprKind::Add:
-      return TXPathValue::OfNumber(left + right);
+      return left + right;
     case TXPathExprKind::Subtract:
-      return TXPathValue::OfNumber(left - right);
+      return left - right;
     case TXPathExprKind::Multiply:
-      return TXPathValue::OfNumber(left * right);
+      return left * right;
     case TXPathExprKind::Divide:
-      return TXPathValue::OfNumber(left / right);
+      return left / right;
     default:
-      return TXPathValue::OfNumber(std::fmod(left, right));
+      return std::fmod(left, right);
   }
 }
 
@@ -451,7 +487,7 @@ void TXPathEvaluator::StepFrom(const TXPathStep& step, TXPathAxis axis, const TX
       if (Matches(test, node) && Passes(step.Predicates, node)) out.push_back(node);
       return true;
     };
-    WalkAxis(axis, from, keep);
+    WalkStep(axis, from, test, keep);
   } else {
     // [n] first: the walk stops at the n-th node.
     const std::size_t wanted = LiteralPosition(*step.Predicates.front());
@@ -460,7 +496,7 @@ void TXPathEvaluator::StepFrom(const TXPathStep& step, TXPathAxis axis, const TX
       if (Matches(test, node)) out.push_back(node);
       return !numbered || out.size() - start < wanted;
     };
-    if (!numbered || wanted > 0) WalkAxis(axis, from, gather);
+    if (!numbered || wanted > 0) WalkStep(axis, from, test, gather);
     TXPathNodes candidates(out.begin() + std::ptrdiff_t(start), out.end());
     out.resize(start);
     if (numbered) {
@@ -482,21 +518,62 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
   // children is made when the walk enters it, and its nodes are taken
   // as the walk meets them, so the result needs no sorting.
   if (KindOf(from) != TXPathKind::Root && KindOf(from) != TXPathKind::Element) return;
+  // Per depth of the walk: the parent, and its selection, made when the
+  // walk meets its first child. A predicate may walk this way too, so the
+  // frames are this call's own.
+  struct TChildFrame {
+    TXMLNode* Parent = nullptr;
+    TXPathNodes Selected;
+    std::size_t Next = 0;
+    bool Made = false;
+  };
+  std::vector<TChildFrame> Frames;
   std::size_t depth = 0;
   const auto enter = [&](TXMLNode* parent) {
     if (Frames.size() <= depth) Frames.resize(depth + 1);
-    TChildFrame& frame = Frames[depth];
-    frame.Selected.clear();
-    frame.Next = 0;
-    StepFrom(step, TXPathAxis::Child, TXPathNode{parent, nullptr}, test, frame.Selected);
+    Frames[depth].Made = false;
+    Frames[depth].Parent = parent;
   };
   enter(from.Node);
-  TXMLNode* node = FirstChild(from.Node);
-  while (node != nullptr) {
+  const auto take = [&](TXMLNode* node) {
     TChildFrame& frame = Frames[depth];
+    if (!frame.Made) {
+      frame.Made = true;
+      frame.Selected.clear();
+      frame.Next = 0;
+      StepFrom(step, TXPathAxis::Child, TXPathNode{frame.Parent, nullptr}, test, frame.Selected);
+    }
     if (frame.Next < frame.Selected.size() && frame.Selected[frame.Next].Node == node) {
       out.push_back(frame.Selected[frame.Next++]);
     }
+  };
+  if (test.ElementsOnly()) {
+    // Through the elements alone: nothing else is selected or holds any.
+    const TNodeList* list = from.Node->heldNodes();
+    TXMLNode* node = list != nullptr ? list->FirstNode : nullptr;
+    for (;;) {
+      if (node == nullptr) {
+        if (depth == 0) return;
+        node = Frames[depth].Parent->NextNode;
+        --depth;
+        continue;
+      }
+      if (node->NodeType == ELEMENT_NODE) {
+        take(node);
+        const TNodeList* children = node->heldNodes();
+        if (children != nullptr && children->FirstNode != nullptr) {
+          ++depth;
+          enter(node);
+          node = children->FirstNode;
+          continue;
+        }
+      }
+      node = node->NextNode;
+    }
+  }
+  TXMLNode* node = FirstChild(from.Node);
+  while (node != nullptr) {
+    take(node);
     if (node->NodeType == ELEMENT_NODE) {
       if (TXMLNode* child = FirstChild(node)) {
         ++depth;
@@ -551,6 +628,7 @@ TResolvedTest TXPathEvaluator::Resolve(const TXPathStep& step) {
   if (step.Axis == TXPathAxis::Attribute) test.Principal = TXPathKind::Attribute;
   if (step.Axis == TXPathAxis::Namespace) test.Principal = TXPathKind::Namespace;
   if (!step.Test.Prefix.empty()) test.URI = ResolvePrefix(step.Test.Prefix, step.Test.Position);
+  test.PlainName = step.Test.Kind == TXPathTestKind::Name && step.Test.Prefix.empty();
   return test;
 }
 
@@ -569,7 +647,7 @@ std::string_view TXPathEvaluator::ResolvePrefix(const std::string& prefix, std::
   return Prefixes.emplace(prefix, std::move(uri)).first->second;
 }
 
-bool TXPathEvaluator::Matches(const TResolvedTest& test, const TXPathNode& node) {
+bool TXPathEvaluator::MatchesAny(const TResolvedTest& test, const TXPathNode& node) {
   const TXPathKind kind = KindOf(node);
   switch (test.Test->Kind) {
     case TXPathTestKind::Node:
@@ -606,24 +684,43 @@ bool TXPathEvaluator::NameMatches(const TResolvedTest& test, const TXPathNode& n
 }
 
 std::string_view TXPathEvaluator::DefaultNamespace(const TXMLNode* element) {
+  // The element's own bindings of the default namespace, as
+  // ForEachOwnBinding gives them, without its general walk.
   if (const std::string* bound = element->Name.boundNamespace()) return *bound;
-  if (const auto* own = dynamic_cast<const TXMLElement*>(element)) {
-    std::string_view uri;
-    const bool declared = ForEachOwnBinding(*own, [&](std::string_view prefix, std::string_view value) {
-      if (!prefix.empty()) return false;
-      uri = value;
-      return true;
-    });
-    if (declared) return uri;
+  const TNodeList* list = element->heldNodes();
+  for (const TXMLNode* node = list != nullptr ? list->FirstNode : nullptr; node != nullptr;
+       node = node->NextNode) {
+    if (node->NodeType == ATTRIBUTE_NODE && node->Name.size() == 5 &&
+        node->Name == std::string_view("xmlns")) {
+      return node->Value;
+    }
   }
-  // Siblings ask for the same parent one after another.
+  const auto* own = element->OwnerDocument != nullptr && element->OwnerDocument->getDocumentType() != nullptr
+                        ? dynamic_cast<const TXMLElement*>(element)
+                        : nullptr;
+  std::string_view uri;
+  const auto defaultBinding = [&](std::string_view prefix, std::string_view value) {
+    if (!prefix.empty()) return false;
+    uri = value;
+    return true;
+  };
+  if (own != nullptr && ForEachDefaultBinding(*own, defaultBinding)) return uri;
+  return InheritedDefaultNamespace(element);
+}
+
+std::string_view TXPathEvaluator::InheritedDefaultNamespace(const TXMLNode* element) {
+  // Siblings ask for the same parent one after another; other parents are
+  // found once each.
   const TXMLNode* parent = element->ParentNode;
-  if (parent != DefaultScopeParent || parent == nullptr) {
-    bool found = false;
-    DefaultScopeURI = LookupNamespace(parent, std::string_view(), found);
-    DefaultScopeParent = parent;
+  if (parent == DefaultScopeParent && parent != nullptr) return DefaultScopeURI;
+  std::string_view uri;
+  if (parent != nullptr && parent->NodeType == ELEMENT_NODE) {
+    const auto known = DefaultScopes.find(parent);
+    uri = known != DefaultScopes.end() ? known->second : DefaultScopes[parent] = DefaultNamespace(parent);
   }
-  return DefaultScopeURI;
+  DefaultScopeParent = parent;
+  DefaultScopeURI = uri;
+  return uri;
 }
 
 }  // namespace XMLParser

@@ -60,6 +60,26 @@ struct TResolvedTest {
   const TXPathNodeTest* Test;
   TXPathKind Principal;
   std::string_view URI;
+  // Whether it is a name without a prefix (the name tests nearly all
+  // queries make), compared whole.
+  bool PlainName = false;
+  // The text of the last name found equal: the parser's nodes of one name
+  // share one text, so most later nodes of that name compare by address.
+  mutable const std::string* SameName = nullptr;
+
+  bool IsName(const TNodeName& name) const {
+    const std::string& text = name.str();
+    if (&text == SameName) return true;
+    if (text.size() != Test->Local.size() || text != Test->Local) return false;
+    SameName = &text;
+    return true;
+  }
+  // Whether only elements can pass.
+  bool ElementsOnly() const {
+    return Principal == TXPathKind::Element &&
+           (Test->Kind == TXPathTestKind::Name || Test->Kind == TXPathTestKind::AnyName ||
+            Test->Kind == TXPathTestKind::PrefixAnyName);
+  }
 };
 
 // One evaluation of a compiled expression: everything it keeps (document
@@ -91,9 +111,13 @@ class TXPathEvaluator {
 
  private:
   TXPathValue Variable(const TXPathExpr& expr);
-  TXPathValue Compare(const TXPathExpr& expr, const TXPathContext& context);
+  bool Compare(const TXPathExpr& expr, const TXPathContext& context);
   bool CompareStreamed(const TXPathExpr& expr, const TXPathContext& context, bool& result);
-  TXPathValue Arithmetic(const TXPathExpr& expr, const TXPathContext& context);
+  // The default namespace in scope at element, without its own bindings.
+  std::string_view InheritedDefaultNamespace(const TXMLNode* element);
+  TXPathValue Arithmetic(const TXPathExpr& expr, const TXPathContext& context) {
+    return TXPathValue::OfNumber(EvaluateNumber(expr, context));
+  }
   TXPathValue Union(const TXPathExpr& expr, const TXPathContext& context);
   TXPathNodes Path(const TXPathExpr& expr, const TXPathContext& context);
   TXPathValue Call(const TXPathExpr& expr, const TXPathContext& context);
@@ -107,7 +131,47 @@ class TXPathEvaluator {
   // list as it stands.
   void Filter(const std::vector<TXPathExprPtr>& predicates, std::size_t first, TXPathNodes& nodes);
   bool Passes(const std::vector<TXPathExprPtr>& predicates, const TXPathNode& node);
-  bool Matches(const TResolvedTest& test, const TXPathNode& node);
+  bool Matches(const TResolvedTest& test, const TXPathNode& node) {
+    // Unprefixed element and attribute names first, without the general
+    // test's look-ups.
+    if (test.PlainName && node.NamespaceOwner == nullptr) {
+      const std::uint8_t type = node.Node->NodeType;
+      if (test.Principal == TXPathKind::Element) {
+        return type == ELEMENT_NODE && test.IsName(node.Node->Name) && DefaultNamespace(node.Node).empty();
+      }
+      if (test.Principal == TXPathKind::Attribute) {
+        return type == ATTRIBUTE_NODE && test.IsName(node.Node->Name) &&
+               node.Node->Name.boundNamespace() == nullptr;
+      }
+    }
+    return MatchesAny(test, node);
+  }
+  bool MatchesAny(const TResolvedTest& test, const TXPathNode& node);
+  // The walk of the axis, through elements only where only they can pass.
+  template <class Visit>
+  void WalkStep(TXPathAxis axis, const TXPathNode& from, const TResolvedTest& test, Visit& visit) {
+    if (test.ElementsOnly() && KindOf(from) != TXPathKind::Attribute &&
+        KindOf(from) != TXPathKind::Namespace) {
+      if (axis == TXPathAxis::Descendant) {
+        WalkDescendantElements(from.Node, visit);
+        return;
+      }
+      if (axis == TXPathAxis::DescendantOrSelf) {
+        if (visit(from)) WalkDescendantElements(from.Node, visit);
+        return;
+      }
+      if (axis == TXPathAxis::Child) {
+        const TNodeList* list = KindOf(from) == TXPathKind::Text ? nullptr : from.Node->heldNodes();
+        for (TXMLNode* node = list != nullptr ? list->FirstNode : nullptr; node != nullptr;
+             node = node->NextNode) {
+          if (node->NodeType == ELEMENT_NODE && !visit(TXPathNode{node, nullptr})) return;
+        }
+        return;
+      }
+    }
+    WalkAxis(axis, from, visit);
+  }
+  double Arithmetic(TXPathExprKind op, double left, double right) const;
   bool NameMatches(const TResolvedTest& test, const TXPathNode& node, TXPathKind kind);
   std::string_view DefaultNamespace(const TXMLNode* element);
   TResolvedTest Resolve(const TXPathStep& step);
@@ -124,19 +188,15 @@ class TXPathEvaluator {
   TXPathOrder Order;
   std::map<std::string, std::string, std::less<>> Prefixes;
   std::string ScratchText;
-  // The in-scope default namespace of the parent asked last.
+  // The in-scope default namespace of the parent asked last, and of every
+  // element asked for so far.
   const TXMLNode* DefaultScopeParent = nullptr;
   std::string_view DefaultScopeURI;
+  std::unordered_map<const TXMLNode*, std::string_view> DefaultScopes;
   // Elements by ID attribute value in the tree of IdsRoot, built on the
   // first call of id().
   const TXMLNode* IdsRoot = nullptr;
   std::unordered_map<std::string_view, TXMLNode*> Ids;
-  // The steps' lists for ChildrenOfDescendants, kept for their capacity.
-  struct TChildFrame {
-    TXPathNodes Selected;
-    std::size_t Next = 0;
-  };
-  std::vector<TChildFrame> Frames;
 };
 
 template <class Visit>
@@ -149,7 +209,7 @@ bool TXPathEvaluator::StreamPath(const TXPathExpr& expr, const TXPathContext& co
   auto filtered = [&](const TXPathNode& node) {
     return !(Matches(test, node) && Passes(step.Predicates, node)) || visit(node);
   };
-  WalkAxis(step.Axis, from, filtered);
+  WalkStep(step.Axis, from, test, filtered);
   return true;
 }
 
