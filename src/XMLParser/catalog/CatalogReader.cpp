@@ -139,17 +139,13 @@ void ReadEntries(const TXMLElement& parent, const TScope& scope, bool groupsAllo
 
 // The catalog's document, or nil with problem set. A failed parse leaves
 // its emptied document to the caller too.
-std::unique_ptr<TXMLDocument> ParseCatalog(const std::string& path, std::string& problem) {
+std::unique_ptr<TXMLDocument> ParseCatalog(const std::string& text, std::string& problem) {
   TXMLDocument* document = nullptr;
   try {
-    TRegularFile file = ReadRegularFile(path, MaxCatalogSize);
-    if (!file.Found) problem = "it is not a regular file.";
-    if (file.TooLarge) problem = Format("it is larger than %llu bytes.", (unsigned long long)MaxCatalogSize);
-    if (!problem.empty()) return nullptr;
     TXMLParser parser(nullptr);
     parser.ResolveExternals = false;
-    TStringStream text(file.Text);
-    parser.Parse(&text, document);
+    TStringStream stream(text);
+    parser.Parse(&stream, document);
     return std::unique_ptr<TXMLDocument>(document);
   } catch (const EXMLParserError& error) {
     problem = Format("line %d: %s", int(error.LineNumber), error.Message);
@@ -160,6 +156,19 @@ std::unique_ptr<TXMLDocument> ParseCatalog(const std::string& path, std::string&
   return nullptr;
 }
 
+// The text of the catalog file, or false with problem set.
+bool ReadCatalogSource(const std::string& path, std::string& text, std::string& problem) {
+  try {
+    TRegularFile file = ReadRegularFile(path, MaxCatalogSize);
+    if (!file.Found) problem = "it is not a regular file.";
+    if (file.TooLarge) problem = Format("it is larger than %llu bytes.", (unsigned long long)MaxCatalogSize);
+    text = std::move(file.Text);
+  } catch (const Exception& error) {
+    problem = error.Message;
+  }
+  return problem.empty();
+}
+
 }  // namespace
 
 bool ReadCatalogFile(const std::string& uri, TCatalogFile& catalog, std::string& problem) {
@@ -168,7 +177,13 @@ bool ReadCatalogFile(const std::string& uri, TCatalogFile& catalog, std::string&
     problem = "only file: URIs and paths are read.";
     return false;
   }
-  const std::unique_ptr<TXMLDocument> document = ParseCatalog(path, problem);
+  std::string text;
+  return ReadCatalogSource(path, text, problem) && ReadCatalogText(text, uri, catalog, problem);
+}
+
+bool ReadCatalogText(const std::string& text, const std::string& uri, TCatalogFile& catalog,
+                     std::string& problem) {
+  const std::unique_ptr<TXMLDocument> document = ParseCatalog(text, problem);
   if (document == nullptr) return false;
   const TXMLElement* root = document->getDocumentElement();
   TScope scope;

@@ -14,5 +14,8 @@ namespace XMLParser {
 // False, with problem saying why, for a catalog that cannot be read, does
 // not parse or holds no catalog element.
 bool ReadCatalogFile(const std::string& uri, TCatalogFile& catalog, std::string& problem);
+// The same for catalog text already read, from the file that uri names.
+bool ReadCatalogText(const std::string& text, const std::string& uri, TCatalogFile& catalog,
+                     std::string& problem);
 
 }  // namespace XMLParser
