@@ -90,8 +90,7 @@ std::string TLexAnalyzer::StartInput(TStream* stream) {
 
 std::uint32_t TLexAnalyzer::CurrentText() const { return Entities->CurrentText(); }
 
-void TLexAnalyzer::NoteNesting(std::uint32_t opened, const std::string& finding) {
-  if (opened == CurrentText()) return;
+void TLexAnalyzer::AddReadFinding(const std::string& finding) {
   TDocumentType* documentType = Document != nullptr ? Document->getDocumentType() : nullptr;
   if (documentType != nullptr) documentType->ReadFindings.push_back(finding);
 }

@@ -164,8 +164,13 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   std::uint32_t CurrentText() const;
   // For markup that began in the text opened and must end in it: where the
   // current token stands in another text, the finding goes to the document
-  // type's ReadFindings (a validity error, not a syntax error).
-  void NoteNesting(std::uint32_t opened, const std::string& finding);
+  // type's ReadFindings (a validity error, not a syntax error). finding
+  // makes its text, only then: most markup begins and ends in one text.
+  template <class MakeFinding>
+  void NoteNesting(std::uint32_t opened, MakeFinding&& finding) {
+    if (opened != CurrentText()) AddReadFinding(finding());
+  }
+  void AddReadFinding(const std::string& finding);
 
   // Skips blanks, tabs, carriage returns and line feeds (counting these)
   // and returns the first other character.

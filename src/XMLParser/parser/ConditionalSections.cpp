@@ -20,8 +20,9 @@ void TDTDParser::ParseConditionalSect() {
     MismatchError();
   Match(tkName);
   if (CurrentToken->Token != '[') MismatchError();
-  const char* const finding =
-      "[DTD]: A conditional section begins and ends in different parameter-entity texts.";
+  const auto finding = [] {
+    return std::string("[DTD]: A conditional section begins and ends in different parameter-entity texts.");
+  };
   // Noted once per section, at its "[" or else at its "]]>".
   const bool bracketElsewhere = opened != CurrentText();
   NoteNesting(opened, finding);

@@ -151,7 +151,9 @@ void TContentModelParser::ParseCMExp(std::uint32_t opened) {
 }
 
 void TContentModelParser::NoteGroupNesting(std::uint32_t opened) {
-  NoteNesting(opened, "[DTD]: A content-model group begins and ends in different parameter-entity texts.");
+  NoteNesting(opened, [] {
+    return std::string("[DTD]: A content-model group begins and ends in different parameter-entity texts.");
+  });
 }
 
 // A particle may be empty: nothing is consumed then.

@@ -28,7 +28,7 @@ void TDTDParser::ParseElDecl() {
   Emit(evElementDecl, name);
   ParseContentSpec();
   Emit(evElementDecl, std::string());
-  NoteNesting(opened, NestingFinding("element", name));
+  NoteNesting(opened, [&] { return NestingFinding("element", name); });
   Match(tkTagClose);
 }
 
@@ -44,7 +44,7 @@ void TDTDParser::ParseAttrDecl() {
   const std::string name = Matched();
   Emit(evAttListDecl, name);
   while (Equal(CurrentToken->Token, tkName)) ParseAttDef();
-  NoteNesting(opened, NestingFinding("attribute-list", name));
+  NoteNesting(opened, [&] { return NestingFinding("attribute-list", name); });
   Match(tkTagClose);
   Emit(evAttListDeclEnd, std::string());
 }
@@ -119,7 +119,7 @@ void TDTDParser::ParseEntityDecl() {
   Match(tkEntityDeclStart);
   const std::string name = ParseEntityName();
   ParseEntityDef();
-  NoteNesting(opened, NestingFinding("entity", name));
+  NoteNesting(opened, [&] { return NestingFinding("entity", name); });
   Match(tkTagClose);
   Emit(evEntityDeclEnd, std::string());
 }
@@ -158,7 +158,7 @@ void TDTDParser::ParseNotation() {
   const std::string name = Matched();
   Emit(evNotationDecl, name);
   ParseExternalId();
-  NoteNesting(opened, NestingFinding("notation", name));
+  NoteNesting(opened, [&] { return NestingFinding("notation", name); });
   Match(tkTagClose);
   Emit(evNotationDecl, std::string());
 }
