@@ -46,6 +46,22 @@ TEST(ValidateCommandTest, ReportsEachFindingAsFileNodeMessage) {
   EXPECT_EQ((TRun{1, "", findings}), RunTool("validate ok.xml bad.xml", dir));
 }
 
+// A reference to an entity declared nowhere: text for check, an error for
+// check --standard, a finding for validate; an entity file that is missing
+// is warned about by validate.
+TEST(ValidateCommandTest, UndeclaredAndMissingEntitiesAreReported) {
+  const std::string dir = TestDir();
+  WriteFile(dir + "/u.xml", "<!DOCTYPE r [<!ELEMENT r ANY>]>\n<r>&x;</r>\n");
+  WriteFile(dir + "/m.xml",
+            "<!DOCTYPE r [<!ELEMENT r ANY><!ENTITY x SYSTEM \"missing.ent\">]>\n<r>&x;</r>\n");
+  EXPECT_EQ((TRun{0, "", ""}), RunTool("check u.xml", dir));
+  EXPECT_EQ((TRun{1, "", "u.xml:2: Entity \"x\" is not declared.\n"}),
+            RunTool("check --standard u.xml", dir));
+  EXPECT_EQ((TRun{1, "", "u.xml: : [Element \"r\"]: Entity \"x\" is not declared.\n"}),
+            RunTool("validate u.xml", dir));
+  EXPECT_EQ((TRun{0, "", "m.xml: warning: cannot find \"missing.ent\"\n"}), RunTool("validate m.xml", dir));
+}
+
 // A modular DTD switched from the internal subset, a tokenized value with
 // blanks, and a processing instruction in element content are valid; the
 // same DTD switched the other way is not.
