@@ -33,7 +33,7 @@ std::string line(int depth, const TXMLNode& node, const std::string& value) {
 
 }  // namespace
 
-std::string TreeDigest(const TXMLDocument& document) {
+std::string TreeDigest(const TXMLDocument& document, bool exact) {
   std::string digest;
   std::vector<std::pair<const TXMLNode*, int>> pending{{&document, 0}};
   while (!pending.empty()) {
@@ -46,11 +46,9 @@ std::string TreeDigest(const TXMLDocument& document) {
         value += pending.back().first->Value;
         pending.pop_back();
       }
-      value = collapsed(value);
+      if (!exact) value = collapsed(value);
       if (value.empty()) continue;
-    } else if (node->NodeType == COMMENT_NODE) {
-      // Reading a comment drops the white space it begins with and joins
-      // its lines with blanks.
+    } else if (node->NodeType == COMMENT_NODE && !exact) {
       value = collapsed(value);
     }
     digest += line(depth, *node, value);

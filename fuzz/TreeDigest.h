@@ -8,13 +8,11 @@
 namespace FuzzSupport {
 
 // One line per node, in document order, with the declarations of the
-// document type: depth, node type, name and value, exactly as held. Only in
-// texts do white space runs become one blank, trimmed at both ends (the
-// indented layout adds white space around an element's content), and
-// neighbouring text nodes count as one, as the reader joins what the writer
-// puts side by side. Comments have their white space collapsed too, as
-// reading one joins its lines. The document's own attributes (the XML
-// declaration) come first.
-std::string TreeDigest(const XMLParser::TXMLDocument& document);
+// document type: depth, node type, name and value, exactly as held; the
+// document's own attributes (the XML declaration) come first. Neighbouring
+// text nodes count as one, as the reader joins what the writer puts side by
+// side. Unless exact, white space runs in texts and comments become one
+// blank, trimmed at both ends, for trees whose text a layout changed.
+std::string TreeDigest(const XMLParser::TXMLDocument& document, bool exact = false);
 
 }  // namespace FuzzSupport

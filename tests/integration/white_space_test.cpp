@@ -11,6 +11,7 @@
 
 #include "integration/DocumentIO.h"
 #include "support/ParseText.h"
+#include "support/TestFiles.h"
 #include "support/TreeDump.h"
 
 using namespace XMLParser;
@@ -63,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"<a><!--  two  blanks\r\n--></a>", true,
                  "ELEMENT_NODE \"a\" \"\"\n  COMMENT_NODE \"\" \"  two  blanks\n\"\n"},
         ReadCase{"<a>&#32;x&#9;</a>", true, "ELEMENT_NODE \"a\" \"\"\n  TEXT_NODE \"\" \" x\t\"\n"},
+        // A CR that a character reference gives is a character, not a line end.
+        ReadCase{"<!DOCTYPE a [<!ENTITY e '&#13;x'>]><a>&e;&#13;</a>", true,
+                 "ELEMENT_NODE \"a\" \"\"\n  TEXT_NODE \"\" \"\rx\r\"\n"},
         // xml:space switches for the content of its element, in both modes,
         // and stays an attribute.
         ReadCase{"<a> <b xml:space='preserve'> x <c xml:space='default'> y </c></b> </a>", false,
@@ -89,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "ELEMENT_NODE \"a\" \"\"\n  COMMENT_NODE \"\" \"x\ny\nz\"\n"},
         ReadCase{"<a><?p 'q' r\r\ns\rt ?></a>", false,
                  "ELEMENT_NODE \"a\" \"\"\n  PROCESSING_INSTRUCTION_NODE \"p\" \"'q' r\ns\nt \"\n"}));
+
+// An external entity's text keeps its line ends where white space is
+// preserved; elsewhere they become blanks, as in the document's own text.
+TEST(WhiteSpace, AnExternalEntityKeepsItsLinesWhereWhiteSpaceIsPreserved) {
+  WriteFile("lines.ent", "one\r\ntwo\tthree\n");
+  const std::string xml = "<!DOCTYPE a [<!ENTITY e SYSTEM 'lines.ent'>]><a>&e;</a>";
+  EXPECT_EQ(Content(xml, true), "ELEMENT_NODE \"a\" \"\"\n  TEXT_NODE \"\" \"one\ntwo\tthree\n\"\n");
+  EXPECT_EQ(Content(xml, false), "ELEMENT_NODE \"a\" \"\"\n  TEXT_NODE \"\" \"one two three \"\n");
+}
 
 TEST(WhiteSpace, TheDocumentRemembersTheMode) {
   EXPECT_FALSE(Parse("<a/>", false)->PreserveWhiteSpace);

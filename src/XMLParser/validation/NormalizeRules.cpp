@@ -28,6 +28,7 @@ bool Drops(TWhiteSpaceDrop drop, char c, char previous) {
       return c == '\n' ? previous == '\r' : previous == ' ';
     case TWhiteSpaceDrop::LineFeedAfterReturn:
     case TWhiteSpaceDrop::None:
+    case TWhiteSpaceDrop::KeepAll:
       break;
   }
   return c == '\n' && previous == '\r';
@@ -103,6 +104,8 @@ const TValueRules CharacterDataRules{"&", "Illegal character in the text value '
                                      TWhiteSpaceDrop::LineFeedAfterReturn};
 const TValueRules PreservedCharacterDataRules{"&", "Illegal character in the text value '&&'.", nullptr,
                                               TWhiteSpaceDrop::None};
+const TValueRules PreservedReplacementRules{"&", "Illegal character in the text value '&&'.", nullptr,
+                                            TWhiteSpaceDrop::KeepAll};
 const TValueRules CDataAttributeRules{"&", AttributeUnterminated, AttributeLessThan,
                                       TWhiteSpaceDrop::LineFeedAfterReturn};
 const TValueRules TokenizedAttributeRules{"&", AttributeUnterminated, AttributeLessThan,

@@ -37,6 +37,8 @@ enum class TWhiteSpaceDrop : unsigned char {
   // Nothing becomes a space: a CR LF pair and a lone CR are read as LF, and
   // tabs, LFs and spaces stay as they are.
   None,
+  // Every character stays, a CR too (one a character reference gave).
+  KeepAll,
 };
 
 // How one kind of value is normalized.
@@ -64,9 +66,10 @@ struct TValueRules {
  private:
   constexpr std::array<bool, 256> MakeStops() const {
     std::array<bool, 256> stops{};
-    stops['\r'] = true;
-    stops['\t'] = stops['\n'] = Drop != TWhiteSpaceDrop::None;
-    stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn && Drop != TWhiteSpaceDrop::None;
+    const bool keepsWhiteSpace = Drop == TWhiteSpaceDrop::None || Drop == TWhiteSpaceDrop::KeepAll;
+    stops['\r'] = Drop != TWhiteSpaceDrop::KeepAll;
+    stops['\t'] = stops['\n'] = !keepsWhiteSpace;
+    stops[' '] = Drop != TWhiteSpaceDrop::LineFeedAfterReturn && !keepsWhiteSpace;
     if (LessThanMessage != nullptr) stops['<'] = true;
     for (const char* sign = Signs; *sign != 0; ++sign) stops[static_cast<unsigned char>(*sign)] = true;
     return stops;
@@ -85,8 +88,10 @@ struct TValueRules {
 // Text, comments, CDATA, references and the other nodes; also parameter
 // entity replacement text, minus its signs and messages.
 extern const TValueRules CharacterDataRules;
-// Text whose white space is preserved.
+// Text whose white space is preserved, and the replacement text of the
+// references in it, whose line ends were read already.
 extern const TValueRules PreservedCharacterDataRules;
+extern const TValueRules PreservedReplacementRules;
 extern const TValueRules CDataAttributeRules;
 extern const TValueRules TokenizedAttributeRules;
 extern const TValueRules EntityValueRules;

@@ -112,6 +112,21 @@ std::string SubstitutedText(const TGEntityReference& ref) {
   return result;
 }
 
+// Set while a text whose white space is preserved is normalized, so that
+// the entity references in it are normalized by the same rules.
+thread_local bool PreservingText = false;
+
+class TPreservingScope {
+ public:
+  explicit TPreservingScope(bool preserving) : Outer(PreservingText) { PreservingText = preserving; }
+  ~TPreservingScope() { PreservingText = Outer; }
+  TPreservingScope(const TPreservingScope&) = delete;
+  TPreservingScope& operator=(const TPreservingScope&) = delete;
+
+ private:
+  bool Outer;
+};
+
 // The document that parsed entity values are read into; freed at the end of
 // the normalization, also when it fails.
 struct TFragmentDocument {
@@ -153,6 +168,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
   TLazyNormalizationScope scope(*this, data.size());
   TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   TFragmentDocument fragment;
+  const TPreservingScope preserving(preserveWhiteSpace);
   NormalizeFrom(
       data, firstStop, rules,
       [&](const TReferenceText& reference, std::string& result) {
@@ -197,7 +213,7 @@ void TXMLNode::Normalize() {
   TLazyNormalizationScope scope(*this, Value.size());
   TSingleCharacterReader singleCharacters(OwnerDocument, scope);
   NormalizeValue(
-      Value, CharacterDataRules,
+      Value, PreservingText ? PreservedReplacementRules : CharacterDataRules,
       [&](const TReferenceText& reference, std::string& result) {
         scope.Enter();
         if (singleCharacters.Append(reference, result)) return;
