@@ -144,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{Form::Attribute, "a < b;", " v = \"a &lt; b;\""},
                       FormCase{Form::Attribute, "a \"b\";", " v = \"a &quot;b&quot;;\""},
                       FormCase{Form::Attribute, "Tom & Jerry;", " v = \"Tom &amp; Jerry;\""},
-                      FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&e; &amp;#9; &amp;#xA0;\""},
+                      FormCase{Form::Attribute, "&e; &#9; &#xA0;", " v = \"&amp;e; &amp;#9; &amp;#xA0;\""},
                       FormCase{Form::Attribute, "it's > 0", " v = \"it's > 0\""},
                       FormCase{Form::Attribute, "a\tb\n", " v = \"a&#9;b&#10;\""},
                       FormCase{Form::Text, "a\tb\r\nc", " a&#9;b&#13;&#10;c\r\n"},
                       FormCase{Form::Text, "a < b;", " a &lt; b;\r\n"},
                       FormCase{Form::Text, "AT&T", " AT&amp;T\r\n"},
-                      FormCase{Form::Text, "x &unexpanded; y", " x &unexpanded; y\r\n"},
+                      FormCase{Form::Text, "x &unexpanded; y", " x &amp;unexpanded; y\r\n"},
                       FormCase{Form::Text, "a]]>b ]> ]]]>", " a]]&gt;b ]> ]]]&gt;\r\n"},
                       FormCase{Form::Text, "\"quoted\" 'x' >", " \"quoted\" 'x' >\r\n"},
                       FormCase{Form::Text, "", " \r\n"}, FormCase{Form::Comment, "a<&b", " <!--a<&b-->\r\n"},
@@ -159,6 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{Form::CData, "a<&b--", " <![CDATA[a<&b--]]>\r\n"},
                       FormCase{Form::CData, "x]]>y]]>",
                                " <![CDATA[x]]]]><![CDATA[>y]]]]><![CDATA[>]]>\r\n"}));
+
+// A reference to a name no entity declares is well-formed only where its
+// declaration may stand in what was not read: then it is written as it
+// stands, as the reader kept it; elsewhere its ampersand is escaped.
+TEST(LeafWriter, AnUndeclaredReferenceStaysOnlyWhereItMayBeDeclaredUnread) {
+  TXMLDocument doc;
+  auto* type = new TDocumentType("a", &doc);
+  doc.setDocumentType(type);
+  std::unique_ptr<TXMLNode> text(doc.createTextNode("x &unexpanded; y"));
+  EXPECT_EQ(Written(*text, 0), "x &amp;unexpanded; y\r\n");
+  type->SystemLiteral = "a.dtd";
+  EXPECT_EQ(Written(*text, 0), "x &unexpanded; y\r\n");
+  doc.setStandalone(true);
+  EXPECT_EQ(Written(*text, 0), "x &amp;unexpanded; y\r\n");
+}
 
 // A control character other than tab, LF and CR is no XML character, as
 // itself or as a reference: no reader would take the output back, so the

@@ -154,6 +154,14 @@ void TDocumentType::Retrieve() {
   parser.ParseFileText(&stream, fileName, document);
 }
 
+bool TDocumentType::MayDeclareEntitiesUnread() const {
+  if (!SystemLiteral.empty() || !PublicLiteral.empty()) return true;
+  for (const TXMLNode* node = ContentList->getFirst(); node != nullptr; node = node->NextNode) {
+    if (node->NodeType == ENTITY_NODE && dynamic_cast<const TPEntityDecl*>(node) != nullptr) return true;
+  }
+  return false;
+}
+
 int TDocumentType::InternalSubsetLength() const { return SourceFile().empty() ? -1 : InternalLength; }
 
 bool TDocumentType::isAttached() const {

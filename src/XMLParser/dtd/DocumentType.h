@@ -78,6 +78,10 @@ class TDocumentType : public TExternalNode {
   void Retrieve() override;
   void Validate() override;
   void Write(TStream* stream, int level) override;
+  // Whether a general entity may be declared where a processor need not
+  // read: the document type names an external DTD, or its internal subset
+  // declares parameter entities.
+  bool MayDeclareEntitiesUnread() const;
   // How many nodes of ContentList stood before those the external DTD
   // added (the internal subset, read first); -1, for all of them, while no
   // external DTD was read.

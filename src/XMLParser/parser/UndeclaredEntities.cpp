@@ -19,13 +19,8 @@ namespace {
 // processor need not read, and the reference only makes it not valid.
 bool UndeclaredIsMalformed(const TXMLDocument& document) {
   const TDocumentType* documentType = document.getDocumentType();
-  if (documentType == nullptr || document.DeclaredStandalone()) return true;
-  if (!documentType->SystemLiteral.empty() || !documentType->PublicLiteral.empty()) return false;
-  for (const TXMLNode* node = documentType->GetContentList()->getFirst(); node != nullptr;
-       node = node->NextNode) {
-    if (node->NodeType == ENTITY_NODE && dynamic_cast<const TPEntityDecl*>(node) != nullptr) return false;
-  }
-  return true;
+  return documentType == nullptr || document.DeclaredStandalone() ||
+         !documentType->MayDeclareEntitiesUnread();
 }
 
 }  // namespace

@@ -33,11 +33,17 @@ bool KeptCharacterReference(const TXMLNode& node, std::string_view reference) {
 
 }  // namespace
 
+// A reference to a name no entity declares is well-formed, and kept by the
+// reader, only where the declaration may stand in what was not read; the
+// document written declares itself standalone when it was read so.
 bool KeptInContent(const TXMLNode& node, std::string_view reference) {
   if (IsCharacterReference(reference)) return KeptCharacterReference(node, reference);
   const std::string name = NameOf(reference);
   char character = 0;
-  return !PredefinedEntityCharacter(name, character) && Declared(node, name) == nullptr;
+  if (PredefinedEntityCharacter(name, character) || Declared(node, name) != nullptr) return false;
+  const TXMLDocument* document = node.OwnerDocument;
+  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
+  return documentType != nullptr && !document->getStandalone() && documentType->MayDeclareEntitiesUnread();
 }
 
 bool KeptInText(const TXMLNode& node, std::string_view reference) {
