@@ -109,14 +109,14 @@ TEST_P(UndeclaredEntity, IsAnErrorWithStandardXML) {
 }
 
 TEST_P(UndeclaredEntity, IsAValidityFinding) {
-  if (std::string(GetParam().Document).find("<!DOCTYPE") == std::string::npos)
-    GTEST_SKIP() << "a document without a document type is not validated at all";
   TXMLParser parser(nullptr);
   parser.ValidateDocument = true;
   TStringStream stream(GetParam().Document);
   TXMLDocument* document = nullptr;
   EXPECT_FALSE(parser.Parse(&stream, document)) << GetParam().Name;
   const std::unique_ptr<TXMLDocument> owned(document);
+  // A document without a document type is not valid whatever it holds.
+  if (document->getDocumentType() == nullptr) return;
   TStringList messages;
   parser.Errors->CreateMessagesList(&messages);
   const std::vector<std::string> found = StringsOf(messages);
