@@ -34,9 +34,13 @@ DOCTYPE = re.compile(
     rb'|SYSTEM\s+("[^"]*"|\'[^\']*\'))')
 
 
+# The DTD column of a document that only the catalog variant reads.
+CATALOG_ONLY = "catalog"
+
+
 def read_list():
-    """The (document, DTD file or None) pairs of the list; relative documents
-    are our own, beside the list."""
+    """The (document, DTD file, None or CATALOG_ONLY) pairs of the list;
+    relative documents are our own, beside the list."""
     entries = []
     with open(LIST, encoding="utf-8") as lines:
         for line in lines:
@@ -144,9 +148,13 @@ def main():
     if shutil.which("xmllint") is None:
         print("SKIPPED: xmllint is not installed (Debian package libxml2-utils)")
         return SKIPPED
-    entries = read_list()
-    missing = [path for entry in entries for path in entry if path is not None and not os.path.exists(path)]
-    if len(missing) == sum(1 for entry in entries for path in entry if path is not None):
+    entries = [entry for entry in read_list() if args.variant == "catalog" or entry[1] != CATALOG_ONLY]
+    # Our own documents are always there: only the packages' files tell
+    # whether the packages are installed.
+    installed = [path for entry in entries for path in entry
+                 if path not in (None, CATALOG_ONLY) and not path.startswith(HERE + os.sep)]
+    missing = [path for path in installed if not os.path.exists(path)]
+    if len(missing) == len(installed):
         print("SKIPPED: the DTD packages are not installed (docbook-xml, w3c-sgml-lib, docbook-simple, "
               "docbook-website, docbook-mathml, docbook-ebnf, xml-core)")
         return SKIPPED
