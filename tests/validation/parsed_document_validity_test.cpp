@@ -103,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
              "type.",
              "[Element: \"e\" Attribute: \"b\"]: Token \"n\" appears more than once in the attribute "
              "type."}},
+        // A long type: repeats of a token among the first sixteen and of one
+        // after them.
+        TValidityCase{
+            "NoDuplicateTokensInALongType",
+            "<!DOCTYPE e [<!ELEMENT e EMPTY>"
+            "<!ATTLIST e a (t1|t2|t3|t4|t5|t6|t7|t8|t9|t10|t11|t12|t13|t14|t15|t16|t17|t3|t18|t17) "
+            "#IMPLIED>]><e/>",
+            {"[Element: \"e\" Attribute: \"a\"]: Token \"t3\" appears more than once in the attribute "
+             "type.",
+             "[Element: \"e\" Attribute: \"a\"]: Token \"t17\" appears more than once in the attribute "
+             "type."}},
         TValidityCase{"IDAttributeDefault",
                       "<!DOCTYPE e [<!ELEMENT e EMPTY><!ATTLIST e i ID 'v'>]><e/>",
                       {"[Element: \"e\" Attribute: \"i\"]: An ID attribute must have a declared default of "

@@ -1,8 +1,10 @@
 // Checks of attributes against their attribute-list declaration.
 #include "XMLParser/validation/AttributeValidation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -189,11 +191,24 @@ void ValidateDefault(const TAttListDecl& list, TAttDef& def, TValidationContext&
 
 // Each token of an enumerated or NOTATION type that an earlier one of the
 // same type repeats (compared exactly), once per repetition.
+// Most enumerations are short: their tokens are compared with the ones
+// before them, and only a long one is looked up in a set.
 void ValidateUniqueTokens(const TAttListDecl& list, TAttDef& def, TValidationContext& context) {
   if ((def.AttType != atEnumeration && def.AttType != atNOTATION) || !def.Enumeration) return;
-  std::unordered_set<std::string> seen;
+  constexpr std::size_t ShortList = 16;
+  std::vector<std::string_view> before;
+  std::unordered_set<std::string_view> seen;
   for (TXMLNode* token = def.Enumeration->GetElements()->getFirst(); token; token = token->NextNode) {
-    if (seen.insert(token->Name).second) continue;
+    const std::string_view name = token->Name;
+    bool repeated;
+    if (before.size() < ShortList) {
+      repeated = std::find(before.begin(), before.end(), name) != before.end();
+      before.push_back(name);
+      if (before.size() == ShortList) seen.insert(before.begin(), before.end());
+    } else {
+      repeated = !seen.insert(name).second;
+    }
+    if (!repeated) continue;
     context.Report(Format("[Element: \"%s\" Attribute: \"%s\"]: Token \"%s\" appears more than once in the "
                           "attribute type.",
                           list.Name, def.Name, token->Name),
