@@ -153,6 +153,7 @@ TEST(XPathBindingTest, NamespaceNodesAnswerFromTheDeclarationsInScope) {
   EXPECT_EQ(value("count(//namespace::a)"), "5");  // one namespace node per element
   EXPECT_EQ(value("count(//namespace::a/..)"), "5");
   EXPECT_EQ(value("count(//@*)"), "2");  // declarations are no attributes
+  EXPECT_EQ(value("count(//@xmlns)"), "0");
   const std::vector<TXMLNode*> nodes = doc->selectNodes("/*/namespace::a");
   ASSERT_EQ(nodes.size(), 1U);
   EXPECT_EQ(nodes[0]->Name, "xmlns:a");  // the declaring attribute stands for it

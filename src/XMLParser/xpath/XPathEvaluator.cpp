@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_set>
 
@@ -109,6 +110,19 @@ bool Holds(TXPathExprKind op, const T& a, const T& b) {
     default:
       return a >= b;
   }
+}
+
+// fmod, through integer division where both are integers a double holds
+// exactly (position() mod n): the remainder has the dividend's sign, a zero
+// one too.
+double Remainder(double left, double right) {
+  constexpr double exact = 9007199254740992.0;  // 2^53
+  if (std::fabs(left) < exact && std::fabs(right) < exact && right != 0 && left == std::floor(left) &&
+      right == std::floor(right)) {
+    const double remainder = double(std::int64_t(left) % std::int64_t(right));
+    return remainder == 0 && std::signbit(left) ? -0.0 : remainder;
+  }
+  return std::fmod(left, right);
 }
 
 bool IsEquality(TXPathExprKind op) { return op == TXPathExprKind::Equal || op == TXPathExprKind::NotEqual; }
@@ -402,7 +416,7 @@ double TXPathEvaluator::Arithmetic(TXPathExprKind op, double left, double right)
     case TXPathExprKind::Divide:
       return left / right;
     default:
-      return std::fmod(left, right);
+      return Remainder(left, right);
   }
 }
 
@@ -483,8 +497,9 @@ void TXPathEvaluator::StepFrom(const TXPathStep& step, TXPathAxis axis, const TX
   if (axis == TXPathAxis::ChildOfDescendants) return ChildrenOfDescendants(step, from, test, out);
   const std::size_t start = out.size();
   if (!step.CountsPositions) {
-    auto keep = [&](const TXPathNode& node) {
-      if (Matches(test, node) && Passes(step.Predicates, node)) out.push_back(node);
+    const bool unfiltered = step.Predicates.empty();
+    auto keep = [&](const TXPathNode& node) __attribute__((always_inline)) {
+      if (Matches(test, node) && (unfiltered || Passes(step.Predicates, node))) out.push_back(node);
       return true;
     };
     WalkStep(axis, from, test, keep);
@@ -492,7 +507,7 @@ void TXPathEvaluator::StepFrom(const TXPathStep& step, TXPathAxis axis, const TX
     // [n] first: the walk stops at the n-th node.
     const std::size_t wanted = LiteralPosition(*step.Predicates.front());
     const bool numbered = step.Predicates.front()->Kind == TXPathExprKind::Number;
-    auto gather = [&](const TXPathNode& node) {
+    auto gather = [&](const TXPathNode& node) __attribute__((always_inline)) {
       if (Matches(test, node)) out.push_back(node);
       return !numbered || out.size() - start < wanted;
     };
@@ -514,29 +529,44 @@ void TXPathEvaluator::StepFrom(const TXPathStep& step, TXPathAxis axis, const TX
 
 void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPathNode& from,
                                             const TResolvedTest& test, TXPathNodes& out) {
-  // One walk in document order. Each parent's selection among its own
-  // children is made when the walk enters it, and its nodes are taken
-  // as the walk meets them, so the result needs no sorting.
+  // One walk in document order. Each node is counted among its parent's
+  // children that pass the test (and among those that pass each predicate
+  // before the next), as the walk meets it, so the result needs no sorting.
+  // Where a predicate asks for last(), each parent's children are gathered
+  // first, when the walk meets the first of them.
   if (KindOf(from) != TXPathKind::Root && KindOf(from) != TXPathKind::Element) return;
-  // Per depth of the walk: the parent, and its selection, made when the
-  // walk meets its first child. A predicate may walk this way too, so the
-  // frames are this call's own.
+  // Per depth of the walk: the parent, and the counts of its children so
+  // far or its selection. A predicate may walk this way too, so the frames
+  // are this call's own.
   struct TChildFrame {
     TXMLNode* Parent = nullptr;
+    std::vector<std::size_t> Counts;
     TXPathNodes Selected;
     std::size_t Next = 0;
     bool Made = false;
   };
-  std::vector<TChildFrame> Frames;
+  std::vector<TChildFrame> frames;
   std::size_t depth = 0;
+  const std::size_t predicates = step.Predicates.size();
   const auto enter = [&](TXMLNode* parent) {
-    if (Frames.size() <= depth) Frames.resize(depth + 1);
-    Frames[depth].Made = false;
-    Frames[depth].Parent = parent;
+    if (frames.size() <= depth) frames.resize(depth + 1);
+    TChildFrame& frame = frames[depth];
+    frame.Parent = parent;
+    frame.Made = false;
+    frame.Counts.assign(predicates + 1, 0);
   };
-  enter(from.Node);
-  const auto take = [&](TXMLNode* node) {
-    TChildFrame& frame = Frames[depth];
+  // Counts positions as the walk goes: each predicate's among the nodes
+  // that passed the ones before it.
+  const auto counted = [&](TChildFrame& frame, TXMLNode* node) {
+    const TXPathNode candidate{node, nullptr};
+    if (!Matches(test, candidate)) return;
+    for (std::size_t p = 0; p < predicates; ++p) {
+      const TXPathContext context{candidate, ++frame.Counts[p], 0};
+      if (!PassesAt(*step.Predicates[p], context)) return;
+    }
+    out.push_back(candidate);
+  };
+  const auto gathered = [&](TChildFrame& frame, TXMLNode* node) {
     if (!frame.Made) {
       frame.Made = true;
       frame.Selected.clear();
@@ -547,6 +577,15 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
       out.push_back(frame.Selected[frame.Next++]);
     }
   };
+  const auto take = [&](TXMLNode* node) {
+    TChildFrame& frame = frames[depth];
+    if (step.CountsSize) {
+      gathered(frame, node);
+    } else {
+      counted(frame, node);
+    }
+  };
+  enter(from.Node);
   if (test.ElementsOnly()) {
     // Through the elements alone: nothing else is selected or holds any.
     const TNodeList* list = from.Node->heldNodes();
@@ -554,7 +593,7 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
     for (;;) {
       if (node == nullptr) {
         if (depth == 0) return;
-        node = Frames[depth].Parent->NextNode;
+        node = frames[depth].Parent->NextNode;
         --depth;
         continue;
       }
@@ -592,6 +631,16 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
   }
 }
 
+bool TXPathEvaluator::PassesAt(const TXPathExpr& predicate, const TXPathContext& context) {
+  if (predicate.Type == TXPathType::Number)
+    return EvaluateNumber(predicate, context) == double(context.Position);
+  if (predicate.Type == TXPathType::Unknown) {
+    const TXPathValue value = Evaluate(predicate, context);
+    return value.Type == xrNumber ? value.Number == double(context.Position) : ToBoolean(value);
+  }
+  return EvaluateBoolean(predicate, context);
+}
+
 void TXPathEvaluator::Filter(const std::vector<TXPathExprPtr>& predicates, std::size_t first,
                              TXPathNodes& nodes) {
   for (std::size_t p = first; p < predicates.size() && !nodes.empty(); ++p) {
@@ -599,16 +648,7 @@ void TXPathEvaluator::Filter(const std::vector<TXPathExprPtr>& predicates, std::
     const std::size_t size = nodes.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < size; ++i) {
-      const TXPathContext context{nodes[i], i + 1, size};
-      bool keep = false;
-      if (predicate.Type == TXPathType::Number) {
-        keep = EvaluateNumber(predicate, context) == double(i + 1);
-      } else if (predicate.Type == TXPathType::Unknown) {
-        const TXPathValue value = Evaluate(predicate, context);
-        keep = value.Type == xrNumber ? value.Number == double(i + 1) : ToBoolean(value);
-      } else {
-        keep = EvaluateBoolean(predicate, context);
-      }
+      const bool keep = PassesAt(predicate, TXPathContext{nodes[i], i + 1, size});
       if (keep) nodes[kept++] = nodes[i];
     }
     nodes.resize(kept);
@@ -629,6 +669,8 @@ TResolvedTest TXPathEvaluator::Resolve(const TXPathStep& step) {
   if (step.Axis == TXPathAxis::Namespace) test.Principal = TXPathKind::Namespace;
   if (!step.Test.Prefix.empty()) test.URI = ResolvePrefix(step.Test.Prefix, step.Test.Position);
   test.PlainName = step.Test.Kind == TXPathTestKind::Name && step.Test.Prefix.empty();
+  test.LocalSize = step.Test.Local.size();
+  test.NamesDeclaration = test.PlainName && step.Test.Local == "xmlns";
   return test;
 }
 
@@ -695,9 +737,11 @@ std::string_view TXPathEvaluator::DefaultNamespace(const TXMLNode* element) {
       return node->Value;
     }
   }
-  const auto* own = element->OwnerDocument != nullptr && element->OwnerDocument->getDocumentType() != nullptr
-                        ? dynamic_cast<const TXMLElement*>(element)
-                        : nullptr;
+  if (element->OwnerDocument != TypedDocument || TypedDocument == nullptr) {
+    TypedDocument = element->OwnerDocument;
+    HasDocumentType = TypedDocument != nullptr && TypedDocument->getDocumentType() != nullptr;
+  }
+  const auto* own = HasDocumentType ? dynamic_cast<const TXMLElement*>(element) : nullptr;
   std::string_view uri;
   const auto defaultBinding = [&](std::string_view prefix, std::string_view value) {
     if (!prefix.empty()) return false;

@@ -67,10 +67,13 @@ struct TResolvedTest {
   // share one text, so most later nodes of that name compare by address.
   mutable const std::string* SameName = nullptr;
 
+  std::size_t LocalSize = 0;
+  bool NamesDeclaration = false;  // the name is "xmlns"
+
   bool IsName(const TNodeName& name) const {
     const std::string& text = name.str();
     if (&text == SameName) return true;
-    if (text.size() != Test->Local.size() || text != Test->Local) return false;
+    if (text.size() != LocalSize || text != Test->Local) return false;
     SameName = &text;
     return true;
   }
@@ -107,7 +110,11 @@ class TXPathEvaluator {
   // The node-set of first in document order, or none.
   bool FirstNode(const TXPathExpr& expr, const TXPathContext& context, TXPathNode& first);
 
-  std::string_view Scratch(const TXPathNode& node) { return StringValue(node, ScratchText); }
+  std::string_view Scratch(const TXPathNode& node) {
+    // An attribute's, the value most predicates compare, at once.
+    if (node.NamespaceOwner == nullptr && node.Node->NodeType == ATTRIBUTE_NODE) return node.Node->Value;
+    return StringValue(node, ScratchText);
+  }
 
  private:
   TXPathValue Variable(const TXPathExpr& expr);
@@ -131,7 +138,9 @@ class TXPathEvaluator {
   // list as it stands.
   void Filter(const std::vector<TXPathExprPtr>& predicates, std::size_t first, TXPathNodes& nodes);
   bool Passes(const std::vector<TXPathExprPtr>& predicates, const TXPathNode& node);
-  bool Matches(const TResolvedTest& test, const TXPathNode& node) {
+  // Whether the node passes one predicate at its position.
+  bool PassesAt(const TXPathExpr& predicate, const TXPathContext& context);
+  [[gnu::always_inline]] bool Matches(const TResolvedTest& test, const TXPathNode& node) {
     // Unprefixed element and attribute names first, without the general
     // test's look-ups.
     if (test.PlainName && node.NamespaceOwner == nullptr) {
@@ -150,6 +159,22 @@ class TXPathEvaluator {
   // The walk of the axis, through elements only where only they can pass.
   template <class Visit>
   void WalkStep(TXPathAxis axis, const TXPathNode& from, const TResolvedTest& test, Visit& visit) {
+    if (axis == TXPathAxis::Attribute && test.PlainName && from.NamespaceOwner == nullptr &&
+        from.Node->NodeType == ELEMENT_NODE) {
+      // An element has one attribute of a name at most; "xmlns" names a
+      // declaration, no attribute.
+      if (test.NamesDeclaration) return;
+      const TNodeList* list = from.Node->heldNodes();
+      for (TXMLNode* node = list != nullptr ? list->FirstNode : nullptr; node != nullptr;
+           node = node->NextNode) {
+        const TXPathNode attribute{node, nullptr};
+        if (Matches(test, attribute)) {
+          visit(attribute);
+          return;
+        }
+      }
+      return;
+    }
     if (test.ElementsOnly() && KindOf(from) != TXPathKind::Attribute &&
         KindOf(from) != TXPathKind::Namespace) {
       if (axis == TXPathAxis::Descendant) {
@@ -193,6 +218,10 @@ class TXPathEvaluator {
   const TXMLNode* DefaultScopeParent = nullptr;
   std::string_view DefaultScopeURI;
   std::unordered_map<const TXMLNode*, std::string_view> DefaultScopes;
+  // Whether the document asked last has a document type, whose xmlns
+  // defaults count.
+  const TXMLDocument* TypedDocument = nullptr;
+  bool HasDocumentType = false;
   // Elements by ID attribute value in the tree of IdsRoot, built on the
   // first call of id().
   const TXMLNode* IdsRoot = nullptr;
@@ -206,8 +235,9 @@ bool TXPathEvaluator::StreamPath(const TXPathExpr& expr, const TXPathContext& co
   if (step.CountsPositions || step.Axis == TXPathAxis::ChildOfDescendants) return false;
   const TXPathNode from = expr.Absolute ? TXPathNode{RootNode(context), nullptr} : context.Node;
   const TResolvedTest test = Resolve(step);
-  auto filtered = [&](const TXPathNode& node) {
-    return !(Matches(test, node) && Passes(step.Predicates, node)) || visit(node);
+  const bool unfiltered = step.Predicates.empty();
+  auto filtered = [&](const TXPathNode& node) __attribute__((always_inline)) {
+    return !(Matches(test, node) && (unfiltered || Passes(step.Predicates, node))) || visit(node);
   };
   WalkStep(step.Axis, from, test, filtered);
   return true;

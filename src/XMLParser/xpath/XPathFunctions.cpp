@@ -126,7 +126,9 @@ TXPathValue TXPathEvaluator::Call(const TXPathExpr& expr, const TXPathContext& c
       return TXPathValue::OfNumber(double(context.Position));
     case TXPathFunction::Count: {
       double count = 0;
-      if (!StreamPath(*args[0], context, [&](const TXPathNode&) { return ++count, true; })) {
+      if (!StreamPath(
+              *args[0],
+              context, [&](const TXPathNode&) __attribute__((always_inline)) { return ++count, true; })) {
         count = double(EvaluateNodeSet(*args[0], context).size());
       }
       return TXPathValue::OfNumber(count);

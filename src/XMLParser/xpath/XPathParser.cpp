@@ -310,16 +310,25 @@ class TLexer {
   std::size_t At = 0;
 };
 
-// Whether the expression reads the position or the size of its own
-// context (not that of a step or predicate inside it).
-bool ReadsContextPosition(const TXPathExpr& expr) {
+// Whether the expression reads the position (or, sizeOnly, the size) of
+// its own context, not that of a step or predicate inside it.
+bool ReadsContextPosition(const TXPathExpr& expr, bool sizeOnly = false) {
   if (expr.Kind == TXPathExprKind::Function &&
-      (expr.Function == TXPathFunction::Position || expr.Function == TXPathFunction::Last)) {
+      (expr.Function == TXPathFunction::Last || (!sizeOnly && expr.Function == TXPathFunction::Position))) {
     return true;
   }
-  if (expr.Kind == TXPathExprKind::Path) return expr.Filter != nullptr && ReadsContextPosition(*expr.Filter);
+  if (expr.Kind == TXPathExprKind::Path) {
+    return expr.Filter != nullptr && ReadsContextPosition(*expr.Filter, sizeOnly);
+  }
   for (const TXPathExprPtr& operand : expr.Operands) {
-    if (ReadsContextPosition(*operand)) return true;
+    if (ReadsContextPosition(*operand, sizeOnly)) return true;
+  }
+  return false;
+}
+
+bool CountsSize(const std::vector<TXPathExprPtr>& predicates) {
+  for (const TXPathExprPtr& predicate : predicates) {
+    if (ReadsContextPosition(*predicate, true)) return true;
   }
   return false;
 }
@@ -547,6 +556,7 @@ class TParser {
     step.Test = NodeTest();
     Predicates(step.Predicates);
     step.CountsPositions = CountsPositions(step.Predicates);
+    step.CountsSize = CountsSize(step.Predicates);
     return step;
   }
 

@@ -112,6 +112,8 @@ struct TXPathStep {
   // Whether a predicate needs the position or the size of the node list it
   // filters (then the candidates are gathered before they are filtered).
   bool CountsPositions = false;
+  // Whether a predicate needs the size of that list (last()).
+  bool CountsSize = false;
 };
 
 struct TXPathExpr {
