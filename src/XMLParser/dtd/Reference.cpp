@@ -121,12 +121,16 @@ std::size_t TCharReference::KeptReferenceAt(std::string_view value, std::size_t 
   return semicolon + 1 - at;
 }
 
-bool TPEntityReference::RetrieveText() {
-  const TCustomEntityDecl* decl = DeclaredEntity(OwnerDocument, Name, true);
-  if (decl == nullptr) return false;
-  const TEntityScope scope(*this, decl);
-  Value = decl->Value;
-  return true;
+bool TPEntityReference::RetrieveText() { return ReplacementText(OwnerDocument, Name, Value) != nullptr; }
+
+const TPEntityDecl* TPEntityReference::ReplacementText(TXMLDocument* document, const std::string& name,
+                                                       std::string& text) {
+  const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
+  const TPEntityDecl* decl = documentType != nullptr ? documentType->GetPEntityDecl(name) : nullptr;
+  if (decl == nullptr) return nullptr;
+  const TEntityScope scope(*decl, decl);
+  text = decl->Value;
+  return decl;
 }
 
 // Each call removes one more leading character from Name, as the first one

@@ -9,6 +9,8 @@
 
 namespace XMLParser {
 
+class TPEntityDecl;
+
 // An entity or character reference; decides once, at construction, what it
 // points to (DestType), and fetches its text into Value on Retrieve.
 class TCustomReference : public TXMLNode {
@@ -49,6 +51,10 @@ class TPEntityReference : public TCustomReference {
   // allows them, and nothing in comments, processing instructions or
   // literals is touched. Charged to the expansion limit like any expansion.
   bool RetrieveText();
+  // The same for the parameter entity name of document, without a reference
+  // node: its declaration (nil when there is none) and its text in text.
+  static const TPEntityDecl* ReplacementText(TXMLDocument* document, const std::string& name,
+                                             std::string& text);
   void Normalize() override;
   void Write(TStream* stream, int level) override;
 };

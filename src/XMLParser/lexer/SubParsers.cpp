@@ -112,15 +112,13 @@ void TLexAnalyzer::OpenParameterEntity(const std::string& name, bool required) {
   if (Entities->Depth() >= MaxEntityNesting) {
     Error(Format("Entity \"%s\" is nested more than %d entities deep.", name, MaxEntityNesting));
   }
-  const auto reference = std::make_unique<TPEntityReference>(name, Document);
-  if (!reference->RetrieveText() && required) {
-    Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", reference->Name));
+  std::string text;
+  const TPEntityDecl* decl = TPEntityReference::ReplacementText(Document, name, text);
+  if (decl == nullptr && required) {
+    Error(Format("Can't retrieve parameter entity value. Entity \"%s\" is not declared.", name));
   }
-  const TDocumentType* documentType = Document != nullptr ? Document->getDocumentType() : nullptr;
-  const TCustomEntityDecl* decl = documentType != nullptr ? documentType->GetPEntityDecl(name) : nullptr;
   const bool external = decl != nullptr && !decl->Internal;
-  CurrentBuffer =
-      Entities->Push(name, external, reference->Value, TEntityInputs::TPlace{LineNumber, FileName});
+  CurrentBuffer = Entities->Push(name, external, text, TEntityInputs::TPlace{LineNumber, FileName});
   if (external && !decl->GetReadFileName().empty()) {
     LineNumber = 1;
     FileName = decl->GetReadFileName();
