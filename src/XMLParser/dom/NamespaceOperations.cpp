@@ -28,10 +28,8 @@ bool Matches(const std::string& wanted, std::string_view actual) { return wanted
 void CheckQualifiedName(const char* operation, const std::string& namespaceURI,
                         const std::string& qualifiedName, bool attribute) {
   if (!isValidName(qualifiedName)) return;  // the construction raises code 5
-  const std::size_t colon = qualifiedName.find(':');
-  if (colon != std::string::npos && (colon == 0 || colon + 1 == qualifiedName.size() ||
-                                     qualifiedName.find(':', colon + 1) != std::string::npos ||
-                                     !isNameStartChar(static_cast<unsigned char>(qualifiedName[colon + 1]))))
+  std::size_t colon;
+  if (!IsQualifiedName(qualifiedName, colon))
     NamespaceError(operation, qualifiedName, "not a qualified name");
   const std::string_view prefix = QNamePrefix(qualifiedName);
   if (!prefix.empty() && namespaceURI.empty())

@@ -7,6 +7,7 @@
 #include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dom/Element.h"
+#include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/NamespaceScopes.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dtd/AttDef.h"
@@ -24,6 +25,20 @@ std::string_view QNamePrefix(std::string_view name) {
 std::string_view QNameLocalPart(std::string_view name) {
   const std::size_t colon = name.find(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// Names are short, so a loop beats a call of memchr.
+bool IsQualifiedName(std::string_view name, std::size_t& colon) {
+  const char* text = name.data();
+  const std::size_t size = name.size();
+  colon = std::string_view::npos;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] != ':') continue;
+    if (colon != std::string_view::npos) return false;
+    colon = i;
+  }
+  return colon == std::string_view::npos ||
+         (colon != 0 && colon + 1 < size && isNameStartChar(static_cast<unsigned char>(text[colon + 1])));
 }
 
 bool IsNamespaceDeclaration(std::string_view name, std::string_view& prefix) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct TNamespaceBinding {
 // without one) and what follows it (the whole name without one).
 std::string_view QNamePrefix(std::string_view name);
 std::string_view QNameLocalPart(std::string_view name);
+// Whether name is a qualified name: at most one colon, neither first nor
+// last, and a name after it. colon is where it stands (npos: none).
+bool IsQualifiedName(std::string_view name, std::size_t& colon);
 // Whether an attribute name declares a namespace ("xmlns" or "xmlns:p");
 // prefix is then "" or p.
 bool IsNamespaceDeclaration(std::string_view name, std::string_view& prefix);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "XMLParser/dom/Element.h"
-#include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/Namespaces.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
@@ -124,20 +123,9 @@ std::string_view TNamespaceChecks::Resolve(std::string_view prefix) const {
   Fault(Format("Namespace prefix \"%s\" is not declared.", std::string(prefix)));
 }
 
-// At most one colon, neither first nor last, and a name after it; names
-// are short, so a loop beats a call of memchr.
 std::size_t TNamespaceChecks::ColonOf(const std::string& name) const {
-  const char* text = name.data();
-  const std::size_t size = name.size();
-  std::size_t colon = std::string::npos;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text[i] != ':') continue;
-    if (colon != std::string::npos) NotQualified(name);
-    colon = i;
-  }
-  if (colon != std::string::npos &&
-      (colon == 0 || colon + 1 == size || !isNameStartChar(static_cast<unsigned char>(text[colon + 1]))))
-    NotQualified(name);
+  std::size_t colon;
+  if (!IsQualifiedName(name, colon)) NotQualified(name);
   return colon;
 }
 

@@ -1,22 +1,25 @@
 #include "XMLParser/writer/NamespaceFixUp.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "XMLParser/dom/Attr.h"
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/writer/NodeForms.h"
+#include "XMLParser/writer/WriteBuffer.h"
 
 namespace XMLParser {
 
 bool TNamespaceFixUp::Needed() { return TNodeName::Bindings() != 0; }
 
-void TNamespaceFixUp::PutAttributes(TWriteBuffer& out, const TXMLElement& element) {
+void TNamespaceFixUp::PutAttributes(TWriteBuffer& out, TXMLElement& element) {
   Changes.clear();
   Scopes.Push();
   DeclareHeld(element);
   FixElement(element);
-  const TXMLNode* first = element.Nodes->getFirst();
+  TXMLNode* first = element.Nodes->getFirst();
   for (const TXMLNode* node = first; node != nullptr; node = node->NextNode) {
     std::string_view declared;
     if (node->NodeType == ATTRIBUTE_NODE && !IsNamespaceDeclaration(node->Name, declared))
@@ -27,14 +30,17 @@ void TNamespaceFixUp::PutAttributes(TWriteBuffer& out, const TXMLElement& elemen
     written.Value = value;
     PutAttribute(out, written);
   };
-  for (const TXMLNode* node = first; node != nullptr; node = node->NextNode) {
+  for (TXMLNode* node = first; node != nullptr; node = node->NextNode) {
     if (node->NodeType != ATTRIBUTE_NODE) continue;
     const auto change = std::find_if(Changes.begin(), Changes.end(),
                                      [node](const TWritten& written) { return written.Node == node; });
     if (change != Changes.end()) {
       put(change->Name, change->Value);
-    } else {
+    } else if (typeid(*node) == typeid(TXMLAttr)) {
       PutAttribute(out, *node);
+    } else {
+      // A subclass writes itself, as it does without the fix-up.
+      node->Write(&out, 0);
     }
   }
   for (const TWritten& added : Changes) {

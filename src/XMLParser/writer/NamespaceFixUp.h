@@ -25,7 +25,7 @@ class TNamespaceFixUp {
   static bool Needed();
   // The attributes of element's start tag with the declarations it needs;
   // the element's scope stays open until Close.
-  void PutAttributes(TWriteBuffer& out, const TXMLElement& element);
+  void PutAttributes(TWriteBuffer& out, TXMLElement& element);
   void Close() { Scopes.Leave(); }
 
  private:
