@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         TValidityCase{"NoDuplicateTypesInMixedContent",
                       "<!DOCTYPE e [<!ELEMENT e (#PCDATA|f|g|f)*><!ELEMENT f EMPTY><!ELEMENT g EMPTY>]><e/>",
                       {"[DTD]: Element \"e\" names \"f\" more than once in mixed content."}},
+        TValidityCase{"EmptyContentHoldsNoReference",
+                      "<!DOCTYPE e [<!ELEMENT e EMPTY><!ENTITY n ''>]><e>&n;</e>",
+                      {"[Element \"e\"]: Element declared as EMPTY can not have a content."}},
+        TValidityCase{
+            "ElementContentHoldsNoCharacterReferenceToWhiteSpace",
+            "<!DOCTYPE e [<!ELEMENT e (f*)><!ELEMENT f EMPTY><!ENTITY s ' '>]><e><f/>&#32;<f/>&s;</e>",
+            {"[Element \"e\"]: Element declared as CHILDREN has improper content."}},
         TValidityCase{"EmptyContentHoldsNoComment",
                       "<!DOCTYPE e [<!ELEMENT e EMPTY>]><e><!--c--></e>",
                       {"[Element \"e\"]: Element declared as EMPTY can not have a content."}},

@@ -90,10 +90,11 @@ class TDocumentType : public TExternalNode {
   TNodeList* heldNodes() const override { return ContentList.get(); }
 
   std::unique_ptr<TCountedNodeList> ContentList;
-  // Validity errors seen while the declarations were read (a declaration,
-  // a content-model group or a conditional section that begins and ends in
-  // different parameter-entity texts), each the message Validate reports
-  // about the document type.
+  // Validity errors seen while the document was read (a declaration, a
+  // content-model group or a conditional section that begins and ends in
+  // different parameter-entity texts; a reference that stood for nothing
+  // but white space in EMPTY or element content), each the message
+  // Validate reports about the document type.
   std::vector<std::string> ReadFindings;
 
   // What normalizing this document's values has read so far, and what the

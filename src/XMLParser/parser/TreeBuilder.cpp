@@ -10,7 +10,10 @@
 #include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/dtd/ContentModel.h"
+#include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/dtd/DocumentType.h"
+#include "XMLParser/dtd/ElementDecl.h"
 #include "XMLParser/framework/Exception.h"
 #include "XMLParser/framework/HandOver.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -146,7 +149,30 @@ void TXMLParser::AddElement(std::string_view name, bool lexedName) {
 
 void TXMLParser::AddText(std::string_view text) {
   CheckText(text);
-  if (OpenNodes->getHead() != nullptr) HeadElement()->addCharData(text, PreservingWhiteSpace);
+  if (OpenNodes->getHead() == nullptr) return;
+  TXMLElement* element = HeadElement();
+  const TXMLNode* last = element->Nodes->getLast();
+  element->addCharData(text, PreservingWhiteSpace);
+  // Text begins with a character that is no white space, so text that left
+  // no node held references that stood for white space or nothing.
+  if (element->Nodes->getLast() == last && !PreservingWhiteSpace) NoteVanishedReferences(*element, text);
+}
+
+// A reference is content, which EMPTY content may not have, even where it
+// leaves nothing in the tree; and a character reference to white space is
+// no white space of element content (a reference to an entity whose text
+// is white space is). The document type keeps the finding.
+void TXMLParser::NoteVanishedReferences(const TXMLElement& element, std::string_view text) {
+  TDocumentType* documentType = Document->getDocumentType();
+  const TElementDecl* decl = documentType != nullptr ? documentType->getElementDecl(element.Name) : nullptr;
+  const TContentModel* model = decl != nullptr ? decl->ContentModel.get() : nullptr;
+  if (model == nullptr) return;
+  const bool characterReference = text.find("&#") != std::string_view::npos;
+  if (model->ContentType != ctEMPTY && (model->ContentType != ctCHILDREN || !characterReference)) return;
+  documentType->ReadFindings.push_back(Format("[Element \"%s\"]: %s", element.Name,
+                                              model->ContentType == ctEMPTY
+                                                  ? "Element declared as EMPTY can not have a content."
+                                                  : "Element declared as CHILDREN has improper content."));
 }
 
 void TXMLParser::AddDocumentType(const std::string& name) {

@@ -230,6 +230,8 @@ class TXMLParser : public TLexAnalyzer {
   // is set at its own line (line plus its line feeds).
   void AddScannedAttributes(const std::vector<TScannedAttribute>& attributes, int line);
   void AddText(std::string_view text);
+  // For text of the element that left no node.
+  void NoteVanishedReferences(const TXMLElement& element, std::string_view text);
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);
   void EndDocumentType();
