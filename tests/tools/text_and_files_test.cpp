@@ -24,6 +24,19 @@ TEST(ToolText, WriteGivesCharacterReferencesAsUtf8) {
   EXPECT_NE(run.Out.find("\xF0\x9F\x98\x80"), std::string::npos) << run.Out;
 }
 
+// --decode: the tree holds UTF-8, and write gives the declared encoding
+// back, with a reference for what it cannot hold.
+TEST(ToolText, DecodeReadsTheDeclaredEncodingAndWritesItBack) {
+  WriteFile(TestDir() + "/latin.xml",
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9 &#x4E2D;</r>");
+  const TRun tree = RunTool("tree --decode latin.xml", TestDir());
+  EXPECT_EQ(0, tree.Status) << tree.Err;
+  EXPECT_NE(tree.Out.find("caf\xC3\xA9 \xE4\xB8\xAD"), std::string::npos) << tree.Out;
+  const TRun written = RunTool("write --decode latin.xml", TestDir());
+  EXPECT_EQ(0, written.Status) << written.Err;
+  EXPECT_NE(written.Out.find("caf\xE9 &#x4E2D;"), std::string::npos) << written.Out;
+}
+
 TEST(ToolText, CheckRefusesContentAfterTheDocumentElement) {
   WriteFile(TestDir() + "/two.xml", "<a/>\n<b/>\n");
   EXPECT_EQ((TRun{1, "", "two.xml:2: Illegal occurence of \"<\"\n"}), RunTool("check two.xml", TestDir()));
