@@ -1,5 +1,7 @@
 #include "integration/DocumentIO.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -31,6 +33,19 @@ std::unique_ptr<TXMLDocument> ParseText(const std::string& text) {
 }
 
 std::unique_ptr<TXMLDocument> ParseFile(const std::string& fileName) { return ParseFrom(fileName); }
+
+std::string Converted(const std::string& text, const char* encoding) {
+  iconv_t cd = iconv_open(encoding, "UTF-8");
+  std::string out(text.size() * 4 + 8, '\0');
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size();
+  char* to = out.data();
+  std::size_t toLeft = out.size();
+  iconv(cd, &in, &inLeft, &to, &toLeft);
+  iconv_close(cd);
+  out.resize(out.size() - toLeft);
+  return out;
+}
 
 std::string WrittenText(TXMLDocument& document) {
   TStringStream stream;

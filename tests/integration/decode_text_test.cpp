@@ -4,7 +4,6 @@
 
 #include <XMLParser/XMLParser.h>
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
@@ -15,20 +14,6 @@ using namespace XMLParser;
 using namespace XMLParserTest;
 
 namespace {
-
-// The UTF-8 text in another encoding, through the C library.
-std::string Converted(const std::string& text, const char* encoding) {
-  iconv_t cd = iconv_open(encoding, "UTF-8");
-  std::string out(text.size() * 4 + 8, '\0');
-  char* in = const_cast<char*>(text.data());
-  std::size_t inLeft = text.size();
-  char* to = out.data();
-  std::size_t toLeft = out.size();
-  iconv(cd, &in, &inLeft, &to, &toLeft);
-  iconv_close(cd);
-  out.resize(out.size() - toLeft);
-  return out;
-}
 
 std::unique_ptr<TXMLDocument> Decoded(const std::string& text) {
   TXMLParser parser(nullptr);
