@@ -15,15 +15,23 @@ namespace XMLParser {
 // the reverse axes), and stops when visit returns false; it returns false
 // when it was stopped. None recurses.
 
+// The walks below tell enter(element) before they go into an element's
+// children and leave() when they come back from them.
+struct TNoHooks {
+  void operator()(TXMLNode*) const {}
+  void operator()() const {}
+};
+
 // The descendants of start in document order.
-template <class Visit>
-bool WalkDescendants(const TXMLNode* start, Visit& visit) {
+template <class Visit, class Hooks = TNoHooks>
+bool WalkDescendants(const TXMLNode* start, Visit& visit, Hooks hooks = Hooks()) {
   TXMLNode* node = FirstChild(start);
   int depth = 0;
   while (node != nullptr) {
     if (!visit(TXPathNode{node, nullptr})) return false;
     if (node->NodeType == ELEMENT_NODE) {
       if (TXMLNode* child = FirstChild(node)) {
+        hooks(node);
         node = child;
         ++depth;
         continue;
@@ -33,6 +41,7 @@ bool WalkDescendants(const TXMLNode* start, Visit& visit) {
     while (following == nullptr && depth > 0) {
       node = node->ParentNode;
       --depth;
+      hooks();
       following = NextChild(node);
     }
     node = following;
@@ -43,8 +52,8 @@ bool WalkDescendants(const TXMLNode* start, Visit& visit) {
 // The element descendants of start in document order: the walk of a step
 // that can only select elements, which passes over every other node without
 // looking at it.
-template <class Visit>
-bool WalkDescendantElements(const TXMLNode* start, Visit& visit) {
+template <class Visit, class Hooks = TNoHooks>
+bool WalkDescendantElements(const TXMLNode* start, Visit& visit, Hooks hooks = Hooks()) {
   const TNodeList* list = start->NodeType == ELEMENT_NODE || start->NodeType == DOCUMENT_NODE ||
                                   start->NodeType == DOCUMENT_FRAGMENT_NODE
                               ? start->heldNodes()
@@ -57,12 +66,14 @@ bool WalkDescendantElements(const TXMLNode* start, Visit& visit) {
       if (parent == nullptr) return true;
       node = parent->NextNode;
       parent = parent->ParentNode == start ? nullptr : parent->ParentNode;
+      hooks();
       continue;
     }
     if (node->NodeType == ELEMENT_NODE) {
       if (!visit(TXPathNode{node, nullptr})) return false;
       const TNodeList* children = node->heldNodes();
       if (children != nullptr && children->FirstNode != nullptr) {
+        hooks(node);
         parent = node;
         node = children->FirstNode;
         continue;

@@ -125,6 +125,12 @@ double Remainder(double left, double right) {
   return std::fmod(left, right);
 }
 
+bool IsComparison(TXPathExprKind kind) {
+  return kind == TXPathExprKind::Equal || kind == TXPathExprKind::NotEqual || kind == TXPathExprKind::Less ||
+         kind == TXPathExprKind::LessOrEqual || kind == TXPathExprKind::Greater ||
+         kind == TXPathExprKind::GreaterOrEqual;
+}
+
 bool IsEquality(TXPathExprKind op) { return op == TXPathExprKind::Equal || op == TXPathExprKind::NotEqual; }
 
 // The operator with its operands swapped.
@@ -222,6 +228,7 @@ void TXPathEvaluator::Fail(std::size_t position, const std::string& what) const 
 }
 
 TXPathValue TXPathEvaluator::Evaluate(const TXPathExpr& expr, const TXPathContext& context) {
+  if (IsComparison(expr.Kind)) return TXPathValue::OfBoolean(Compare(expr, context));
   switch (expr.Kind) {
     case TXPathExprKind::Number:
       return TXPathValue::OfNumber(expr.Number);
@@ -234,13 +241,6 @@ TXPathValue TXPathEvaluator::Evaluate(const TXPathExpr& expr, const TXPathContex
     case TXPathExprKind::Or:
     case TXPathExprKind::And:
       return TXPathValue::OfBoolean(EvaluateBoolean(expr, context));
-    case TXPathExprKind::Equal:
-    case TXPathExprKind::NotEqual:
-    case TXPathExprKind::Less:
-    case TXPathExprKind::LessOrEqual:
-    case TXPathExprKind::Greater:
-    case TXPathExprKind::GreaterOrEqual:
-      return TXPathValue::OfBoolean(Compare(expr, context));
     case TXPathExprKind::Union:
       return Union(expr, context);
     case TXPathExprKind::Path:
@@ -261,15 +261,8 @@ bool TXPathEvaluator::EvaluateBoolean(const TXPathExpr& expr, const TXPathContex
       if (StreamPath(expr, context, [&](const TXPathNode&) { return !(found = true); })) return found;
       return !Path(expr, context).empty();
     }
-    case TXPathExprKind::Equal:
-    case TXPathExprKind::NotEqual:
-    case TXPathExprKind::Less:
-    case TXPathExprKind::LessOrEqual:
-    case TXPathExprKind::Greater:
-    case TXPathExprKind::GreaterOrEqual:
-      return Compare(expr, context);
     default:
-      return ToBoolean(Evaluate(expr, context));
+      return IsComparison(expr.Kind) ? Compare(expr, context) : ToBoolean(Evaluate(expr, context));
   }
 }
 
@@ -577,57 +570,30 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
       out.push_back(frame.Selected[frame.Next++]);
     }
   };
-  const auto take = [&](TXMLNode* node) {
+  const auto take = [&](const TXPathNode& node) {
     TChildFrame& frame = frames[depth];
     if (step.CountsSize) {
-      gathered(frame, node);
+      gathered(frame, node.Node);
     } else {
-      counted(frame, node);
+      counted(frame, node.Node);
     }
+    return true;
+  };
+  struct THooks {
+    std::size_t& Depth;
+    const decltype(enter)& Enter;
+    void operator()(TXMLNode* parent) const {
+      ++Depth;
+      Enter(parent);
+    }
+    void operator()() const { --Depth; }
   };
   enter(from.Node);
+  // Through the elements alone where nothing else is selected.
   if (test.ElementsOnly()) {
-    // Through the elements alone: nothing else is selected or holds any.
-    const TNodeList* list = from.Node->heldNodes();
-    TXMLNode* node = list != nullptr ? list->FirstNode : nullptr;
-    for (;;) {
-      if (node == nullptr) {
-        if (depth == 0) return;
-        node = frames[depth].Parent->NextNode;
-        --depth;
-        continue;
-      }
-      if (node->NodeType == ELEMENT_NODE) {
-        take(node);
-        const TNodeList* children = node->heldNodes();
-        if (children != nullptr && children->FirstNode != nullptr) {
-          ++depth;
-          enter(node);
-          node = children->FirstNode;
-          continue;
-        }
-      }
-      node = node->NextNode;
-    }
-  }
-  TXMLNode* node = FirstChild(from.Node);
-  while (node != nullptr) {
-    take(node);
-    if (node->NodeType == ELEMENT_NODE) {
-      if (TXMLNode* child = FirstChild(node)) {
-        ++depth;
-        enter(node);
-        node = child;
-        continue;
-      }
-    }
-    TXMLNode* following = NextChild(node);
-    while (following == nullptr && depth > 0) {
-      node = node->ParentNode;
-      --depth;
-      following = NextChild(node);
-    }
-    node = following;
+    WalkDescendantElements(from.Node, take, THooks{depth, enter});
+  } else {
+    WalkDescendants(from.Node, take, THooks{depth, enter});
   }
 }
 
