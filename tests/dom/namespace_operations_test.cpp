@@ -74,6 +74,10 @@ TEST(NamespaceOperations, AttributesByNamespaceAndLocalName) {
   r->setAttributeNS("urn:a", "c:k", "4");  // the attribute takes the new prefix
   EXPECT_EQ(r->getAttributeNS("urn:a", "k"), "4");
   EXPECT_EQ(r->getAttributeNodeNS("urn:a", "k")->Name, "c:k");
+  // The qualified name is taken in another namespace: refused, nothing added.
+  EXPECT_EQ(XMLParserTest::DOMErrorOf([&] { r->setAttributeNS("urn:other", "c:k", "x"); }).Code,
+            DUPLICATE_ATTRIBUTE_ERR);
+  EXPECT_EQ(r->getAttributeNS("urn:other", "k"), "");
   r->setAttributeNS("urn:new", "n:z", "5");
   EXPECT_EQ(r->getAttributeNS("urn:new", "z"), "5");
   EXPECT_EQ(r->getAttributeNodeNS("urn:new", "z")->prefix(), "n");

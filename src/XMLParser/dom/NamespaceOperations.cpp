@@ -12,6 +12,7 @@
 #include "XMLParser/dom/Names.h"
 #include "XMLParser/dom/NamespaceScopes.h"
 #include "XMLParser/dom/NodeTypes.h"
+#include "XMLParser/framework/HandOver.h"
 
 namespace XMLParser {
 
@@ -107,9 +108,9 @@ void TXMLElement::setAttributeNS(const std::string& namespaceURI, const std::str
   const std::string localName(QNameLocalPart(qualifiedName));
   TXMLAttr* attr = namespaceURI != "*" ? getAttributeNodeNS(namespaceURI, localName) : nullptr;
   if (attr == nullptr) {
-    setAttributeNode(
-        std::unique_ptr<TXMLAttr>(OwnerDocument->createAttributeNS(namespaceURI, qualifiedName, value))
-            .release());
+    // An attribute of that qualified name in another namespace refuses it.
+    HandOver(std::unique_ptr<TXMLAttr>(OwnerDocument->createAttributeNS(namespaceURI, qualifiedName, value)),
+             &TContainer::setAttributeNode, this);
     return;
   }
   attr->setName(qualifiedName);
