@@ -121,6 +121,8 @@ TEST(XPathBindingTest, PrefixesComeFromTheCallerOrTheContextNodesScope) {
   EXPECT_EQ(count(doc, "/r"), "0");
   EXPECT_EQ(count(doc, "//*"), "5");
   EXPECT_EQ(count(doc, "//y"), "1");
+  EXPECT_EQ(count(doc, "//r[*]"), "0");  // the predicate holds, the namespace does not
+  EXPECT_EQ(count(doc, "//y[*]"), "1");
   EXPECT_EQ(count(doc, "//d:r", {{"d", "urn:d"}}), "1");
   EXPECT_EQ(count(doc, "//a:*"), "2");  // a is in scope at the document element
   EXPECT_EQ(count(doc, "//p:x", {{"p", "urn:a"}}), "1");

@@ -492,7 +492,10 @@ void TXPathEvaluator::StepFrom(const TXPathStep& step, TXPathAxis axis, const TX
   if (!step.CountsPositions) {
     const bool unfiltered = step.Predicates.empty();
     auto keep = [&](const TXPathNode& node) __attribute__((always_inline)) {
-      if (Matches(test, node) && (unfiltered || Passes(step.Predicates, node))) out.push_back(node);
+      if (MatchesBeforePredicates(test, node) && (unfiltered || Passes(step.Predicates, node)) &&
+          MatchesAfterPredicates(test, node)) {
+        out.push_back(node);
+      }
       return true;
     };
     WalkStep(axis, from, test, keep);

@@ -156,6 +156,19 @@ class TXPathEvaluator {
     return MatchesAny(test, node);
   }
   bool MatchesAny(const TResolvedTest& test, const TXPathNode& node);
+  // Matches in two halves, for steps whose predicates do not count: the
+  // namespace of an unprefixed element name, the dearer half, is asked only
+  // of the nodes that pass the predicates too.
+  [[gnu::always_inline]] bool MatchesBeforePredicates(const TResolvedTest& test, const TXPathNode& node) {
+    if (!IsPlainElementTest(test, node)) return Matches(test, node);
+    return node.Node->NodeType == ELEMENT_NODE && test.IsName(node.Node->Name);
+  }
+  [[gnu::always_inline]] bool MatchesAfterPredicates(const TResolvedTest& test, const TXPathNode& node) {
+    return !IsPlainElementTest(test, node) || DefaultNamespace(node.Node).empty();
+  }
+  static bool IsPlainElementTest(const TResolvedTest& test, const TXPathNode& node) {
+    return test.PlainName && test.Principal == TXPathKind::Element && node.NamespaceOwner == nullptr;
+  }
   // The walk of the axis, through elements only where only they can pass.
   template <class Visit>
   void WalkStep(TXPathAxis axis, const TXPathNode& from, const TResolvedTest& test, Visit& visit) {
@@ -237,7 +250,9 @@ bool TXPathEvaluator::StreamPath(const TXPathExpr& expr, const TXPathContext& co
   const TResolvedTest test = Resolve(step);
   const bool unfiltered = step.Predicates.empty();
   auto filtered = [&](const TXPathNode& node) __attribute__((always_inline)) {
-    return !(Matches(test, node) && (unfiltered || Passes(step.Predicates, node))) || visit(node);
+    return !(MatchesBeforePredicates(test, node) && (unfiltered || Passes(step.Predicates, node)) &&
+             MatchesAfterPredicates(test, node)) ||
+           visit(node);
   };
   WalkStep(step.Axis, from, test, filtered);
   return true;
