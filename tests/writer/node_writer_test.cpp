@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "support/ExceptionMessage.h"
 #include "writer/WriterTestSupport.h"
 
 using namespace XMLParser;
+using XMLParserTest::MessageOf;
 using XMLParserTest::Written;
 
 namespace {
@@ -173,6 +175,20 @@ TEST(LeafWriter, AnUndeclaredReferenceStaysOnlyWhereItMayBeDeclaredUnread) {
   EXPECT_EQ(Written(*text, 0), "x &unexpanded; y\r\n");
   doc.setStandalone(true);
   EXPECT_EQ(Written(*text, 0), "x &amp;unexpanded; y\r\n");
+}
+
+// Data that begins with white space is written quoted, as reading drops
+// that white space otherwise; with both quotation marks in it, no form
+// reads back.
+TEST(LeafWriter, PIDataThatNoQuotingReadsBackIsRefused) {
+  TXMLDocument doc;
+  std::unique_ptr<TXMLNode> quoted(doc.createProcessingInstruction("p", " say 'hi'"));
+  EXPECT_EQ(Written(*quoted, 0), "<?p \" say 'hi'\"?>\r\n");
+  std::unique_ptr<TXMLNode> both(doc.createProcessingInstruction("p", "\tsay \"hi\" 'x'"));
+  EXPECT_EQ(
+      MessageOf<EConvertError>([&] { Written(*both, 0); }),
+      "Processing-instruction data that begins with white space and holds both quotation marks cannot be "
+      "written in an XML document.");
 }
 
 // A control character other than tab, LF and CR is no XML character, as

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
 #include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/HeldReferences.h"
@@ -44,7 +45,10 @@ void PutText(TWriteBuffer& out, const TXMLNode& text, int level) {
                       [&](auto& sink) { AppendEscaped(sink, value, escText, kPreservedTextSpecials, keep); });
   } else {
     // Reading skips the white space before a text; a reference keeps it.
-    if (!value.empty() && value[0] == ' ') {
+    // After another text it is no longer the start of one.
+    const TXMLNode* previous = text.PreviousNode;
+    const bool followsText = previous != nullptr && previous->NodeType == TEXT_NODE;
+    if (!value.empty() && value[0] == ' ' && !followsText) {
       out << "&#32;";
       value.remove_prefix(1);
     }

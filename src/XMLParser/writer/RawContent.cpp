@@ -1,6 +1,7 @@
 #include "XMLParser/writer/RawContent.h"
 
 #include "XMLParser/dom/ProcessingInstruction.h"
+#include "XMLParser/framework/Exception.h"
 #include "XMLParser/writer/Escape.h"
 #include "XMLParser/writer/WriteBuffer.h"
 
@@ -54,6 +55,13 @@ void PutPIData(TWriteBuffer& out, std::string_view text) {
   const bool doubleQuotes = text.find('"') != std::string_view::npos;
   const bool singleQuotes = text.find('\'') != std::string_view::npos;
   const bool leadingWhiteSpace = !text.empty() && static_cast<unsigned char>(text[0]) <= ' ';
+  // Reading drops the white space the data begins with: such data is
+  // written quoted, which no quotation mark can do when it holds both.
+  if (leadingWhiteSpace && doubleQuotes && singleQuotes) {
+    throw EConvertError(
+        "Processing-instruction data that begins with white space and holds both quotation marks cannot be "
+        "written in an XML document.");
+  }
   char quote = 0;
   if (IsQuotedPIData(text)) {
     quote = text[0] == '"' ? '\'' : '"';
