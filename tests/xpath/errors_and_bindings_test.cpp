@@ -59,6 +59,26 @@ TEST_P(CompileErrorTest, NamesThePositionAndWhatWasExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Syntax, CompileErrorTest, ::testing::ValuesIn(CompileErrors));
 
+TEST(XPathCompileTest, DeepNestingIsRefusedNotOverflowed) {
+  const TXPathFixture fixture("<r/>");
+  std::string nested = "/r";
+  for (int i = 0; i < 200; ++i) nested = "(" + nested + ")[1]";
+  EXPECT_EQ(TXPathExpression::Compile("count(" + nested + ")").Evaluate(fixture.Document()).AsString(), "1");
+  EXPECT_EQ(TXPathExpression::Compile(std::string(250, '-') + "1").Evaluate(fixture.Document()).AsString(),
+            "1");
+  std::string predicates = "/r";
+  for (int i = 0; i < 50000; ++i) predicates += "[r";
+  for (const std::string& text :
+       {std::string(100000, '(') + "1", std::string(100000, '-') + "1", predicates}) {
+    try {
+      TXPathExpression::Compile(text);
+      ADD_FAILURE() << "compiled";
+    } catch (const EXPathError& e) {
+      EXPECT_EQ(e.What, "at most 256 levels of nesting expected");
+    }
+  }
+}
+
 const char* const Spaces = R"(<r xmlns="urn:d" xmlns:a="urn:a"><a:x a:att="1" att="2"/><y xmlns=""><a:z/></y>
 <c:w xmlns:c="urn:c"/></r>)";
 

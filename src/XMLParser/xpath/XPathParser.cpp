@@ -1,5 +1,6 @@
 // Tokens and grammar of XPath 1.0 expressions, with the lexical rules that
 // tell an operator name or '*' from a name test by the token before it.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -354,6 +355,27 @@ class TParser {
   }
 
  private:
+  // Parentheses, predicates, arguments and minus signs nest the grammar's
+  // calls; a limit keeps a hostile expression from exhausting the stack
+  // (here and in evaluation, which follows the tree).
+  static constexpr int MaxNesting = 256;
+  // The depth of the tree, which a long chain of operators makes too.
+  static constexpr int MaxDepth = 512;
+  void Deepen(TXPathExpr& parent, const TXPathExpr& child) const {
+    parent.Depth = std::max(parent.Depth, child.Depth + 1);
+    if (parent.Depth > MaxDepth) Fail(Format("at most %d levels of nesting expected", MaxDepth));
+  }
+  struct TNesting {
+    TParser& Parser;
+    explicit TNesting(TParser& parser) : Parser(parser) {
+      if (++Parser.Nesting > MaxNesting)
+        Parser.Fail(Format("at most %d levels of nesting expected", MaxNesting));
+    }
+    ~TNesting() { --Parser.Nesting; }
+    TNesting(const TNesting&) = delete;
+    TNesting& operator=(const TNesting&) = delete;
+  };
+
   const TLexeme& Current() const { return Lexemes[At]; }
   bool Is(TToken kind) const { return Current().Kind == kind; }
   const TLexeme& Take() { return Lexemes[At++]; }
@@ -373,8 +395,10 @@ class TParser {
     expr->Type = type;
     return expr;
   }
-  static TXPathExprPtr Binary(TXPathExprKind kind, TXPathExprPtr left, TXPathExprPtr right, TXPathType type) {
+  TXPathExprPtr Binary(TXPathExprKind kind, TXPathExprPtr left, TXPathExprPtr right, TXPathType type) const {
     TXPathExprPtr expr = Make(kind, left->Position, type);
+    Deepen(*expr, *left);
+    Deepen(*expr, *right);
     expr->Operands.push_back(std::move(left));
     expr->Operands.push_back(std::move(right));
     return expr;
@@ -400,6 +424,7 @@ class TParser {
   }
 
   TXPathExprPtr Expr() {
+    const TNesting nesting(*this);
     return Level(&TParser::AndExpr, {{TToken::Or, TXPathExprKind::Or}}, TXPathType::Boolean);
   }
   TXPathExprPtr AndExpr() {
@@ -432,9 +457,11 @@ class TParser {
   }
   TXPathExprPtr UnaryExpr() {
     if (!Is(TToken::Minus)) return UnionExpr();
+    const TNesting nesting(*this);
     const std::size_t position = Take().Position;
     TXPathExprPtr expr = Make(TXPathExprKind::Negate, position, TXPathType::Number);
     expr->Operands.push_back(UnaryExpr());
+    Deepen(*expr, *expr->Operands.back());
     return expr;
   }
   TXPathExprPtr UnionExpr() {
@@ -491,8 +518,10 @@ class TParser {
     if (!Is(TToken::LeftBracket) && !Is(TToken::Slash) && !Is(TToken::DoubleSlash)) return primary;
     RequireNodeSet(*primary, position);
     TXPathExprPtr path = Make(TXPathExprKind::Path, position, TXPathType::NodeSet);
+    Deepen(*path, *primary);
     path->Filter = std::move(primary);
     Predicates(path->FilterPredicates);
+    for (const TXPathExprPtr& predicate : path->FilterPredicates) Deepen(*path, *predicate);
     path->FilterCountsPositions = CountsPositions(path->FilterPredicates);
     if (Is(TToken::Slash) || Is(TToken::DoubleSlash)) {
       if (Take().Kind == TToken::DoubleSlash) path->Steps.push_back(DescendantOrSelfStep());
@@ -519,7 +548,7 @@ class TParser {
   }
 
   void RelativeLocationPath(TXPathExpr& path) {
-    path.Steps.push_back(Step());
+    AddStep(path);
     for (;;) {
       if (Is(TToken::Slash)) {
         ++At;
@@ -529,8 +558,13 @@ class TParser {
       } else {
         return;
       }
-      path.Steps.push_back(Step());
+      AddStep(path);
     }
+  }
+
+  void AddStep(TXPathExpr& path) {
+    path.Steps.push_back(Step());
+    for (const TXPathExprPtr& predicate : path.Steps.back().Predicates) Deepen(path, *predicate);
   }
 
   static TXPathStep DescendantOrSelfStep() {
@@ -654,6 +688,7 @@ class TParser {
         call->Operands.push_back(Expr());
       }
     }
+    for (const TXPathExprPtr& argument : call->Operands) Deepen(*call, *argument);
     const int count = int(call->Operands.size());
     if (count < info->MinArguments || (info->MaxArguments >= 0 && count > info->MaxArguments)) {
       FailAt(lexeme.Position, ArgumentCountText(*info));
@@ -707,6 +742,7 @@ class TParser {
   const std::string& Text;
   std::vector<TLexeme> Lexemes;
   std::size_t At = 0;
+  int Nesting = 0;
 };
 
 }  // namespace

@@ -120,6 +120,7 @@ struct TXPathExpr {
   TXPathExprKind Kind;
   std::size_t Position = 0;  // where the expression begins, from 1
   TXPathType Type = TXPathType::Unknown;
+  int Depth = 1;                        // of the tree below, which evaluation descends
   double Number = 0;                    // Number
   std::string Text;                     // Literal; Variable: the local part
   std::string Prefix;                   // Variable
