@@ -334,6 +334,17 @@ TEST(ParserTest, ManyAttributesGiveTheResultOfSetAttribute) {
   EXPECT_EQ("v w", ParseText("<a n7='1' N7='v\tw'/>").Document->getDocumentElement()->getAttribute("n7"));
 }
 
+// The lenient mode lets raw control characters in; a NUL in a processing
+// instruction's data or a CDATA section is kept as read, not dropped (the
+// writer then refuses it).
+TEST(ParserTest, ANulInPIDataOrCDataIsKept) {
+  const TParsed parsed = ParseText(std::string("<r><?p\0 d?><![CDATA[a\0b\r\nc]]></r>", 33));
+  ASSERT_EQ("", parsed.Error);
+  const TXMLElement* r = parsed.Document->getDocumentElement();
+  EXPECT_EQ(std::string("\0 d", 3), r->getFirstPI()->Value);
+  EXPECT_EQ(std::string("a\0b\nc", 5), r->getFirstCData()->Value);
+}
+
 // Leniently, the last of an attribute's values wins, read as any value is:
 // references expanded, white space normalized by the declared type.
 TEST(ParserTest, ARepeatedAttributesLastValueIsNormalizedAsAnyOther) {

@@ -93,6 +93,8 @@ class TLexAnalyzer : public TComponent, public TAnalyzerState {
   std::string& SplitCDSec();
   // After a CR: the LF it stands for, or 0 when an LF follows it.
   char LineEndAfterReturn();
+  // Appends c to the text of a split, a CR as the line end it stands for.
+  void AppendCharacter(std::string& text, char c);
 
   // The reading position (CurrentBuffer, MainBuffer, SecondBuffer, Entities,
   // SymbolTable, PreviousToken, CurrentToken, CurrentChar, OpenNodes,

@@ -392,6 +392,16 @@ char TLexAnalyzer::LineEndAfterReturn() {
   return next == '\n' ? 0 : '\n';
 }
 
+// A CR becomes the line feed it stands for (nothing before a line feed);
+// every other character, a NUL included, is appended as read.
+void TLexAnalyzer::AppendCharacter(std::string& text, char c) {
+  if (c != '\r') {
+    text += c;
+  } else if (LineEndAfterReturn() != 0) {
+    text += '\n';
+  }
+}
+
 std::string& TLexAnalyzer::SplitPIData() {
   std::string& text = SymbolTable->NewText();
   char c = CurrentChar;
@@ -406,10 +416,8 @@ std::string& TLexAnalyzer::SplitPIData() {
       Error("Unexpected end of file.");
     } else if (c == '\n') {
       ++LineNumber;
-    } else if (c == '\r') {
-      c = LineEndAfterReturn();
     }
-    if (c != 0) text += c;
+    AppendCharacter(text, c);
     AppendRun(text, PIDataStops);
     c = CurrentBuffer->GetChar();
   }
@@ -431,10 +439,8 @@ std::string& TLexAnalyzer::SplitCDSec() {
       Error("CDSection does not have a matching end-tag.");
     } else if (c == '\n') {
       ++LineNumber;
-    } else if (c == '\r') {
-      c = LineEndAfterReturn();
     }
-    if (c != 0) text += c;
+    AppendCharacter(text, c);
     AppendRun(text, CDSectionStops);
     c = CurrentBuffer->GetChar();
   }
