@@ -221,6 +221,34 @@ TEST(StandaloneTest, AttributesMustNotDependOnExternalDeclarations) {
       std::vector<std::string>{});
 }
 
+// White space in element content declared externally: once per document,
+// in either mode; declared internally, or without standalone, it is fine.
+TEST(StandaloneTest, WhiteSpaceMustNotStandInExternallyDeclaredElementContent) {
+  const std::string dtd = XMLParserTest::TestFile("ws.dtd");
+  XMLParserTest::WriteFile(dtd, "<!ELEMENT r (f*)><!ELEMENT f EMPTY>");
+  const std::string doctype = "<!DOCTYPE r SYSTEM '" + dtd + "'";
+  const std::string wrong = "[XML]: Wrong document standalone declaration.";
+  struct TCase {
+    std::string Document;
+    std::vector<std::string> Messages;
+  };
+  const TCase cases[] = {
+      {"<?xml version='1.0' standalone='yes'?>" + doctype + "><r>\n <f/> <f/>\n</r>", {wrong}},
+      {"<?xml version='1.0' standalone='yes'?>" + doctype + "><r><f/><f/></r>", {}},
+      {"<?xml version='1.0' standalone='no'?>" + doctype + "><r> <f/> </r>", {}},
+      {"<?xml version='1.0' standalone='yes'?><!DOCTYPE r [<!ELEMENT r (f*)><!ELEMENT f EMPTY>]><r> <f/> "
+       "</r>",
+       {}},
+  };
+  for (const TCase& c : cases) {
+    for (const bool standard : {false, true}) {
+      TXMLParser parser(nullptr);
+      parser.StandardXML = standard;
+      EXPECT_EQ(ParseAndValidate(c.Document, parser).Messages, c.Messages) << c.Document;
+    }
+  }
+}
+
 // Declarations, content-model groups and conditional sections begin and
 // end in one text; an external DTD may split them across parameter
 // entities, which is a validity error, in either mode.

@@ -31,6 +31,9 @@ class TElementDecl : public TXMLNode {
   void Write(TStream* stream, int level) override;
 
   std::unique_ptr<TContentModel> ContentModel;
+  // Declared in the external subset or in a parameter entity's text, which
+  // a document declared standalone may not depend on.
+  bool ExternallyDeclared = false;
 
  protected:
   bool hasCheckedName() const override { return true; }

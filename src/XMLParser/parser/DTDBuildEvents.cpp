@@ -67,7 +67,9 @@ void TDTDParser::Emit(int code, const std::string& text) {
       return EmitPEReference(text);
     case evElementDecl:
       if (text.empty()) return Pop();
-      return AddAndPush(&TDocumentType::setElementDecl, Names.Get(text));
+      AddAndPush(&TDocumentType::setElementDecl, Names.Get(text));
+      if (auto* decl = OpenNodes->getHeadAs<TElementDecl>()) decl->ExternallyDeclared = ReadsExternalMarkup();
+      return;
     case evAttDef:
       return EmitAttDef(text);
     case evEntityDecl:
@@ -147,7 +149,7 @@ void TDTDParser::EmitAttDef(const std::string& name) {
     return;
   }
   auto def = std::make_unique<TAttDef>(Names.Get(name), Document);
-  def->SetExternallyDeclared(Entities->ReadsReferencesEverywhere() || Entities->Depth() > 0);
+  def->SetExternallyDeclared(ReadsExternalMarkup());
   OpenNodes->push(HandOver(std::move(def), &TAttListDecl::AddAtt, list));
 }
 

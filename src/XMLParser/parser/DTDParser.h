@@ -4,6 +4,7 @@
 
 #include "XMLParser/dom/NameCache.h"
 #include "XMLParser/lexer/AnalyzerState.h"
+#include "XMLParser/lexer/EntityInputs.h"
 #include "XMLParser/lexer/LexAnalyzer.h"
 
 namespace XMLParser {
@@ -63,6 +64,10 @@ class TDTDParser : public TLexAnalyzer {
   // The matched token's text, copied: token texts do not outlive a few
   // further tokens.
   std::string Matched() const { return PreviousToken->LexemString(); }
+
+  // Whether the declarations read now are external markup: in the external
+  // subset or in the text of a parameter entity.
+  bool ReadsExternalMarkup() const { return Entities->ReadsReferencesEverywhere() || Entities->Depth() > 0; }
 
   // Build events.
   // The document type that receives the declarations; raises when the

@@ -87,6 +87,7 @@ bool TXMLParser::LexContentInBlock() {
   int lines = 0;
   const char* at = PreservingWhiteSpace ? start : ScanWhite(start, lines);
   if (*at == EndMark || PIDataFollows()) return false;
+  if (WatchesStandaloneSpace && at != start) NoteStandaloneSpace();
   LineNumber += lines;
   input.Skip(static_cast<int>(at + 1 - start));
   AdvanceTokens();

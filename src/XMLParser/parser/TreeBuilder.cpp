@@ -195,6 +195,18 @@ void TXMLParser::EndDocumentType() {
   if (CheckingNamespaces) NamespaceChecks.CheckDeclarations(*documentType);
   OpenNodes->drop();
   Attributes->SetDeclarations(documentType);
+  WatchesStandaloneSpace = Document->DeclaredStandalone();
+}
+
+void TXMLParser::NoteStandaloneSpace() {
+  TXMLNode* head = OpenNodes->getHead();
+  TDocumentType* documentType = Document->getDocumentType();
+  if (head == nullptr || head->NodeType != ELEMENT_NODE || documentType == nullptr) return;
+  const TElementDecl* decl = documentType->getElementDecl(head->Name);
+  const TContentModel* model = decl != nullptr ? decl->ContentModel.get() : nullptr;
+  if (model == nullptr || model->ContentType != ctCHILDREN || !decl->ExternallyDeclared) return;
+  documentType->ReadFindings.push_back("[XML]: Wrong document standalone declaration.");
+  WatchesStandaloneSpace = false;
 }
 
 void TXMLParser::SetExternalLiteral(int code, const std::string& literal) {

@@ -93,6 +93,7 @@ void TXMLParser::RunGrammar(TStream* stream) {
   PreservingWhiteSpace = false;
   Document->PreserveWhiteSpace = PreserveWhiteSpace;
   ExternalDTDPending = false;
+  WatchesStandaloneSpace = false;
   // Entity content is read where its reference stands, in scopes this
   // parse cannot see.
   CheckingNamespaces = Namespaces && ParserMode == 'd';

@@ -232,6 +232,9 @@ class TXMLParser : public TLexAnalyzer {
   void AddText(std::string_view text);
   // For text of the element that left no node.
   void NoteVanishedReferences(const TXMLElement& element, std::string_view text);
+  // For white space skipped in the content of the head element: in element
+  // content declared externally it contradicts a standalone declaration.
+  void NoteStandaloneSpace();
   void AddDocumentType(const std::string& name);
   void SetExternalLiteral(int code, const std::string& literal);
   void EndDocumentType();
@@ -247,6 +250,10 @@ class TXMLParser : public TLexAnalyzer {
   std::vector<bool> SpaceScopes;
   // A system literal of the document type was read, its DTD not yet.
   bool ExternalDTDPending = false;
+  // The document is declared standalone: white space that the content
+  // reader skips after a tag is looked at (NoteStandaloneSpace), until it
+  // was found once where a standalone document may not have it.
+  bool WatchesStandaloneSpace = false;
   const TXMLDocument* ReferringDocument = nullptr;
   // No white space stands before the first token of the document.
   bool InputStartsWithMarkup = true;
