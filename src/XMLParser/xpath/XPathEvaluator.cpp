@@ -540,6 +540,9 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
     TXPathNodes Selected;
     std::size_t Next = 0;
     bool Made = false;
+    // Whether Counts are this parent's: most parents hold no element that
+    // passes the test, so they are reset only when one does.
+    bool Counting = false;
   };
   std::vector<TChildFrame> frames;
   std::size_t depth = 0;
@@ -549,13 +552,17 @@ void TXPathEvaluator::ChildrenOfDescendants(const TXPathStep& step, const TXPath
     TChildFrame& frame = frames[depth];
     frame.Parent = parent;
     frame.Made = false;
-    frame.Counts.assign(predicates + 1, 0);
+    frame.Counting = false;
   };
   // Counts positions as the walk goes: each predicate's among the nodes
   // that passed the ones before it.
   const auto counted = [&](TChildFrame& frame, TXMLNode* node) {
     const TXPathNode candidate{node, nullptr};
     if (!Matches(test, candidate)) return;
+    if (!frame.Counting) {
+      frame.Counting = true;
+      frame.Counts.assign(predicates, 0);
+    }
     for (std::size_t p = 0; p < predicates; ++p) {
       const TXPathContext context{candidate, ++frame.Counts[p], 0};
       if (!PassesAt(*step.Predicates[p], context)) return;
