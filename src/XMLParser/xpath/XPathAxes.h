@@ -72,10 +72,13 @@ bool WalkDescendantElements(const TXMLNode* start, Visit& visit, Hooks hooks = H
     if (node->NodeType == ELEMENT_NODE) {
       if (!visit(TXPathNode{node, nullptr})) return false;
       const TNodeList* children = node->heldNodes();
-      if (children != nullptr && children->FirstNode != nullptr) {
+      TXMLNode* first = children != nullptr ? children->FirstNode : nullptr;
+      // An element that holds one node but no element, a text most often,
+      // has nothing for this walk inside.
+      if (first != nullptr && (first->NextNode != nullptr || first->NodeType == ELEMENT_NODE)) {
         hooks(node);
         parent = node;
-        node = children->FirstNode;
+        node = first;
         continue;
       }
     }
