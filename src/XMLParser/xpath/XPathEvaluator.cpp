@@ -645,6 +645,7 @@ TResolvedTest TXPathEvaluator::Resolve(const TXPathStep& step) {
   if (step.Axis == TXPathAxis::Namespace) test.Principal = TXPathKind::Namespace;
   if (!step.Test.Prefix.empty()) test.URI = ResolvePrefix(step.Test.Prefix, step.Test.Position);
   test.PlainName = step.Test.Kind == TXPathTestKind::Name && step.Test.Prefix.empty();
+  test.PlainElementName = test.PlainName && test.Principal == TXPathKind::Element;
   test.LocalSize = step.Test.Local.size();
   test.NamesDeclaration = test.PlainName && step.Test.Local == "xmlns";
   return test;

@@ -63,9 +63,12 @@ struct TResolvedTest {
   // Whether it is a name without a prefix (the name tests nearly all
   // queries make), compared whole.
   bool PlainName = false;
+  bool PlainElementName = false;  // and the step selects elements
   // The text of the last name found equal: the parser's nodes of one name
   // share one text, so most later nodes of that name compare by address.
   mutable const std::string* SameName = nullptr;
+  // The text of the last name of the same length found unequal.
+  mutable const std::string* OtherName = nullptr;
 
   std::size_t LocalSize = 0;
   bool NamesDeclaration = false;  // the name is "xmlns"
@@ -73,7 +76,11 @@ struct TResolvedTest {
   bool IsName(const TNodeName& name) const {
     const std::string& text = name.str();
     if (&text == SameName) return true;
-    if (text.size() != LocalSize || text != Test->Local) return false;
+    if (text.size() != LocalSize || &text == OtherName) return false;
+    if (text != Test->Local) {
+      OtherName = &text;
+      return false;
+    }
     SameName = &text;
     return true;
   }
@@ -167,7 +174,7 @@ class TXPathEvaluator {
     return !IsPlainElementTest(test, node) || DefaultNamespace(node.Node).empty();
   }
   static bool IsPlainElementTest(const TResolvedTest& test, const TXPathNode& node) {
-    return test.PlainName && test.Principal == TXPathKind::Element && node.NamespaceOwner == nullptr;
+    return test.PlainElementName && node.NamespaceOwner == nullptr;
   }
   // The walk of the axis, through elements only where only they can pass.
   template <class Visit>
