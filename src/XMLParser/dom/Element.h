@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "XMLParser/dom/Container.h"
@@ -109,5 +110,14 @@ class TXMLElement : public TContainer {
   // Destroys the appended text node again when it holds only white space.
   void dropIfBlank(TXMLText* text);
 };
+
+// node->heldNodes() without the virtual call for a node of exactly the
+// element class, the walks' most frequent case: a subclass may hold another
+// list. The class descriptions' addresses compare at once; where one class
+// has two (across shared libraries), the virtual call answers.
+inline TNodeList* HeldNodesOf(const TXMLNode* node) {
+  if (&typeid(*node) == &typeid(TXMLElement)) return static_cast<const TXMLElement*>(node)->Nodes.get();
+  return node->heldNodes();
+}
 
 }  // namespace XMLParser

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "XMLParser/dom/Element.h"
 #include "XMLParser/dom/NodeList.h"
 #include "XMLParser/xpath/XPathNodes.h"
 #include "XMLParser/xpath/XPathSyntax.h"
@@ -71,7 +72,7 @@ bool WalkDescendantElements(const TXMLNode* start, Visit& visit, Hooks hooks = H
     }
     if (node->NodeType == ELEMENT_NODE) {
       if (!visit(TXPathNode{node, nullptr})) return false;
-      const TNodeList* children = node->heldNodes();
+      const TNodeList* children = HeldNodesOf(node);
       TXMLNode* first = children != nullptr ? children->FirstNode : nullptr;
       // An element that holds one node but no element, a text most often,
       // has nothing for this walk inside.
