@@ -52,9 +52,11 @@ bool WalkDescendants(const TXMLNode* start, Visit& visit, Hooks hooks = Hooks())
 
 // The element descendants of start in document order: the walk of a step
 // that can only select elements, which passes over every other node without
-// looking at it.
+// looking at it. It takes its own copy of visit, as the hooks, so that what
+// visit holds (references, for the evaluator's visitors) stays in registers
+// across the walk, not loaded again through the caller's object per node.
 template <class Visit, class Hooks = TNoHooks>
-bool WalkDescendantElements(const TXMLNode* start, Visit& visit, Hooks hooks = Hooks()) {
+bool WalkDescendantElements(const TXMLNode* start, Visit visit, Hooks hooks = Hooks()) {
   const TNodeList* list = start->NodeType == ELEMENT_NODE || start->NodeType == DOCUMENT_NODE ||
                                   start->NodeType == DOCUMENT_FRAGMENT_NODE
                               ? start->heldNodes()
