@@ -58,6 +58,29 @@ TEST_F(Containers, NodesReadAsANodeListPointer) {
   EXPECT_EQ(list->getFirst()->Name, "a1");
 }
 
+namespace {
+
+// An element subclass that answers heldNodes() with another list.
+class ElsewhereHeld : public TXMLElement {
+ public:
+  explicit ElsewhereHeld(TXMLDocument* document) : TXMLElement("x", document) {}
+  TNodeList* heldNodes() const override { return &Other; }
+  mutable TNodeList Other{OwnerDocument};
+};
+
+}  // namespace
+
+// The look-up without the virtual call answers as heldNodes() does, for the
+// element class, its subclasses and plain nodes typed as elements.
+TEST_F(Containers, HeldNodesOfAnswersAsHeldNodes) {
+  EXPECT_EQ(HeldNodesOf(element.get()), element->Nodes.get());
+  EXPECT_EQ(HeldNodesOf(&document), document.heldNodes());
+  const ElsewhereHeld subclass(&document);
+  EXPECT_EQ(HeldNodesOf(&subclass), &subclass.Other);
+  const TXMLNode plain("p", ELEMENT_NODE, &document);
+  EXPECT_EQ(HeldNodesOf(&plain), nullptr);
+}
+
 TEST_F(Containers, AttributesByName) {
   element->setAttribute("empty", "");
   EXPECT_EQ(element->getAttribute("A1"), "v1");
