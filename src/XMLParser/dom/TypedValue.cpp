@@ -5,16 +5,16 @@
 #include <limits>
 #include <system_error>
 
+#include "XMLParser/dom/CharClasses.h"
+
 namespace XMLParser {
 
 namespace {
 
-bool IsXMLSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // Without the white space that XML Schema's whitespace facet collapses.
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsXMLSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsXMLSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && HasClass(text.front(), CharClass::White)) text.remove_prefix(1);
+  while (!text.empty() && HasClass(text.back(), CharClass::White)) text.remove_suffix(1);
   return text;
 }
 
