@@ -22,7 +22,7 @@ void TNamespaceScopes::Enter(const TXMLElement& element) {
   const std::size_t mark = Bindings.size();
   Marks.push_back(mark);
   ForEachOwnBinding(element, [this](std::string_view prefix, std::string_view uri) {
-    Bindings.push_back({std::string(prefix), std::string(uri)});
+    Bind(prefix, uri);
     return false;
   });
   std::reverse(Bindings.begin() + static_cast<std::ptrdiff_t>(mark), Bindings.end());
