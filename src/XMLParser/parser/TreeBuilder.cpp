@@ -30,6 +30,12 @@ namespace {
 
 [[noreturn]] void InvalidCast() { throw EInvalidCast("Invalid class typecast"); }
 
+// The declaration of the named element when it gives a content model.
+const TElementDecl* ModelDecl(const TDocumentType* documentType, const std::string& name) {
+  const TElementDecl* decl = documentType != nullptr ? documentType->getElementDecl(name) : nullptr;
+  return decl != nullptr && decl->ContentModel != nullptr ? decl : nullptr;
+}
+
 }  // namespace
 
 void TXMLParser::Emit(int code, const std::string& text) {
@@ -164,9 +170,9 @@ void TXMLParser::AddText(std::string_view text) {
 // is white space is). The document type keeps the finding.
 void TXMLParser::NoteVanishedReferences(const TXMLElement& element, std::string_view text) {
   TDocumentType* documentType = Document->getDocumentType();
-  const TElementDecl* decl = documentType != nullptr ? documentType->getElementDecl(element.Name) : nullptr;
-  const TContentModel* model = decl != nullptr ? decl->ContentModel.get() : nullptr;
-  if (model == nullptr) return;
+  const TElementDecl* decl = ModelDecl(documentType, element.Name);
+  if (decl == nullptr) return;
+  const TContentModel* model = decl->ContentModel.get();
   const bool characterReference = text.find("&#") != std::string_view::npos;
   if (model->ContentType != ctEMPTY && (model->ContentType != ctCHILDREN || !characterReference)) return;
   documentType->ReadFindings.push_back(Format("[Element \"%s\"]: %s", element.Name,
@@ -202,9 +208,8 @@ void TXMLParser::NoteStandaloneSpace() {
   TXMLNode* head = OpenNodes->getHead();
   TDocumentType* documentType = Document->getDocumentType();
   if (head == nullptr || head->NodeType != ELEMENT_NODE || documentType == nullptr) return;
-  const TElementDecl* decl = documentType->getElementDecl(head->Name);
-  const TContentModel* model = decl != nullptr ? decl->ContentModel.get() : nullptr;
-  if (model == nullptr || model->ContentType != ctCHILDREN || !decl->ExternallyDeclared) return;
+  const TElementDecl* decl = ModelDecl(documentType, head->Name);
+  if (decl == nullptr || decl->ContentModel->ContentType != ctCHILDREN || !decl->ExternallyDeclared) return;
   documentType->ReadFindings.push_back("[XML]: Wrong document standalone declaration.");
   WatchesStandaloneSpace = false;
 }
