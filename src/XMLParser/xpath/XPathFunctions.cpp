@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "XMLParser/dom/Attr.h"
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/dom/Document.h"
 #include "XMLParser/dtd/DeclCodes.h"
 #include "XMLParser/framework/SysUtils.h"
@@ -13,13 +14,11 @@ namespace XMLParser {
 
 namespace {
 
-bool IsXPathSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::string NormalizeSpace(std::string_view text) {
   std::string result;
   bool pendingSpace = false;
   for (const char c : text) {
-    if (IsXPathSpace(c)) {
+    if (HasClass(c, CharClass::White)) {
       pendingSpace = !result.empty();
       continue;
     }
@@ -154,9 +153,9 @@ TXPathValue TXPathEvaluator::Call(const TXPathExpr& expr, const TXPathContext& c
       TXPathNodes nodes;
       std::size_t at = 0;
       while (at < tokens.size()) {
-        while (at < tokens.size() && IsXPathSpace(tokens[at])) ++at;
+        while (at < tokens.size() && HasClass(tokens[at], CharClass::White)) ++at;
         std::size_t end = at;
-        while (end < tokens.size() && !IsXPathSpace(tokens[end])) ++end;
+        while (end < tokens.size() && !HasClass(tokens[end], CharClass::White)) ++end;
         if (end > at) {
           if (TXMLNode* element =
                   ElementWithId(RootNode(context), std::string_view(tokens).substr(at, end - at))) {

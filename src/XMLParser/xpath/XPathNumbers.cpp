@@ -3,13 +3,13 @@
 #include <limits>
 #include <string>
 
+#include "XMLParser/dom/CharClasses.h"
 #include "XMLParser/xpath/XPathResult.h"
 
 namespace XMLParser {
 
 namespace {
 
-bool IsXPathSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether text is the Number production, with an optional minus.
@@ -40,8 +40,8 @@ std::string XPathNumberToString(double number) {
 }
 
 double XPathStringToNumber(std::string_view text) {
-  while (!text.empty() && IsXPathSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsXPathSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && HasClass(text.front(), CharClass::White)) text.remove_prefix(1);
+  while (!text.empty() && HasClass(text.back(), CharClass::White)) text.remove_suffix(1);
   if (!IsNumberText(text)) return std::numeric_limits<double>::quiet_NaN();
   double number = 0;
   if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc::result_out_of_range) {

@@ -112,7 +112,6 @@ const std::pair<const char*, TXPathAxis> Axes[] = {
     {"self", TXPathAxis::Self},
 };
 
-bool IsXPathSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNCNameStart(char c) { return c != ':' && HasClass(c, CharClass::NameStart); }
 bool IsNCNameChar(char c) { return c != ':' && HasClass(c, CharClass::Name); }
@@ -143,7 +142,7 @@ class TLexer {
   }
   char Peek(std::size_t ahead = 0) const { return At + ahead < Text.size() ? Text[At + ahead] : '\0'; }
   void SkipSpace() {
-    while (At < Text.size() && IsXPathSpace(Text[At])) ++At;
+    while (At < Text.size() && HasClass(Text[At], CharClass::White)) ++At;
   }
   std::string NCName() {
     const std::size_t start = At;
@@ -152,11 +151,11 @@ class TLexer {
   }
   // The next character that is no white space, from `from` on.
   char NextSignificant(std::size_t from) const {
-    while (from < Text.size() && IsXPathSpace(Text[from])) ++from;
+    while (from < Text.size() && HasClass(Text[from], CharClass::White)) ++from;
     return from < Text.size() ? Text[from] : '\0';
   }
   bool NextIsDoubleColon(std::size_t from) const {
-    while (from < Text.size() && IsXPathSpace(Text[from])) ++from;
+    while (from < Text.size() && HasClass(Text[from], CharClass::White)) ++from;
     return from + 1 < Text.size() && Text[from] == ':' && Text[from + 1] == ':';
   }
 
