@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "XMLParser/xpath/XPathAxes.h"
@@ -73,6 +74,40 @@ TEST(XPathElementWalkTest, AgreesWithTheGeneralDescendantWalk) {
       for (std::size_t limit = 1; limit <= all.size(); ++limit) {
         EXPECT_EQ(Walk<true>(start, limit, stoppedElements), Walk<false>(start, limit, stoppedGeneral));
         EXPECT_EQ(stoppedElements, stoppedGeneral);
+      }
+    }
+  }
+}
+
+// The steps that walk elements or attributes alone select what the same
+// steps select through the general walk of their axis, given a test that
+// only the general walk asks (node(), *, a predicate).
+TEST(XPathElementWalkTest, StepsThroughElementsOnlySelectAsTheGeneralAxisWalk) {
+  const char* const documents[] = {
+      "<r>text</r>",
+      "<r a='1'><a a='2'>t<a/></a><b><!--c--><a>t</a></b>t<a><?p?></a></r>",
+      "<r xmlns:p='u' a='1' p:a='2'><a a='3' xmlns='d'><a/></a><p:a a='4'/>t<a>x<b a=''/><!--c--></a></r>",
+  };
+  const std::pair<const char*, const char*> steps[] = {
+      {"child::a", "child::node()[self::a]"},
+      {"child::*", "child::node()[self::*]"},
+      {"descendant::a", "descendant::node()[self::a]"},
+      {"descendant::*", "descendant::node()[self::*]"},
+      {"descendant-or-self::a", "descendant-or-self::node()[self::a]"},
+      {"descendant-or-self::*", "descendant-or-self::node()[self::*]"},
+      {"count(descendant::a)", "count(descendant::node()[self::a])"},
+      {"boolean(descendant::b)", "boolean(descendant::node()[self::b])"},
+      {"string(descendant::a)", "string(descendant::node()[self::a])"},
+      {"@a", "@*[local-name() = 'a' and namespace-uri() = '']"},
+      {"@xmlns", "@*[name() = 'xmlns']"},
+  };
+  for (const char* text : documents) {
+    SCOPED_TRACE(text);
+    const TXPathFixture fixture(text);
+    for (const char* context : {"/", "/*", "/*/*[1]", "//*[last()]", "//text()[1]", "//@*[1]"}) {
+      if (fixture.Node(context) == nullptr) continue;
+      for (const auto& [fast, general] : steps) {
+        EXPECT_EQ(fixture.Select(context, fast), fixture.Select(context, general)) << context << " " << fast;
       }
     }
   }
