@@ -31,25 +31,34 @@ bool KeptCharacterReference(const TXMLNode& node, std::string_view reference) {
   return IsKeptCharacterReference(NameOf(reference), node.OwnerDocument);
 }
 
-}  // namespace
-
 // A reference to a name no entity declares is well-formed, and kept by the
 // reader, only where the declaration may stand in what was not read; the
 // document written declares itself standalone when it was read so.
-bool KeptInContent(const TXMLNode& node, std::string_view reference) {
-  if (IsCharacterReference(reference)) return KeptCharacterReference(node, reference);
-  const std::string name = NameOf(reference);
-  char character = 0;
-  if (PredefinedEntityCharacter(name, character) || Declared(node, name) != nullptr) return false;
+bool KeptUndeclared(const TXMLNode& node) {
   const TXMLDocument* document = node.OwnerDocument;
   const TDocumentType* documentType = document != nullptr ? document->getDocumentType() : nullptr;
   return documentType != nullptr && !document->getStandalone() && documentType->MayDeclareEntitiesUnread();
 }
 
+}  // namespace
+
+bool KeptInContent(const TXMLNode& node, std::string_view reference) {
+  if (IsCharacterReference(reference)) return KeptCharacterReference(node, reference);
+  const std::string name = NameOf(reference);
+  char character = 0;
+  return !PredefinedEntityCharacter(name, character) && Declared(node, name) == nullptr &&
+         KeptUndeclared(node);
+}
+
+// One look-up of the name serves both questions: kept undeclared, or
+// declared without a replacement text.
 bool KeptInText(const TXMLNode& node, std::string_view reference) {
-  if (KeptInContent(node, reference)) return true;
-  if (IsCharacterReference(reference)) return false;
-  const auto* general = dynamic_cast<const TGEntityDecl*>(Declared(node, NameOf(reference)));
+  if (IsCharacterReference(reference)) return KeptCharacterReference(node, reference);
+  const std::string name = NameOf(reference);
+  const TCustomEntityDecl* decl = Declared(node, name);
+  char character = 0;
+  if (decl == nullptr) return !PredefinedEntityCharacter(name, character) && KeptUndeclared(node);
+  const auto* general = dynamic_cast<const TGEntityDecl*>(decl);
   return general != nullptr && !general->Unparsed && !general->HasText();
 }
 
