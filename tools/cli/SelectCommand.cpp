@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "XMLParser/xpath/XPathNodes.h"
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/DocumentRun.h"
@@ -41,7 +42,7 @@ std::string Shown(TXMLNode* node) {
       return node->Name + "=\"" + Escaped(node->Value) + "\"";
     case TEXT_NODE:
     case CDATA_SECTION_NODE:
-      return TXPathExpression::Compile("string()").Evaluate(node).AsString();
+      return StringValue(TXPathNode{node});  // the whole run of adjacent texts
     default:
       break;
   }
