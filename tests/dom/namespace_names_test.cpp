@@ -10,13 +10,9 @@
 #include "support/ParseText.h"
 
 using namespace XMLParser;
+using XMLParserTest::ParseOwned;
 
 namespace {
-
-std::unique_ptr<TXMLDocument> Read(const std::string& text) {
-  TXMLParser parser(nullptr);
-  return XMLParserTest::ParseOwned(parser, text);
-}
 
 TXMLElement* Child(TXMLNode* element, int index) {
   return static_cast<TXMLElement*>(element)->getChild(index);
@@ -32,7 +28,7 @@ const char* const Scopes =
 }  // namespace
 
 TEST(NamespaceNames, ElementsTakeTheirPrefixOrTheDefaultNamespaceInScope) {
-  auto document = Read(Scopes);
+  auto document = ParseOwned(Scopes);
   TXMLElement* root = document->getDocumentElement();
   TXMLElement* x = Child(root, 1);
   struct Case {
@@ -53,7 +49,7 @@ TEST(NamespaceNames, ElementsTakeTheirPrefixOrTheDefaultNamespaceInScope) {
 }
 
 TEST(NamespaceNames, AttributesTakeOnlyTheirPrefix) {
-  auto document = Read(Scopes);
+  auto document = ParseOwned(Scopes);
   TXMLElement* root = document->getDocumentElement();
   EXPECT_EQ(Expanded(root->getAttributeNode("a:at")), "{urn:a}at");
   EXPECT_EQ(Expanded(root->getAttributeNode("plain")), "{}plain");  // no default namespace
@@ -63,7 +59,7 @@ TEST(NamespaceNames, AttributesTakeOnlyTheirPrefix) {
 }
 
 TEST(NamespaceNames, OtherNodesHaveNoNames) {
-  auto document = Read("<r xmlns='urn:d'><!--c-->t</r>");
+  auto document = ParseOwned("<r xmlns='urn:d'><!--c-->t</r>");
   const TXMLNode* comment = document->getDocumentElement()->getFirstComment();
   EXPECT_EQ(comment->namespaceURI(), "");
   EXPECT_EQ(comment->localName(), "");
@@ -72,7 +68,7 @@ TEST(NamespaceNames, OtherNodesHaveNoNames) {
 }
 
 TEST(NamespaceNames, LookupsWalkTheScopes) {
-  auto document = Read(Scopes);
+  auto document = ParseOwned(Scopes);
   TXMLElement* root = document->getDocumentElement();
   TXMLElement* w = Child(Child(root, 1), 2);
   EXPECT_EQ(w->lookupNamespaceURI("a"), "urn:b");
@@ -88,7 +84,7 @@ TEST(NamespaceNames, LookupsWalkTheScopes) {
 }
 
 TEST(NamespaceNames, InScopeNamespacesListEachPrefixOnce) {
-  auto document = Read(Scopes);
+  auto document = ParseOwned(Scopes);
   TXMLElement* y = Child(Child(document->getDocumentElement(), 1), 1);
   std::vector<std::string> seen;
   for (const TNamespaceBinding& binding : y->inScopeNamespaces())
@@ -97,7 +93,7 @@ TEST(NamespaceNames, InScopeNamespacesListEachPrefixOnce) {
 }
 
 TEST(NamespaceNames, DTDDefaultsDeclare) {
-  auto document = Read(
+  auto document = ParseOwned(
       "<!DOCTYPE r [<!ATTLIST r xmlns:f CDATA #FIXED 'urn:f' xmlns CDATA 'urn:d'>"
       "<!ATTLIST e xmlns:f CDATA #FIXED 'urn:g'>]>"
       "<r><f:c/><e xmlns:f='urn:own'/></r>");
@@ -108,7 +104,7 @@ TEST(NamespaceNames, DTDDefaultsDeclare) {
 }
 
 TEST(NamespaceNames, RenamesAndMovesAnswerForWhereTheNodeStandsNow) {
-  auto document = Read("<r xmlns:a='urn:a'><s xmlns:a='urn:s'><a:m/></s><t/></r>");
+  auto document = ParseOwned("<r xmlns:a='urn:a'><s xmlns:a='urn:s'><a:m/></s><t/></r>");
   TXMLElement* root = document->getDocumentElement();
   TXMLElement* s = Child(root, 1);
   TXMLElement* m = Child(s, 1);

@@ -11,13 +11,9 @@
 #include "support/ParseText.h"
 
 using namespace XMLParser;
+using XMLParserTest::ParseOwned;
 
 namespace {
-
-std::unique_ptr<TXMLDocument> Read(const std::string& text) {
-  TXMLParser parser(nullptr);
-  return XMLParserTest::ParseOwned(parser, text);
-}
 
 std::vector<std::string> Names(const std::vector<TXMLElement*>& elements) {
   std::vector<std::string> names;
@@ -35,7 +31,7 @@ const char* const Atom =
 }  // namespace
 
 TEST(NamespaceOperations, GetElementsByTagNameNSFindsTheTreesOwnElementsInDocumentOrder) {
-  auto document = Read(Atom);
+  auto document = ParseOwned(Atom);
   TXMLElement* feed = document->getDocumentElement();
   struct Case {
     const char* URI;
@@ -60,7 +56,7 @@ TEST(NamespaceOperations, GetElementsByTagNameNSFindsTheTreesOwnElementsInDocume
 }
 
 TEST(NamespaceOperations, AttributesByNamespaceAndLocalName) {
-  auto document = Read("<r xmlns='urn:d' xmlns:a='urn:a' xmlns:b='urn:a2' a:k='1' k='2' b:k='3'/>");
+  auto document = ParseOwned("<r xmlns='urn:d' xmlns:a='urn:a' xmlns:b='urn:a2' a:k='1' k='2' b:k='3'/>");
   TXMLElement* r = document->getDocumentElement();
   EXPECT_EQ(r->getAttributeNS("urn:a", "k"), "1");
   EXPECT_EQ(r->getAttributeNS("", "k"), "2");  // no default namespace for attributes

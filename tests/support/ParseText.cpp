@@ -14,4 +14,9 @@ std::unique_ptr<XMLParser::TXMLDocument> ParseOwned(XMLParser::TXMLParser& parse
   return std::unique_ptr<XMLParser::TXMLDocument>(document);
 }
 
+std::unique_ptr<XMLParser::TXMLDocument> ParseOwned(const std::string& text) {
+  XMLParser::TXMLParser parser(nullptr);
+  return ParseOwned(parser, text);
+}
+
 }  // namespace XMLParserTest
