@@ -1,6 +1,7 @@
 // xmlparser select [--standard] [--namespace PREFIX=URI]... EXPR FILE...:
 // print what an XPath 1.0 expression selects in each document.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "XMLParser/xpath/XPathNodes.h"
@@ -81,9 +82,9 @@ int RunSelect(const TArguments& arguments) {
   TXPathNamespaces namespaces;
   if (!ReadNamespaces(arguments.NamespaceBindings, namespaces))
     return UsageError("--namespace needs PREFIX=URI");
-  TXPathExpression expression = TXPathExpression::Compile("0");
+  std::optional<TXPathExpression> expression;
   try {
-    expression = TXPathExpression::Compile(arguments.Files.front());
+    expression.emplace(TXPathExpression::Compile(arguments.Files.front()));
   } catch (const EXPathError& error) {
     return UsageError(error.Message);
   }
@@ -95,7 +96,7 @@ int RunSelect(const TArguments& arguments) {
     if (outcome != TParseOutcome::Good) continue;
     run.Document()->WriteLayout = wlCompact;
     try {
-      if (!PrintValue(expression.Evaluate(run.Document(), {}, namespaces)))
+      if (!PrintValue(expression->Evaluate(run.Document(), {}, namespaces)))
         worst = Worse(worst, TParseOutcome::Bad);
     } catch (const EXPathError& error) {
       std::fprintf(stderr, "%s: %s\n", arguments.Files[i].c_str(), error.what());
