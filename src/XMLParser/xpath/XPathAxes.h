@@ -57,10 +57,7 @@ bool WalkDescendants(const TXMLNode* start, Visit& visit, Hooks hooks = Hooks())
 // across the walk, not loaded again through the caller's object per node.
 template <class Visit, class Hooks = TNoHooks>
 bool WalkDescendantElements(const TXMLNode* start, Visit visit, Hooks hooks = Hooks()) {
-  const TNodeList* list = start->NodeType == ELEMENT_NODE || start->NodeType == DOCUMENT_NODE ||
-                                  start->NodeType == DOCUMENT_FRAGMENT_NODE
-                              ? start->heldNodes()
-                              : nullptr;
+  const TNodeList* list = ModelChildList(start);
   if (list == nullptr) return true;
   TXMLNode* node = list->FirstNode;
   TXMLNode* parent = nullptr;  // the element whose list node is in; nil for start's

@@ -40,14 +40,6 @@ bool IsModelChild(const TXMLNode* node) {
   }
 }
 
-bool HoldsChildren(const TXMLNode* node) {
-  const std::uint8_t type = node->NodeType;
-  return type == ELEMENT_NODE || type == DOCUMENT_NODE || type == DOCUMENT_FRAGMENT_NODE;
-}
-
-// The raw list of a node that has children in the model, or nil.
-const TNodeList* ListOf(const TXMLNode* node) { return HoldsChildren(node) ? node->heldNodes() : nullptr; }
-
 // Appends text to the value being built: the first piece stays a view,
 // later pieces go to scratch.
 struct TValueBuilder {
@@ -72,7 +64,7 @@ struct TValueBuilder {
 
 // Every text below node, in document order, without recursion.
 void AddDescendantText(const TXMLNode* start, TValueBuilder& builder) {
-  const TNodeList* list = ListOf(start);
+  const TNodeList* list = ModelChildList(start);
   const TXMLNode* node = list != nullptr ? list->FirstNode : nullptr;
   int depth = 0;
   while (node != nullptr) {
@@ -121,7 +113,7 @@ TXPathKind KindOf(const TXPathNode& node) {
 }
 
 TXMLNode* FirstChild(const TXMLNode* parent) {
-  const TNodeList* list = ListOf(parent);
+  const TNodeList* list = ModelChildList(parent);
   if (list == nullptr) return nullptr;
   for (TXMLNode* node = list->FirstNode; node != nullptr; node = node->NextNode) {
     if (IsModelChild(node)) return node;
@@ -151,7 +143,7 @@ TXMLNode* ChildAtOrBefore(const TXMLNode* node) {
 }  // namespace
 
 TXMLNode* LastChild(const TXMLNode* parent) {
-  const TNodeList* list = ListOf(parent);
+  const TNodeList* list = ModelChildList(parent);
   return list != nullptr ? ChildAtOrBefore(list->LastNode) : nullptr;
 }
 

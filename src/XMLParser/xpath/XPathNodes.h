@@ -37,6 +37,14 @@ TXPathKind KindOf(const TXPathNode& node);
 // as the root; None for what the model leaves out.
 TXPathKind KindOfTreeNode(const TXMLNode* node);
 
+// The raw list of a node that has children in the model (the document, a
+// fragment, an element), or nil.
+inline const TNodeList* ModelChildList(const TXMLNode* node) {
+  const std::uint8_t type = node->NodeType;
+  return type == ELEMENT_NODE || type == DOCUMENT_NODE || type == DOCUMENT_FRAGMENT_NODE ? node->heldNodes()
+                                                                                         : nullptr;
+}
+
 // Children in the model, in document order (null at the end): elements,
 // comments, PIs and the first node of each text run.
 TXMLNode* FirstChild(const TXMLNode* parent);
