@@ -103,14 +103,9 @@ void TXMLAttr::AppendReference(const TReferenceText& reference, TSingleCharacter
   if (singleCharacters.Append(reference, result)) return;
   UseReference(reference, OwnerDocument, [&](TCustomReference& ref) {
     RefuseInAttribute(ref);
-    // Retrieving turned the white space of the replacement text into
-    // blanks, and kept what its character references stand for.
-    if (ref.Retrieve()) {
-      AppendExpansion(ref.Value, result);
-    } else {
-      NoteIfUndeclared(ref);
-      result += reference.written();
-    }
+    // Retrieving turns the white space of the replacement text into
+    // blanks, and keeps what its character references stand for.
+    AppendResolved(ref, reference, result);
   });
 }
 
