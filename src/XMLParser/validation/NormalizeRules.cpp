@@ -440,15 +440,6 @@ void NoteIfUndeclared(const TCustomReference& ref) {
   if (ref.OwnerDocument != nullptr) TDeferredUndeclared::Note(*ref.OwnerDocument, ref.Name);
 }
 
-void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result) {
-  if (ref.Retrieve()) {
-    AppendExpansion(ref.Value, result);
-  } else {
-    NoteIfUndeclared(ref);
-    result += reference.written();
-  }
-}
-
 void ExpandInEntityValue(const TReferenceText& reference, TXMLDocument* document, bool keepsUndeclared,
                          std::string& result) {
   UseReference(reference, document, [&](TCustomReference& ref) {

@@ -246,9 +246,22 @@ class TDeferredUndeclared {
   bool Active = true;
   std::vector<TNote> Notes;
 };
+// Appends the value of ref, already retrieved, or the reference as written
+// when it did not resolve. Inline, as it runs once per reference.
+inline void AppendRetrieved(const TCustomReference& ref, bool retrieved, const TReferenceText& reference,
+                            std::string& result) {
+  if (retrieved) {
+    AppendExpansion(ref.Value, result);
+  } else {
+    NoteIfUndeclared(ref);
+    result += reference.written();
+  }
+}
 // Retrieves ref and appends its value, or the reference as written when it
 // does not resolve.
-void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result);
+inline void AppendResolved(TCustomReference& ref, const TReferenceText& reference, std::string& result) {
+  AppendRetrieved(ref, ref.Retrieve(), reference, result);
+}
 // The entity-value treatment of a reference (entity values and parameter
 // entity replacement text): general entities stay references, and so do
 // undeclared names when keepsUndeclared.

@@ -194,12 +194,7 @@ bool TXMLText::NormalizeData(std::string_view data, std::string& normalized, boo
             return;
           }
           deferred.Release();
-          if (retrieved) {
-            AppendExpansion(ref.Value, result);
-          } else {
-            NoteIfUndeclared(ref);
-            result += reference.written();
-          }
+          AppendRetrieved(ref, retrieved, reference, result);
         });
       },
       normalized, &singleCharacters);
