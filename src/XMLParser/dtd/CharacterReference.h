@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "XMLParser/framework/TextCodec.h"
+
 namespace XMLParser {
 
 struct TContentFacts;
@@ -72,30 +74,6 @@ class TCharacterReferenceEncoder {
   bool Standard;
   TReach Reach;
 };
-
-// The UTF-8 form of a code below 0x110000; returns its size.
-inline std::size_t WriteUtf8(std::uint32_t code, char* bytes) {
-  if (code < 0x80) {
-    bytes[0] = static_cast<char>(code);
-    return 1;
-  }
-  if (code < 0x800) {
-    bytes[0] = static_cast<char>(0xC0 | (code >> 6));
-    bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
-    return 2;
-  }
-  if (code < 0x10000) {
-    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
-    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
-    return 3;
-  }
-  bytes[0] = static_cast<char>(0xF0 | (code >> 18));
-  bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-  bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-  bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
-  return 4;
-}
 
 namespace detail {
 // The value of each byte as a digit, 16 or more for a byte that is none.

@@ -45,8 +45,35 @@ bool IsUTF8Name(const std::string& encoding);
 // With cut given, *cut tells whether the bytes are a valid beginning cut
 // at end (and 0 is returned).
 std::size_t ReadUtf8(const char* at, const char* end, std::uint32_t& code, bool* cut = nullptr);
+// The UTF-8 form of a code below 0x110000; returns its size.
+inline std::size_t WriteUtf8(std::uint32_t code, char* bytes) {
+  if (code < 0x80) {
+    bytes[0] = static_cast<char>(code);
+    return 1;
+  }
+  if (code < 0x800) {
+    bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+    bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  if (code < 0x10000) {
+    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+    return 3;
+  }
+  bytes[0] = static_cast<char>(0xF0 | (code >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+  bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+  return 4;
+}
+
 // Appends the UTF-8 form of a code below 0x110000.
-void AppendUtf8(std::uint32_t code, std::string& out);
+inline void AppendUtf8(std::uint32_t code, std::string& out) {
+  char bytes[4];
+  out.append(bytes, WriteUtf8(code, bytes));
+}
 
 // Turns text of one encoding into UTF-8, piece by piece.
 class TTextDecoder {
