@@ -1,7 +1,5 @@
 #include "XMLParser/dtd/DeclarationIndex.h"
 
-#include <typeinfo>
-
 #include "XMLParser/dom/CountedNodeList.h"
 #include "XMLParser/dom/NodeTypes.h"
 #include "XMLParser/dom/XMLNode.h"
@@ -29,14 +27,9 @@ TXMLNode* TDeclarationIndex::find(std::uint8_t type, const std::string& name) {
   return node;
 }
 
-// The entity classes are told by their type alone; a cast answers for
-// classes derived from them.
 std::uint8_t TDeclarationIndex::typeOf(const TXMLNode& node) {
   if (node.NodeType != ENTITY_NODE) return node.NodeType;
-  const std::type_info& type = typeid(node);
-  if (type == typeid(TPEntityDecl)) return ParameterEntityType;
-  if (type == typeid(TGEntityDecl)) return ENTITY_NODE;
-  return dynamic_cast<const TPEntityDecl*>(&node) != nullptr ? ParameterEntityType : ENTITY_NODE;
+  return IsParameterEntity(node) ? ParameterEntityType : ENTITY_NODE;
 }
 
 TXMLNode* TDeclarationIndex::scan(std::uint8_t type, const std::string& name) const {

@@ -28,7 +28,7 @@ TDocumentType::~TDocumentType() = default;
 void TDocumentType::setElementDecl(TElementDecl* decl) { appendEntry(decl); }
 
 bool TDocumentType::SetEntityDecl(TCustomEntityDecl* decl) {
-  const bool parameter = dynamic_cast<const TPEntityDecl*>(decl) != nullptr;
+  const bool parameter = IsParameterEntity(*decl);
   const TXMLNode* found =
       findEntry(parameter ? TDeclarationIndex::ParameterEntityType : ENTITY_NODE, decl->Name);
   if (found != nullptr && found->Name == decl->Name) return false;
@@ -157,7 +157,7 @@ void TDocumentType::Retrieve() {
 bool TDocumentType::MayDeclareEntitiesUnread() const {
   if (!SystemLiteral.empty() || !PublicLiteral.empty()) return true;
   for (const TXMLNode* node = ContentList->getFirst(); node != nullptr; node = node->NextNode) {
-    if (node->NodeType == ENTITY_NODE && dynamic_cast<const TPEntityDecl*>(node) != nullptr) return true;
+    if (node->NodeType == ENTITY_NODE && IsParameterEntity(*node)) return true;
   }
   return false;
 }

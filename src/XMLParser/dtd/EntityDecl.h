@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "XMLParser/dtd/ExternalNode.h"
 
@@ -53,5 +54,15 @@ class TPEntityDecl : public TCustomEntityDecl {
  public:
   TPEntityDecl(const std::string& name, TXMLDocument* document);
 };
+
+// Whether node declares a parameter entity. The library's own classes are
+// told by their type alone, general entities (the many) first; a cast
+// answers for classes derived from them.
+inline bool IsParameterEntity(const TXMLNode& node) {
+  const std::type_info& type = typeid(node);
+  if (type == typeid(TGEntityDecl)) return false;
+  if (type == typeid(TPEntityDecl)) return true;
+  return dynamic_cast<const TPEntityDecl*>(&node) != nullptr;
+}
 
 }  // namespace XMLParser

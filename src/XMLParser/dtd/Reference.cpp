@@ -38,8 +38,7 @@ bool IsParameterReference(const TCustomReference& ref) {
 
 char DestinationOf(const TCustomEntityDecl* decl) {
   if (decl == nullptr) return rdUndeclared;
-  if (typeid(*decl) != typeid(TGEntityDecl) && NodeAs<const TPEntityDecl>(decl) != nullptr)
-    return rdParameterEntity;
+  if (IsParameterEntity(*decl)) return rdParameterEntity;
   const auto* general = NodeAs<const TGEntityDecl>(decl);
   if (general == nullptr) return 0;
   if (general->Unparsed) return rdUnparsedEntity;
